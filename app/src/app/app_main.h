@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class QMainWindow;
+
+namespace kolvane {
+
+class MethodChannels;
+class Providers;
+
+// The application library's entry point, called by the host once the
+// application object, the main window and the window channel exist. Runs the
+// start-up sequence and mounts the root view as the window's central widget.
+// The returned providers live as long as the caller keeps them.
+std::unique_ptr<Providers> appMain(QMainWindow &window, MethodChannels &channels,
+                                   const QStringList &arguments);
+
+} // namespace kolvane

@@ -1,0 +1,23 @@
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#ifdef KOLVANE_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+using TestApplication = QCoreApplication;
+#endif
+
+// Every test program runs inside a Qt application object so that timers,
+// queued signals and QStandardPaths behave as in the product. Test mode keeps
+// the user's real folders and settings out of reach.
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TestApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/log/dev_log.h"
+
 #ifdef KOLVANE_TEST_WIDGETS
-#include <QApplication>
-using TestApplication = QApplication;
+#include "app/error_hooks.h"
+using TestApplication = kolvane::GuardedApplication;
 #else
 using TestApplication = QCoreApplication;
 #endif
@@ -18,6 +20,7 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
+    kolvane::installDevLog();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

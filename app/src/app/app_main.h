@@ -15,7 +15,7 @@ class Providers;
 // application object, the main window and the window channel exist. Runs the
 // start-up sequence and mounts the root view as the window's central widget.
 // The returned providers live as long as the caller keeps them.
-std::unique_ptr<Providers> appMain(QMainWindow &window, MethodChannels &channels,
-                                   const QStringList &arguments);
+std::unique_ptr<Providers>
+appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments);
 
 } // namespace kolvane

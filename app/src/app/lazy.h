@@ -6,8 +6,7 @@
 namespace kolvane {
 
 // One shared instance, made by its factory on first use and kept for the run.
-template<typename T>
-class Lazy
+template<typename T> class Lazy
 {
 public:
     explicit Lazy(std::function<std::unique_ptr<T>()> make)

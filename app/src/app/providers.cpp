@@ -5,7 +5,8 @@ namespace kolvane {
 Providers::Providers(Setup setup)
     : m_boxes(std::move(setup.boxes))
     , m_channels(setup.channels)
-    , m_preferences(setup.preferences ? std::move(setup.preferences) : [] { return Preferences::openDefault(); })
+    , m_preferences(setup.preferences ? std::move(setup.preferences)
+                                      : [] { return Preferences::openDefault(); })
     , m_windowTitle([this] { return std::make_unique<WindowTitle>(*m_channels); })
 {}
 

@@ -43,8 +43,8 @@ void registerShippedFontLicenses(LicenseRegistry &licenses)
 
 } // namespace
 
-std::unique_ptr<Providers>
-appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments)
+std::unique_ptr<Providers> appMain(QMainWindow &window, MethodChannels &channels,
+                                   const QStringList &arguments)
 {
     Q_UNUSED(arguments) // the program takes no command-line options
     installErrorHandlers();

@@ -19,6 +19,9 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Widget tests never need a display unless a test asks for one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     kolvane::installDevLog();
     ::testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace kolvane {
@@ -108,7 +109,17 @@ constexpr ArgbColor white = ArgbColor::fromArgb(0xFFFFFFFF);
 
 AssTime parseAssTime(QStringView text)
 {
-    const auto ms = readTimeParts(assTrimmed(text));
+    const QStringView trimmed = assTrimmed(text);
+    // A leading minus negates the whole time, so that every time the writer
+    // produces ("-0:00:01.50") reads back as itself.
+    if (trimmed.startsWith(u'-') && trimmed.contains(u':')) {
+        const QStringView rest = trimmed.sliced(1);
+        if (rest.startsWith(u'-') || rest.startsWith(u'+'))
+            return AssTime(0);
+        const auto ms = readTimeParts(rest);
+        return AssTime(ms && *ms != std::numeric_limits<qint64>::min() ? -*ms : 0);
+    }
+    const auto ms = readTimeParts(trimmed);
     return AssTime(ms.value_or(0));
 }
 
@@ -383,15 +394,24 @@ void AssEvent::appendAssLine(QString &out) const
     out.append(u',');
     out.append(f.effect);
     out.append(u',');
-    // Hard breaks go back to "\N"; copy runs between them in one go.
+    // Hard breaks go back to "\N"; copy runs between them in one go. A
+    // carriage return (pasted text) is a break too: written raw it would end
+    // the line in the file and lose the rest of the text.
     const QStringView text = f.text;
-    qsizetype from = 0;
-    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', from)) {
-        out.append(text.sliced(from, lf - from));
+    const QChar *begin = text.data();
+    const QChar *end = begin + text.size();
+    const QChar *run = begin;
+    for (const QChar *p = begin; p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        out.append(QStringView(run, p - run));
         out.append(QLatin1StringView("\\N"));
-        from = lf + 1;
+        if (c == u'\r' && p + 1 != end && p[1].unicode() == u'\n')
+            ++p;
+        run = p + 1;
     }
-    out.append(text.sliced(from));
+    out.append(QStringView(run, end - run));
 }
 
 QString AssEvent::toAssLine() const

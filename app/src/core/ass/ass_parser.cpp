@@ -105,8 +105,9 @@ AssEvent readEventLine(QStringView line, bool comment, NamePool &styles)
             cut = i + 1;
         }
     }
-    // The rest keeps its leading white space: it may be deliberate in a text.
-    fields[count] = body.sliced(cut);
+    // A text keeps its leading white space: it may be deliberate. A shorter
+    // line's rest is some other field, trimmed like every other.
+    fields[count] = count == 9 ? body.sliced(cut) : assTrimmed(body.sliced(cut));
 
     AssEventFields f;
     f.comment = comment;

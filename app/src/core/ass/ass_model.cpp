@@ -335,9 +335,13 @@ AssStyle AssDocument::styleOf(const AssEvent &event) const
 
 void sortEventsByStart(QList<AssEvent> &events)
 {
-    std::stable_sort(events.begin(), events.end(), [](const AssEvent &a, const AssEvent &b) {
+    const auto byStart = [](const AssEvent &a, const AssEvent &b) {
         return a.start() < b.start();
-    });
+    };
+    // Files are nearly always in order already; checking is far cheaper.
+    if (std::is_sorted(events.cbegin(), events.cend(), byStart))
+        return;
+    std::stable_sort(events.begin(), events.end(), byStart);
 }
 
 QString newEventId()

@@ -138,6 +138,9 @@ TEST(AssParser, ShortAndBrokenDialogueLines)
     EXPECT_EQ(noCommas.style(), "Default");
     EXPECT_EQ(noCommas.text(), "");
 
+    // The last field of a short line is trimmed like any field but the text.
+    EXPECT_EQ(onlyEvent("Dialogue: 0,0:00:01.00,0:00:02.00,Main,  Actor").name(), "Actor");
+
     const AssEvent odd = onlyEvent("Dialogue: abc,x,0:00:01.00,,,,,,,");
     EXPECT_EQ(odd.layer(), 0);
     EXPECT_EQ(odd.end(), 1000ms);

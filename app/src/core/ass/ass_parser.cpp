@@ -84,11 +84,22 @@ private:
     QHash<QString, QString> m_names;
 };
 
+// The text with every "\\N" turned into a line feed, in one pass.
 QString readText(QStringView field)
 {
-    QString text = field.toString();
-    if (field.contains(QLatin1StringView("\\N")))
-        text.replace(QLatin1StringView("\\N"), QLatin1StringView("\n"));
+    QString text(field.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    const QChar *p = field.data();
+    const QChar *end = p + field.size();
+    while (p != end) {
+        if (p->unicode() == u'\\' && p + 1 != end && p[1].unicode() == u'N') {
+            *out++ = QChar(u'\n');
+            p += 2;
+        } else {
+            *out++ = *p++;
+        }
+    }
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -105,8 +116,9 @@ AssEvent readEventLine(QStringView line, bool comment, NamePool &styles)
             cut = i + 1;
         }
     }
-    // The rest keeps its leading white space: it may be deliberate in a text.
-    fields[count] = body.sliced(cut);
+    // A text keeps its leading white space: it may be deliberate. A shorter
+    // line's rest is some other field, trimmed like every other.
+    fields[count] = count == 9 ? body.sliced(cut) : assTrimmed(body.sliced(cut));
 
     AssEventFields f;
     f.comment = comment;

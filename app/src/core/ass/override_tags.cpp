@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kolvane {
@@ -157,6 +158,22 @@ void applyChange(QStringList &pieces,
     pieces.insert(found, QLatin1Char('\\') + pattern.key + *value);
 }
 
+// The changes behave as a map: one entry per key, placed where the key first
+// appears, holding the value given last.
+TagChanges asMap(const TagChanges &changes)
+{
+    TagChanges map;
+    for (const auto &change : changes) {
+        const auto same = std::find_if(
+            map.begin(), map.end(), [&](const auto &entry) { return entry.first == change.first; });
+        if (same == map.end())
+            map.push_back(change);
+        else
+            same->second = change.second;
+    }
+    return map;
+}
+
 } // namespace
 
 const QStringList &OverrideTags::keys()
@@ -235,7 +252,7 @@ QString OverrideTags::setTags(const QString &text, const TagChanges &changes)
 {
     const LeadingBlock block = leadingBlock(text);
     QStringList pieces = split(block.content);
-    for (const auto &[key, value] : changes) {
+    for (const auto &[key, value] : asMap(changes)) {
         const TagPattern *pattern = findPattern(key);
         // Keys outside the table cannot be recognised again later, so a tag
         // written for them could never be replaced or removed: ignore them.

@@ -236,10 +236,10 @@ TEST(LineOverridesSet, KeepsTheTransitionInFront)
     spec.inPreset = TransitionPreset::zoom;
     spec.outPreset = TransitionPreset::fade;
     const AssEvent plain = line("{\\i1}Hi");
-    const AssEvent faded
+    const AssEvent withTransition
         = plain.copyWith({.text = TransitionEngine::apply(spec, plain, style, info)});
 
-    const AssEvent bold = LineOverrides::set(faded, LineProperty::bold, true, style, info);
+    const AssEvent bold = LineOverrides::set(withTransition, LineProperty::bold, true, style, info);
     const AssEvent expected = plain.copyWith({.text = "{\\i1\\b1}Hi"});
     EXPECT_EQ(bold.text(), TransitionEngine::apply(spec, expected, style, info));
     EXPECT_TRUE(bold.text().startsWith(spec.toMarker()));
@@ -247,7 +247,8 @@ TEST(LineOverridesSet, KeepsTheTransitionInFront)
 
     // The generated tags follow the style: the zoom grows to the style's scale.
     style.scaleX = 80;
-    const AssEvent scaled = LineOverrides::set(faded, LineProperty::scaleX, 80.0, style, info);
+    const AssEvent scaled
+        = LineOverrides::set(withTransition, LineProperty::scaleX, 80.0, style, info);
     EXPECT_TRUE(scaled.text().endsWith("{\\i1}Hi"));
     EXPECT_TRUE(scaled.text().contains("\\fscx80")) << scaled.text().toStdString();
 }

@@ -185,6 +185,17 @@ inline Failure checkBlocksInRange(const HiddenTags &tags, const QString &context
     return std::nullopt;
 }
 
+inline bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 inline Failure checkHiddenTags(const QString &text, const QString &newPlain, qsizetype caret)
 {
     const HiddenTags tags = HiddenTags::of(text);
@@ -217,6 +228,8 @@ inline Failure checkHiddenTags(const QString &text, const QString &newPlain, qsi
         if (edited.blocks()[i].block != tags.blocks()[i].block)
             return fail("edit reordered blocks", text);
     }
+    if (!hasLoneSurrogate(text) && !hasLoneSurrogate(newPlain) && hasLoneSurrogate(edited.raw()))
+        return fail("edit split a surrogate pair", text + QStringLiteral(" -> ") + newPlain);
     if (newPlain == tags.plain() && edited.blocks() != tags.blocks())
         return fail("edit without change moved blocks", text);
     return std::nullopt;

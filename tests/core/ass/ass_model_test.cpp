@@ -28,8 +28,11 @@ TEST(AssTime, ReadsTheFormsFilesUse)
         {u"1:02:03.456", 3'723'456},
         {u"  0:00:02.00\t", 2000},
         {u"-1:00:00.00", -3'600'000},
-        {u"-0:00:01.50", 1500}, // the sign belongs to the hours alone
-        {u"0:00:00.0005", 1},   // halves round away from zero
+        // A minus negates the whole time, so written times read back as themselves.
+        {u"-0:00:01.50", -1500},
+        {u"-1:30:00.00", -5'400'000},
+        {u"--1:00:00.00", 0},
+        {u"0:00:00.0005", 1}, // halves round away from zero
         {u"", 0},
         {u"a:bc:de", 0},
         {u"1:2:3:4", 0},

@@ -101,6 +101,8 @@ TEST(HiddenTags, BlocksFollowEdits)
         {"delete everything", "{\\b1}Hi{\\b0}", "", 0, "{\\b1}{\\b0}"},
         {"unchanged", "a{x}b", "ab", 1, "a{x}b"},
         {"block at end after typing", "ab{x}", "abc", 3, "ab{x}c"},
+        // Both emoji replaced by one that shares its first UTF-16 unit.
+        {"surrogate pair kept whole", "\U0001F600{x}\U0001F600", "\U0001F603", 2, "{x}\U0001F603"},
     };
     for (const Row &row : rows) {
         const HiddenTags edited = HiddenTags::of(row.full).edit(row.newPlain, row.caret);

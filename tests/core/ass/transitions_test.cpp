@@ -108,6 +108,11 @@ TEST(TransitionEngine, NormalizesImpossibleCombinations)
     EXPECT_EQ(applied({P::slideUp, 300, P::none, 400}, positioned), positioned);
     EXPECT_EQ(applied({P::slideUp, 300, P::fade, 400}, positioned),
               QStringLiteral("{kolvane:tr out=fade:400}{\\fad(0,400)}") + positioned);
+    // A stray marker inside the body does not hide the body's own \move.
+    const QString stray = QStringLiteral("{kolvane:tr in=zoom:300}{\\move(1,2,3,4)}x");
+    EXPECT_EQ(applied({P::slideUp, 300, P::none, 400},
+                      QStringLiteral("{kolvane:tr in=fade:400}{}") + stray),
+              stray);
     // Only one slide per line.
     EXPECT_EQ(TransitionEngine::normalize({P::slideUp, 300, P::slideLeft, 300}, false).spec,
               (TransitionSpec{P::slideUp, 300, P::fade, 300}));

@@ -101,6 +101,10 @@ HiddenTags HiddenTags::edit(const QString &newPlain, qsizetype caret) const
         suffix = commonSuffix(m_plain, newPlain, std::min(shorter, newLen - caret));
         prefix = commonPrefix(m_plain, newPlain, shorter - suffix);
     }
+    // Blocks move to the prefix end; a block put between the halves of a
+    // surrogate pair would corrupt the character.
+    if (prefix > 0 && prefix < oldLen && m_plain[prefix - 1].isHighSurrogate())
+        --prefix;
     const qsizetype replacedEnd = oldLen - suffix;
     QList<Block> moved;
     moved.reserve(m_blocks.size());

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QSharedData>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>

@@ -58,6 +58,12 @@ QString tagsOf(const QString &text)
     return tags;
 }
 
+bool bodyPlacesItself(const QString &body)
+{
+    static const QRegularExpression position(QStringLiteral("\\\\(?:pos|move)\\("));
+    return position.match(tagsOf(body)).hasMatch();
+}
+
 int clampedMs(int ms)
 {
     return std::clamp(ms, kMinTransitionMs, kMaxTransitionMs);
@@ -91,8 +97,7 @@ TransitionSpec TransitionEngine::specOf(const QString &text)
 
 bool TransitionEngine::hasUserPosition(const QString &text)
 {
-    static const QRegularExpression position(QStringLiteral("\\\\(?:pos|move)\\("));
-    return position.match(tagsOf(strip(text))).hasMatch();
+    return bodyPlacesItself(strip(text));
 }
 
 NormalizedTransition TransitionEngine::normalize(const TransitionSpec &spec, bool userPosition)
@@ -164,7 +169,7 @@ QString TransitionEngine::apply(const TransitionSpec &spec,
     const QString body = parsed.spec ? parsed.body : removeTypewriterBlocks(parsed.body);
     // Durations the marker cannot carry would read back differently.
     TransitionSpec wanted = spec.copyWith({}, clampedMs(spec.inMs), {}, clampedMs(spec.outMs));
-    wanted = normalize(wanted, hasUserPosition(body)).spec;
+    wanted = normalize(wanted, bodyPlacesItself(body)).spec;
     if (wanted.inPreset == P::none && wanted.outPreset == P::none)
         return body;
 

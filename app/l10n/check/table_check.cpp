@@ -95,8 +95,8 @@ std::optional<Table> readTable(const QString &path)
                 Message message;
                 message.line = xml.lineNumber();
                 message.id = xml.attributes().value(QLatin1String("id")).toString();
-                message.numerus = xml.attributes().value(QLatin1String("numerus"))
-                                  == QLatin1String("yes");
+                message.numerus
+                    = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
                 readMessage(xml, message);
                 table.messages << message;
             }
@@ -134,8 +134,8 @@ std::optional<int> numerusFormsFor(const QString &tableName)
 {
     static const QHash<QString, int> counts = {
         {"ja", 1}, {"ko", 1}, {"zh", 1}, {"th", 1}, {"vi", 1}, {"id", 1}, {"tr", 1},
-        {"en", 2}, {"de", 2}, {"es", 2}, {"it", 2}, {"nl", 2}, {"pt", 2}, {"hi", 2}, {"fr", 2},
-        {"ru", 3}, {"uk", 3}, {"pl", 3}, {"ar", 6},
+        {"en", 2}, {"de", 2}, {"es", 2}, {"it", 2}, {"nl", 2}, {"pt", 2}, {"hi", 2},
+        {"fr", 2}, {"ru", 3}, {"uk", 3}, {"pl", 3}, {"ar", 6},
     };
     const QString language = tableName.section(QLatin1Char('_'), 0, 0);
     const auto it = counts.constFind(language);
@@ -150,14 +150,18 @@ QString tableNameOf(const QString &path)
     return base.startsWith(QLatin1String("kolvane_")) ? base.mid(8) : base;
 }
 
-void checkMessage(const Table &table, const Message &message, const Message &english,
+void checkMessage(const Table &table,
+                  const Message &message,
+                  const Message &english,
                   int expectedForms)
 {
     const QString &path = table.path;
     if (message.numerus != english.numerus) {
-        fail(path, message.line,
-             message.id + (english.numerus ? QStringLiteral(" must be a plural message")
-                                           : QStringLiteral(" must not be a plural message")));
+        fail(path,
+             message.line,
+             message.id
+                 + (english.numerus ? QStringLiteral(" must be a plural message")
+                                    : QStringLiteral(" must not be a plural message")));
         return;
     }
     if (message.forms.isEmpty())
@@ -165,7 +169,8 @@ void checkMessage(const Table &table, const Message &message, const Message &eng
     if (!message.type.isEmpty())
         fail(path, message.line, message.id + QStringLiteral(" is marked ") + message.type);
     if (message.numerus && message.forms.size() != expectedForms)
-        fail(path, message.line,
+        fail(path,
+             message.line,
              QStringLiteral("%1 has %2 plural forms, its language needs %3")
                  .arg(message.id)
                  .arg(message.forms.size())
@@ -178,7 +183,8 @@ void checkMessage(const Table &table, const Message &message, const Message &eng
         }
         const QSet<QString> have = argumentsOf(form);
         if (have != wanted)
-            fail(path, message.line,
+            fail(path,
+                 message.line,
                  QStringLiteral("%1 uses arguments %2, English uses %3")
                      .arg(message.id, joined(have), joined(wanted)));
     }
@@ -190,7 +196,8 @@ void checkTable(const Table &table, const QHash<QString, Message> &english)
 {
     const QString name = tableNameOf(table.path);
     if (table.language != name)
-        fail(table.path, 1,
+        fail(table.path,
+             1,
              QStringLiteral("language is \"%1\", the file name says \"%2\"")
                  .arg(table.language, name));
     const std::optional<int> forms = numerusFormsFor(name);

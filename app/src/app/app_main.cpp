@@ -42,8 +42,8 @@ void registerShippedFontLicenses(LicenseRegistry &)
 
 } // namespace
 
-std::unique_ptr<Providers> appMain(QMainWindow &window, MethodChannels &channels,
-                                   const QStringList &arguments)
+std::unique_ptr<Providers>
+appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments)
 {
     Q_UNUSED(arguments) // the program takes no command-line options
     installErrorHandlers();
@@ -58,7 +58,8 @@ std::unique_ptr<Providers> appMain(QMainWindow &window, MethodChannels &channels
     }
 
     auto boxes = std::make_shared<BoxDatabase>(UserFolders::documents());
-    auto providers = std::make_unique<Providers>(Providers::Setup{std::move(boxes), &channels, {}});
+    auto providers
+        = std::make_unique<Providers>(Providers::Setup{std::move(boxes), &channels, {}, {}});
     registerShippedFontLicenses(providers->licenses());
 
     window.setCentralWidget(new KolvaneApp(*providers));

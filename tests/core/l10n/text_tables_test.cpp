@@ -120,8 +120,27 @@ TEST(TextTables, LatinAmericanSpanishDiffersOnlyWhereListed)
     }
 }
 
-// CLDR plural categories for whole numbers, per table; each category maps to
-// one text, and different categories to different texts.
+// The plural forms a table's source file gives for each plural key, in Qt's
+// order (which is CLDR's order of categories).
+QHash<QByteArray, QStringList> pluralForms(const QString &tableName)
+{
+    QFile file(QStringLiteral(KOLVANE_SOURCE_DIR "/app/l10n/kolvane_%1.ts").arg(tableName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tableName.toStdString();
+    QHash<QByteArray, QStringList> forms;
+    QByteArray current;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            current = xml.attributes().value(QLatin1String("id")).toUtf8();
+        else if (xml.name() == QLatin1String("numerusform"))
+            forms[current] << xml.readElementText();
+    }
+    return forms;
+}
+
+// CLDR plural categories of whole numbers, as the index of the form to use.
 using Category = std::function<int(int)>;
 
 int oneOther(int n)
@@ -132,21 +151,21 @@ int zeroOneOther(int n)
 {
     return n <= 1 ? 0 : 1;
 }
+int fewOf(int n)
+{
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+}
 int eastSlavic(int n)
 {
     if (n % 10 == 1 && n % 100 != 11)
         return 0;
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
-        return 1;
-    return 2;
+    return fewOf(n) ? 1 : 2;
 }
 int polish(int n)
 {
     if (n == 1)
         return 0;
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
-        return 1;
-    return 2;
+    return fewOf(n) ? 1 : 2;
 }
 int arabic(int n)
 {
@@ -173,25 +192,21 @@ TEST(TextTables, PluralFormsFollowCldr)
         {"zh_Hant", single},  {"th", single},     {"vi", single},       {"id", single},
         {"tr", single},
     };
-    const QList<int> counts
-        = {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 21, 22, 25, 100, 101, 102, 111, 1000};
+    const int counts[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 21, 22, 25, 100, 101, 102, 111, 1000};
     for (const SupportedLocale &s : supportedLocales()) {
         ASSERT_TRUE(rules.contains(s.tableName)) << s.tableName.toStdString();
         const Category category = rules.value(s.tableName);
         const AppLocalizations l10n = lookupAppLocalizations(s.locale);
+        const QHash<QByteArray, QStringList> forms = pluralForms(s.tableName);
         for (const char *key : {"subtitlesDeleted", "migratedFontNames", "repairedTransitions"}) {
-            QHash<int, QString> textOfCategory;
             for (int n : counts) {
-                const QString text
-                    = l10n.plural(key, n).replace(QString::number(n), QLatin1String("#"));
-                const int c = category(n);
                 const std::string where
                     = s.tableName.toStdString() + " " + key + " " + std::to_string(n);
-                if (textOfCategory.contains(c))
-                    EXPECT_EQ(text, textOfCategory.value(c)) << where;
-                else
-                    EXPECT_FALSE(textOfCategory.values().contains(text)) << where;
-                textOfCategory.insert(c, text);
+                const QString form = forms.value(key).value(category(n));
+                ASSERT_FALSE(form.isEmpty()) << where;
+                EXPECT_EQ(l10n.plural(key, n),
+                          QString(form).replace(QLatin1String("%n"), QString::number(n)))
+                    << where;
             }
         }
     }

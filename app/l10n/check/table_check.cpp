@@ -122,6 +122,18 @@ QSet<QString> argumentsOf(const QString &text)
     return found;
 }
 
+// Terms every table keeps as they stand: names, formats, ASS tags and the
+// Ctrl shortcuts, which are what the keyboard shows in every language.
+QStringList fixedTermsOf(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\\\[A-Za-z]+|Ctrl\\+[A-Z](?:/[A-Z])?|Kolvane|FFmpeg|ASS|SRT|TTF/OTF|Arimo"));
+    QStringList found;
+    for (const auto &match : pattern.globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
 QString joined(const QSet<QString> &set)
 {
     QStringList list(set.begin(), set.end());
@@ -180,6 +192,10 @@ void checkMessage(const Table &table,
         if (form.trimmed().isEmpty()) {
             fail(path, message.line, message.id + QStringLiteral(" has an empty text"));
             continue;
+        }
+        for (const QString &term : fixedTermsOf(english.source)) {
+            if (!form.contains(term))
+                fail(path, message.line, message.id + QStringLiteral(" drops \"%1\"").arg(term));
         }
         const QSet<QString> have = argumentsOf(form);
         if (have != wanted)

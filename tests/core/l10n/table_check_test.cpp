@@ -44,16 +44,22 @@ protected:
         return path;
     }
     // Runs the checker on English and one other table; returns its exit code.
-    int check(const QString &name, const QString &content, QString *output = nullptr)
+    int check(const QString &name, QString content, QString *output = nullptr)
     {
-        const QString english
-            = write(QStringLiteral("kolvane_en.ts"),
-                    table(QStringLiteral("en"),
-                          plain("add", "Add", "Add")
-                              + plain("assExported", "ASS exported: %1", "ASS exported: %1")
-                              + plural("subtitlesDeleted",
-                                       "%n subtitles deleted",
-                                       {"%n subtitle deleted", "%n subtitles deleted"})));
+        // Tables lacking the tip get a correct one; the fault under test is elsewhere.
+        if (!content.contains(QLatin1String("editTip")))
+            content.replace(QLatin1String("</context>"),
+                            plain("editTip", "Use \\N; Ctrl+S saves", "\\N ; Ctrl+S enregistre")
+                                + QLatin1String("</context>"));
+        const QString english = write(
+            QStringLiteral("kolvane_en.ts"),
+            table(QStringLiteral("en"),
+                  plain("add", "Add", "Add")
+                      + plain("assExported", "ASS exported: %1", "ASS exported: %1")
+                      + plural("subtitlesDeleted",
+                               "%n subtitles deleted",
+                               {"%n subtitle deleted", "%n subtitles deleted"})
+                      + plain("editTip", "Use \\N; Ctrl+S saves", "Use \\N; Ctrl+S saves")));
         QProcess process;
         process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane_table_check"),
                       {english, write(name, content)});
@@ -134,6 +140,11 @@ TEST_F(TableCheckTest, RejectsStructuralFaults)
              + exported + deleted,
          "fr",
          "add is marked unfinished"},
+        {"translated ASS tag and shortcut",
+         add + exported + deleted
+             + plain("editTip", "Use \\N; Ctrl+S saves", "Utilisez \\L ; Strg+S enregistre"),
+         "fr",
+         "editTip drops \"\\N\""},
         {"language other than the file name",
          add + exported + deleted,
          "de",

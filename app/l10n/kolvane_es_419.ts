@@ -221,7 +221,7 @@
     </message>
     <message id="filesOpened">
         <source>Opened: %1</source>
-        <translation>Abierto: %1</translation>
+        <translation>Archivos abiertos: %1</translation>
     </message>
     <message id="font">
         <source>Font</source>
@@ -585,7 +585,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="stylePresetBoldRed">
         <source>Bold red</source>
-        <translation>Rojo intenso</translation>
+        <translation>Rojo en negrita</translation>
     </message>
     <message id="stylePresetCinema">
         <source>Cinema</source>

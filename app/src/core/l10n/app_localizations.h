@@ -18,9 +18,11 @@ namespace kolvane {
 //     l10n.plural("subtitlesDeleted", count)    // "1 subtitle deleted" / "3 subtitles deleted"
 //
 // A key missing from the table falls back to English, then to the key itself.
-// Plural keys pick their form by the table language's plural rules. Values are
-// cheap to copy and safe to read from any thread; widgets may equally use
-// qtTrId() once TranslatorInstaller has installed the current table.
+// Plural keys pick their form by CLDR's rules for the table's language (Qt's
+// rules, mended where they differ). Values are cheap to copy and meant for the
+// UI thread. Widgets may equally use qtTrId() for plain texts once
+// TranslatorInstaller has installed the current table (the root does that);
+// plural texts should come from plural().
 class AppLocalizations
 {
 public:

@@ -19,7 +19,8 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    // Widget tests never need a display unless a test asks for one.
+    // Test discovery runs the program outside CTest's environment: without a
+    // display the widget tests would abort before listing themselves.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);

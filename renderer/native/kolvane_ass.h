@@ -37,9 +37,9 @@ extern "C" {
 #endif
 
 /* Result codes of kvl_render. */
-#define KVL_UNCHANGED 0 /* nothing changed since the previous render */
-#define KVL_CHANGED 1   /* the frame descriptor was filled */
-#define KVL_EMPTY 2     /* nothing visible at this time */
+#define KVL_UNCHANGED 0    /* nothing changed since the previous render */
+#define KVL_CHANGED 1      /* the frame descriptor was filled */
+#define KVL_EMPTY 2        /* nothing visible at this time */
 #define KVL_ERR_ARGUMENT 3 /* null context or null descriptor */
 #define KVL_ERR_MEMORY 4   /* the frame buffer could not be allocated */
 
@@ -70,10 +70,8 @@ typedef struct kvl_frame
  * null. On failure answers null and writes a NUL-terminated UTF-8 message of
  * at most err_capacity bytes (including the NUL) into err, when err is not
  * null and err_capacity > 0. */
-KVL_API kvl_context *kvl_create(const char *conf_path,
-                                const char *reserved,
-                                char *err,
-                                size_t err_capacity);
+KVL_API kvl_context *
+kvl_create(const char *conf_path, const char *reserved, char *err, size_t err_capacity);
 
 /* Releases everything the context owns, including the last frame's pixels.
  * Null is ignored. */

@@ -78,8 +78,8 @@ void composite(const ASS_Image *images, const Box &box, uint8_t *pixels)
         if (x1 <= x0 || y1 <= y0)
             continue;
         for (int y = y0; y < y1; ++y) {
-            const uint8_t *src = img->bitmap + std::ptrdiff_t(y - img->dst_y) * img->stride
-                                 + (x0 - img->dst_x);
+            const uint8_t *src
+                = img->bitmap + std::ptrdiff_t(y - img->dst_y) * img->stride + (x0 - img->dst_x);
             uint8_t *dst = pixels + (std::ptrdiff_t(y - box.y) * box.width + (x0 - box.x)) * 4;
             blendRow(src, dst, x1 - x0, c);
         }

@@ -91,12 +91,10 @@ std::string buildVersions()
 
 extern "C" {
 
-KVL_API kvl_context *kvl_create(const char *conf_path,
-                                const char *reserved,
-                                char *err,
-                                size_t err_capacity)
+KVL_API kvl_context *
+kvl_create(const char *conf_path, const char *reserved, char *err, size_t err_capacity)
 {
-    (void) reserved;
+    (void)reserved;
     if (!conf_path || !*conf_path) {
         kvl::writeError(err, err_capacity, "no font configuration given");
         return nullptr;
@@ -105,9 +103,8 @@ KVL_API kvl_context *kvl_create(const char *conf_path,
     // not parse; check first so a broken file is an error, not other fonts.
     FcConfig *probe = kvl::loadConfig(conf_path);
     if (!probe) {
-        kvl::writeError(err,
-                        err_capacity,
-                        std::string("font configuration could not be read: ") + conf_path);
+        kvl::writeError(
+            err, err_capacity, std::string("font configuration could not be read: ") + conf_path);
         return nullptr;
     }
     FcConfigDestroy(probe);
@@ -186,7 +183,7 @@ KVL_API int32_t kvl_render(kvl_context *ctx, int64_t time_ms, kvl_frame *frame)
     if (!ctx->track || !ctx->hasSizes)
         return KVL_EMPTY;
     int change = 0;
-    ASS_Image *images = ass_render_frame(ctx->renderer, ctx->track, (long long) time_ms, &change);
+    ASS_Image *images = ass_render_frame(ctx->renderer, ctx->track, (long long)time_ms, &change);
     if (change == 0 && !ctx->forceChange)
         return KVL_UNCHANGED;
     ctx->forceChange = false;

@@ -19,12 +19,12 @@ struct ScriptSample
 const std::vector<ScriptSample> &scriptSamples()
 {
     static const std::vector<ScriptSample> samples = {
-        {1, {0x011E, 0x011F, 0x0130, 0x0131, 0x015E, 0x015F}},          // Ğğ İı Şş
-        {2, {0x0410, 0x0416, 0x042F, 0x0431, 0x0436, 0x044F, 0x0451}},  // А Ж Я б ж я ё
-        {4, {0x0391, 0x0394, 0x03A9, 0x03B1, 0x03B2, 0x03C9}},          // Α Δ Ω α β ω
-        {8, {0x0627, 0x0628, 0x0644, 0x0645, 0x064A}},                  // ا ب ل م ي
-        {16, {0x3042, 0x3093, 0x30A2, 0x30F3, 0x65E5, 0x672C}},         // あ ん ア ン 日 本
-        {32, {0x4E2D, 0x56FD, 0x4EEC, 0x8FD9, 0x8BF4, 0x6C49}},         // 中 国 们 这 说 汉
+        {1, {0x011E, 0x011F, 0x0130, 0x0131, 0x015E, 0x015F}},         // Ğğ İı Şş
+        {2, {0x0410, 0x0416, 0x042F, 0x0431, 0x0436, 0x044F, 0x0451}}, // А Ж Я б ж я ё
+        {4, {0x0391, 0x0394, 0x03A9, 0x03B1, 0x03B2, 0x03C9}},         // Α Δ Ω α β ω
+        {8, {0x0627, 0x0628, 0x0644, 0x0645, 0x064A}},                 // ا ب ل م ي
+        {16, {0x3042, 0x3093, 0x30A2, 0x30F3, 0x65E5, 0x672C}},        // あ ん ア ン 日 本
+        {32, {0x4E2D, 0x56FD, 0x4EEC, 0x8FD9, 0x8BF4, 0x6C49}},        // 中 国 们 这 说 汉
     };
     return samples;
 }
@@ -195,8 +195,8 @@ KVL_API int32_t kvl_family_charset(kvl_context *ctx,
                                    uint32_t **out_ranges,
                                    size_t *out_count)
 {
-    (void) reserved1;
-    (void) reserved2;
+    (void)reserved1;
+    (void)reserved2;
     if (!out_ranges || !out_count)
         return KVL_ERR_FAILED;
     *out_ranges = nullptr;

@@ -2,6 +2,7 @@
 #include "kvl_internal.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -105,6 +106,11 @@ namespace kvl {
 
 FcConfig *loadConfig(const char *confPath)
 {
+    // Checked first: fontconfig prints to stderr for a missing file.
+    std::FILE *file = confPath ? std::fopen(confPath, "rb") : nullptr;
+    if (!file)
+        return nullptr;
+    std::fclose(file);
     FcConfig *config = FcConfigCreate();
     if (!config)
         return nullptr;

@@ -74,7 +74,7 @@ std::string buildVersions()
     char text[160];
     std::snprintf(text,
                   sizeof text,
-                  "kolvane_ass 1.0; libass %d.%d.%d; fontconfig %d.%d.%d; freetype %d.%d.%d",
+                  "kolvane_ass 1.0; libass %x.%x.%x; fontconfig %d.%d.%d; freetype %d.%d.%d",
                   (ass >> 28) & 0xF,
                   (ass >> 20) & 0xFF,
                   (ass >> 12) & 0xFF,

@@ -27,7 +27,10 @@ struct kvl_context
     // Set by a new document or new sizes: libass compares against the previous
     // image list only, which may look identical after such a change.
     bool forceChange = true;
-    bool hasPicture = false;
+    // The time of the last completed render; the same time again with nothing
+    // set in between is the same picture, without asking libass.
+    int64_t lastTime = 0;
+    bool hasLastTime = false;
     uint8_t *pixels = nullptr;
     size_t pixelCapacity = 0;
 };

@@ -182,14 +182,19 @@ KVL_API int32_t kvl_render(kvl_context *ctx, int64_t time_ms, kvl_frame *frame)
         return KVL_ERR_ARGUMENT;
     if (!ctx->track || !ctx->hasSizes)
         return KVL_EMPTY;
+    if (!ctx->forceChange && ctx->hasLastTime && ctx->lastTime == time_ms)
+        return KVL_UNCHANGED;
     int change = 0;
     ASS_Image *images = ass_render_frame(ctx->renderer, ctx->track, (long long)time_ms, &change);
-    if (change == 0 && !ctx->forceChange)
+    if (change == 0 && !ctx->forceChange) {
+        ctx->lastTime = time_ms;
         return KVL_UNCHANGED;
+    }
     ctx->forceChange = false;
     const kvl::Box box = kvl::boundingBox(images, ctx->frameWidth, ctx->frameHeight);
     if (box.width == 0) {
-        ctx->hasPicture = false;
+        ctx->lastTime = time_ms;
+        ctx->hasLastTime = true;
         return KVL_EMPTY;
     }
     const size_t bytes = size_t(box.width) * size_t(box.height) * 4;
@@ -199,7 +204,8 @@ KVL_API int32_t kvl_render(kvl_context *ctx, int64_t time_ms, kvl_frame *frame)
     }
     std::memset(ctx->pixels, 0, bytes);
     kvl::composite(images, box, ctx->pixels);
-    ctx->hasPicture = true;
+    ctx->lastTime = time_ms;
+    ctx->hasLastTime = true;
     *frame = kvl_frame{box.x, box.y, box.width, box.height, box.width * 4, 0, ctx->pixels};
     return KVL_CHANGED;
 }

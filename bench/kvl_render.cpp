@@ -134,7 +134,7 @@ void referenceBlend(ASS_Image *images, std::vector<uint8_t> &buffer)
     }
 }
 
-void libassReference(benchmark::State &state, const Scenario &s)
+void libassReference(benchmark::State &state, const Scenario &s, bool blend)
 {
     ASS_Library *lib = ass_library_init();
     ass_set_message_cb(
@@ -151,7 +151,9 @@ void libassReference(benchmark::State &state, const Scenario &s)
     for (auto _ : state) {
         int change = 0;
         ASS_Image *images = ass_render_frame(renderer, track, t, &change);
-        referenceBlend(images, buffer);
+        if (blend)
+            referenceBlend(images, buffer);
+        benchmark::DoNotOptimize(images);
         benchmark::DoNotOptimize(buffer.data());
         t = (t + s.step) % 2000 + (s.step == 1000 ? 0 : 500);
     }
@@ -196,8 +198,14 @@ public:
         for (const Scenario &s : scenarios()) {
             const double kvl = m_times.at(std::string("kvl/") + s.name);
             const double ref = m_times.at(std::string("libass+blend/") + s.name);
-            std::printf(
-                "  %-14s %.3f  (%.3f ms vs %.3f ms)\n", s.name, kvl / ref, kvl * 1e3, ref * 1e3);
+            const double bare = m_times.at(std::string("libass/") + s.name);
+            std::printf("  %-14s %.3f  (%.3f ms vs %.3f ms; libass alone %.3f ms, ratio %.3f)\n",
+                        s.name,
+                        kvl / ref,
+                        kvl * 1e3,
+                        ref * 1e3,
+                        bare * 1e3,
+                        kvl / bare);
         }
         std::printf("unchanged frame, same time: %.4f ms; later time, same picture: %.4f ms "
                     "(goal well under 0.1 ms)\n",
@@ -217,7 +225,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("kvl/") + s.name).c_str(), kvlRender, s)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
-            (std::string("libass+blend/") + s.name).c_str(), libassReference, s)
+            (std::string("libass+blend/") + s.name).c_str(), libassReference, s, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("libass/") + s.name).c_str(), libassReference, s, false)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("kvl/unchanged", kvlUnchanged, false)

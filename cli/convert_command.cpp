@@ -1,0 +1,70 @@
+#include "convert_command.h"
+
+#include "core/ass/ass_generator.h"
+#include "core/ass/subtitle_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kolvane::cli {
+
+namespace {
+
+constexpr int exitUsage = 2;
+constexpr int exitFailure = 1;
+
+} // namespace
+
+int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    QStringList paths;
+    bool turkish = false;
+    for (const QString &arg : args) {
+        if (arg == QLatin1StringView("--turkish")) {
+            turkish = true;
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            err << "kolvane-cli convert: unknown option " << arg << '\n';
+            return exitUsage;
+        } else {
+            paths << arg;
+        }
+    }
+    if (paths.size() != 2) {
+        err << "usage: kolvane-cli " << convertCommand.usage << '\n';
+        return exitUsage;
+    }
+    const QString &inputPath = paths[0];
+    const QString &outputPath = paths[1];
+
+    QFile input(inputPath);
+    if (!QFileInfo(inputPath).isFile() || !input.open(QIODevice::ReadOnly)) {
+        const QString reason
+            = QFileInfo::exists(inputPath) ? input.errorString() : QStringLiteral("no such file");
+        err << "kolvane-cli convert: cannot read " << inputPath << ": " << reason << '\n';
+        return exitFailure;
+    }
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        err << "kolvane-cli convert: cannot read " << inputPath << ": " << input.errorString()
+            << '\n';
+        return exitFailure;
+    }
+
+    // Without a UI there is no interface language; Turkish mode implies one.
+    const QString language = turkish ? QStringLiteral("tr") : QString();
+    const AssDocument document = readSubtitleBytes(bytes, inputPath, turkish, language);
+
+    // QSaveFile writes beside the target and renames at commit, so an
+    // existing output is never left half-written.
+    QSaveFile output(outputPath);
+    if (!output.open(QIODevice::WriteOnly)
+        || output.write(AssGenerator::generate(document).toUtf8()) < 0 || !output.commit()) {
+        err << "kolvane-cli convert: cannot write " << outputPath << ": " << output.errorString()
+            << '\n';
+        return exitFailure;
+    }
+    return 0;
+}
+
+} // namespace kolvane::cli

@@ -1,0 +1,138 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString stdErr;
+};
+
+CliRun runCli(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane-cli"), args);
+    if (!process.waitForFinished(30'000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF);
+        const char hi = char(c.unicode() >> 8);
+        out.append(littleEndian ? lo : hi);
+        out.append(littleEndian ? hi : lo);
+    }
+    return out;
+}
+
+class ConvertCommand : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+const QString assLine = QString::fromUtf8("Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,"
+                                          "Güzel çiçek – €5");
+
+TEST_F(ConvertCommand, ReadsEveryEncodingAndWritesUtf8WithoutMark)
+{
+    const QString ass = QStringLiteral("[Script Info]\nTitle: T\n\n[Events]\n") + assLine + '\n';
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } inputs[] = {
+        {"plain.ass", ass.toUtf8()},
+        {"bom.ass", QByteArray("\xEF\xBB\xBF") + ass.toUtf8()},
+        {"le.ass", utf16(ass, true)},
+        {"be.ass", utf16(ass, false)},
+    };
+    for (const auto &input : inputs) {
+        writeAll(path(input.name), input.bytes);
+        const CliRun run = runCli({"convert", path(input.name), path("out.ass")});
+        ASSERT_EQ(run.exitCode, 0) << input.name << run.stdErr.toStdString();
+        const QByteArray written = readAll(path("out.ass"));
+        EXPECT_TRUE(written.startsWith("[Script Info]\nTitle: T\n")) << input.name;
+        EXPECT_TRUE(written.endsWith(assLine.toUtf8() + '\n')) << input.name;
+    }
+}
+
+TEST_F(ConvertCommand, SingleByteTextAndTurkishLetters)
+{
+    // "ş" and "ı" are 0xFE and 0xFD in windows-1254; the euro sign is 0x80.
+    writeAll(path("legacy.ass"),
+             "[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,,,0,0,0,,\xFE\xFD \x80");
+    ASSERT_EQ(runCli({"convert", path("legacy.ass"), path("west.ass")}).exitCode, 0);
+    EXPECT_TRUE(readAll(path("west.ass")).endsWith(",,\xC3\xBE\xC3\xBD \xE2\x82\xAC\n"));
+    ASSERT_EQ(runCli({"convert", "--turkish", path("legacy.ass"), path("tr.ass")}).exitCode, 0);
+    EXPECT_TRUE(readAll(path("tr.ass")).endsWith(",,\xC5\x9F\xC4\xB1 \xE2\x82\xAC\n"));
+}
+
+TEST_F(ConvertCommand, ConvertsSrtByFileName)
+{
+    writeAll(path("movie.SRT"), "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\nWorld\r\n");
+    ASSERT_EQ(runCli({"convert", path("movie.SRT"), path("movie.ass")}).exitCode, 0);
+    const QByteArray written = readAll(path("movie.ass"));
+    EXPECT_TRUE(
+        written.endsWith("Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0,0,0,,Hello\\NWorld\n"));
+}
+
+TEST_F(ConvertCommand, FailuresLeaveTheOutputAlone)
+{
+    writeAll(path("keep.ass"), "old contents");
+    const CliRun missing = runCli({"convert", path("missing.ass"), path("keep.ass")});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_EQ(missing.stdErr.count('\n'), 1);
+    EXPECT_TRUE(missing.stdErr.contains("missing.ass")) << missing.stdErr.toStdString();
+    EXPECT_EQ(readAll(path("keep.ass")), "old contents");
+
+    QDir(dir.path()).mkdir("folder");
+    EXPECT_NE(runCli({"convert", path("folder"), path("keep.ass")}).exitCode, 0);
+
+    writeAll(path("in.ass"), "[Events]\n");
+    const CliRun unwritable = runCli({"convert", path("in.ass"), path("no/such/dir/out.ass")});
+    EXPECT_NE(unwritable.exitCode, 0);
+    EXPECT_TRUE(unwritable.stdErr.contains("cannot write"));
+
+    EXPECT_NE(runCli({"convert", path("in.ass")}).exitCode, 0);
+    EXPECT_NE(runCli({"frobnicate"}).exitCode, 0);
+    EXPECT_EQ(readAll(path("keep.ass")), "old contents");
+}
+
+TEST_F(ConvertCommand, ReplacesAnExistingOutput)
+{
+    writeAll(path("in.ass"), "[Script Info]\nTitle: New\n");
+    writeAll(path("out.ass"), QByteArray(100'000, 'x'));
+    ASSERT_EQ(runCli({"convert", path("in.ass"), path("out.ass")}).exitCode, 0);
+    const QByteArray written = readAll(path("out.ass"));
+    EXPECT_TRUE(written.startsWith("[Script Info]\nTitle: New\n"));
+    EXPECT_FALSE(written.contains('x' + QByteArray(10, 'x')));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
+}
+
+} // namespace

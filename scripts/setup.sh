@@ -14,7 +14,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache git
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6opengl6-dev libgl-dev
-    libass-dev libfontconfig-dev libfreetype-dev
+    libass-dev libfontconfig-dev libfreetype-dev fontconfig
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core

@@ -4,6 +4,7 @@
 #include "app/kolvane_app.h"
 #include "app/providers.h"
 #include "common/theme/app_theme.h"
+#include "core/fonts/bundled_fonts.h"
 #include "core/log/dev_log.h"
 #include "core/storage/user_folders.h"
 
@@ -35,9 +36,9 @@ void registerVideoBackend()
     throw std::runtime_error(mpv.errorString().toStdString());
 }
 
-void registerShippedFontLicenses(LicenseRegistry &)
+void registerShippedFontLicenses(LicenseRegistry &licenses)
 {
-    // The subtitle fonts that ship with the program add their licences here.
+    registerBundledFontLicenses(licenses, BundledFontsLocator::resolve());
 }
 
 } // namespace

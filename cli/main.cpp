@@ -1,5 +1,6 @@
 #include "cli_command.h"
 #include "convert_command.h"
+#include "render_command.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ namespace {
 // Every sub-command; adding one is one line here.
 constexpr CliCommand commands[] = {
     convertCommand,
+    renderCommand,
 };
 
 void printUsage(QTextStream &err)

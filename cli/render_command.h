@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli_command.h"
+
+namespace kolvane::cli {
+
+// render DOC.ass --time T --size WxH [--storage WxH] -o FRAME.png: renders one
+// frame with the shipped and imported fonts only and writes it as a PNG of
+// the frame size, transparent where no subtitle is drawn.
+int runRender(const QStringList &args, QTextStream &out, QTextStream &err);
+
+inline constexpr CliCommand renderCommand{
+    "render",
+    "render DOC.ass --time T --size WxH [--storage WxH] -o FRAME.png",
+    &runRender,
+};
+
+} // namespace kolvane::cli

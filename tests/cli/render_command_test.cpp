@@ -1,0 +1,164 @@
+// kolvane-cli render, run as a separate process with its user folders in a
+// temporary place.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char kDocument[]
+    = "[Script Info]\nScriptType: v4.00+\nPlayResX: 1920\nPlayResY: 1080\n\n"
+      "[V4+ Styles]\nFormat: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
+      "OutlineColour, BackColour, Bold, Italic, Underline, StrikeOut, ScaleX, ScaleY, Spacing, "
+      "Angle, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, Encoding\n"
+      "Style: Default,Arial,48.0,&H00FFFFFF,&H00FFFFFF,&H00000000,&H7F000000,0,0,0,0,100.0,"
+      "100.0,0.0,0.0,1,3.0,2.0,2,20,20,20,1\n\n[Events]\n"
+      "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+      "Dialogue: 0,0:00:01.00,0:00:03.50,Default,,0,0,0,,Welcome to Kolvane!\n";
+
+class RenderCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile doc(path(QStringLiteral("demo.ass")));
+        ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+        doc.write(kDocument);
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString stdErr;
+    };
+
+    Run runCli(const QStringList &args) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KOLVANE_USER_DIR"), m_dir.filePath(QStringLiteral("user")));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane-cli"), QStringList{"render"} + args);
+        if (!process.waitForFinished(60'000))
+            return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Counts pixels whose largest channel (premultiplied) differs by more than 4.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int i = 0; i < x.width() * 4; i += 4) {
+            int worst = 0;
+            for (int c = 0; c < 4; ++c)
+                worst = std::max(
+                    worst, std::abs(x.constScanLine(row)[i + c] - y.constScanLine(row)[i + c]));
+            count += worst > 4 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(RenderCommandTest, WritesTheExpectedFrame)
+{
+    const QString out = path(QStringLiteral("frame.png"));
+    const Run run = runCli(
+        {path(QStringLiteral("demo.ass")), "--time", "1.5", "--size", "640x360", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.stdErr.toStdString();
+    const QImage frame(out);
+    ASSERT_EQ(frame.size(), QSize(640, 360));
+    EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0) << "transparent where nothing is drawn";
+
+    const QString goldenPath
+        = QStringLiteral(KOLVANE_SOURCE_DIR "/tests/cli/golden/render_demo.png");
+    if (qEnvironmentVariableIsSet("KOLVANE_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(frame.save(goldenPath));
+        GTEST_SKIP() << "golden image written";
+    }
+    const QImage expected(goldenPath);
+    ASSERT_EQ(expected.size(), frame.size());
+    EXPECT_LE(differingPixels(frame, expected), 40);
+
+    // The same instant as an ASS time, and the default storage made explicit.
+    const QString again = path(QStringLiteral("again.png"));
+    ASSERT_EQ(runCli({path(QStringLiteral("demo.ass")),
+                      "--time",
+                      "0:00:01.50",
+                      "--size",
+                      "640x360",
+                      "--storage",
+                      "1920x1080",
+                      "-o",
+                      again})
+                  .exitCode,
+              0);
+    EXPECT_EQ(differingPixels(QImage(again), frame), 0);
+}
+
+TEST_F(RenderCommandTest, EmptyTimeGivesATransparentFrame)
+{
+    const QString out = path(QStringLiteral("empty.png"));
+    ASSERT_EQ(
+        runCli({path(QStringLiteral("demo.ass")), "--time", "5", "--size", "320x180", "-o", out})
+            .exitCode,
+        0);
+    QImage blank(320, 180, QImage::Format_RGBA8888_Premultiplied);
+    blank.fill(Qt::transparent);
+    EXPECT_EQ(differingPixels(QImage(out), blank), 0);
+}
+
+TEST_F(RenderCommandTest, RefusesBadInputWithOneClearLine)
+{
+    QFile junk(path(QStringLiteral("junk.ass")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("\x01\x02 not a subtitle \xff\xfe", 20));
+    junk.close();
+
+    struct Row
+    {
+        QStringList args;
+        int exitCode;
+        const char *message;
+    };
+    const QString demo = path(QStringLiteral("demo.ass"));
+    const QString out = path(QStringLiteral("x.png"));
+    const Row rows[] = {
+        {{path(QStringLiteral("missing.ass")), "--time", "1", "--size", "64x64", "-o", out},
+         1,
+         "cannot read"},
+        {{demo, "--time", "1", "--size", "64y64", "-o", out}, 2, "bad size \"64y64\""},
+        {{demo, "--time", "1", "--size", "0x64", "-o", out}, 2, "bad size"},
+        {{demo, "--time", "1", "--size", "64x64", "--storage", "big", "-o", out}, 2, "bad size"},
+        {{demo, "--time", "soon", "--size", "64x64", "-o", out}, 2, "bad time"},
+        {{demo, "--time", "1", "--size", "64x64"}, 2, "usage:"},
+        {{path(QStringLiteral("junk.ass")), "--time", "1", "--size", "64x64", "-o", out},
+         1,
+         "libass could not read the document"},
+    };
+    for (const Row &row : rows) {
+        const Run run = runCli(row.args);
+        EXPECT_EQ(run.exitCode, row.exitCode) << row.args.join(' ').toStdString();
+        EXPECT_TRUE(run.stdErr.startsWith(QStringLiteral("kolvane-cli render: ")));
+        EXPECT_TRUE(run.stdErr.contains(QLatin1String(row.message))) << run.stdErr.toStdString();
+        EXPECT_EQ(run.stdErr.count(QLatin1Char('\n')), 1) << run.stdErr.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out)) << "no output written on failure";
+}
+
+} // namespace

@@ -1,0 +1,510 @@
+#include "core/ass/ass_model.h"
+
+#include "core/ass/ass_numbers.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace kolvane {
+
+namespace {
+
+constexpr qint64 msPerHour = 3'600'000;
+constexpr qint64 msPerMinute = 60'000;
+
+std::optional<qint64> secondsToMs(QStringView text)
+{
+    const auto seconds = readAssDecimal(text);
+    if (!seconds)
+        return std::nullopt;
+    const double ms = *seconds * 1000.0;
+    // Beyond this a double no longer holds whole milliseconds, and llround
+    // would leave the range of qint64.
+    if (std::fabs(ms) > 9.0e15)
+        return std::nullopt;
+    return qint64(std::llround(ms));
+}
+
+std::optional<qint64> combine(qint64 hours, qint64 minutes, qint64 ms)
+{
+    qint64 h = 0;
+    qint64 m = 0;
+    qint64 sum = 0;
+    if (__builtin_mul_overflow(hours, msPerHour, &h)
+        || __builtin_mul_overflow(minutes, msPerMinute, &m) || __builtin_add_overflow(h, m, &sum)
+        || __builtin_add_overflow(sum, ms, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+std::optional<qint64> readTimeParts(QStringView trimmed)
+{
+    const qsizetype first = trimmed.indexOf(u':');
+    if (first < 0)
+        return secondsToMs(trimmed);
+    const qsizetype second = trimmed.indexOf(u':', first + 1);
+    QStringView hoursText;
+    QStringView minutesText;
+    QStringView secondsText;
+    if (second < 0) {
+        minutesText = trimmed.first(first);
+        secondsText = trimmed.sliced(first + 1);
+    } else {
+        if (trimmed.indexOf(u':', second + 1) >= 0)
+            return std::nullopt; // four parts or more
+        hoursText = trimmed.first(first);
+        minutesText = trimmed.sliced(first + 1, second - first - 1);
+        secondsText = trimmed.sliced(second + 1);
+    }
+    std::optional<qint64> hours = qint64(0);
+    if (second >= 0)
+        hours = readAssInt64(assTrimmed(hoursText));
+    const auto minutes = readAssInt64(assTrimmed(minutesText));
+    const auto ms = secondsToMs(assTrimmed(secondsText));
+    if (!hours || !minutes || !ms)
+        return std::nullopt;
+    return combine(*hours, *minutes, *ms);
+}
+
+void appendTwoDigits(QString &out, quint64 v)
+{
+    out.append(QChar(u'0' + char16_t(v / 10)));
+    out.append(QChar(u'0' + char16_t(v % 10)));
+}
+
+void appendAssTime(QString &out, AssTime time)
+{
+    const qint64 ms = time.count();
+    // Through unsigned so that the most negative value has a magnitude too.
+    quint64 abs = ms < 0 ? quint64(0) - quint64(ms) : quint64(ms);
+    if (ms < 0)
+        out.append(u'-');
+    appendAssInt(out, qint64(abs / msPerHour));
+    out.append(u':');
+    appendTwoDigits(out, (abs % msPerHour) / msPerMinute);
+    out.append(u':');
+    appendTwoDigits(out, (abs % msPerMinute) / 1000);
+    out.append(u'.');
+    appendTwoDigits(out, (abs % 1000) / 10);
+}
+
+int hexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+constexpr ArgbColor white = ArgbColor::fromArgb(0xFFFFFFFF);
+
+} // namespace
+
+AssTime parseAssTime(QStringView text)
+{
+    const auto ms = readTimeParts(assTrimmed(text));
+    return AssTime(ms.value_or(0));
+}
+
+QString formatAssTime(AssTime time)
+{
+    QString out;
+    out.reserve(12);
+    appendAssTime(out, time);
+    return out;
+}
+
+QString formatAssTime(std::chrono::microseconds time)
+{
+    return formatAssTime(toAssTime(time));
+}
+
+ArgbColor AssColor::fromAss(QStringView text)
+{
+    const QStringView trimmed = assTrimmed(text);
+    // At most eight digits count; anything longer is white anyway.
+    char16_t digits[8];
+    int count = 0;
+    for (QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (u == u'&' || u == u'H' || u == u'h')
+            continue;
+        if (count == 8 || hexValue(u) < 0)
+            return white;
+        digits[count++] = u;
+    }
+    if (count == 0)
+        return white;
+    auto byteAt = [&](int i) {
+        return quint8(hexValue(digits[i]) * 16 + hexValue(digits[i + 1]));
+    };
+    if (count == 8) {
+        return {quint8(255 - byteAt(0)), byteAt(6), byteAt(4), byteAt(2)};
+    }
+    if (count != 6) {
+        // Fill to six on the left, then keep the last six: "&HFF" is red.
+        char16_t padded[8] = {u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0'};
+        for (int i = 0; i < count; ++i)
+            padded[8 - count + i] = digits[i];
+        std::copy(padded + 2, padded + 8, digits);
+    }
+    return {255, byteAt(4), byteAt(2), byteAt(0)};
+}
+
+QString AssColor::toAss(ArgbColor colour)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const quint8 bytes[4] = {quint8(255 - colour.a), colour.b, colour.g, colour.r};
+    QString out(10, Qt::Uninitialized);
+    QChar *p = out.data();
+    *p++ = u'&';
+    *p++ = u'H';
+    for (quint8 b : bytes) {
+        *p++ = QLatin1Char(hex[b >> 4]);
+        *p++ = QLatin1Char(hex[b & 15]);
+    }
+    return out;
+}
+
+AssStyle AssStyle::defaultStyle(const QString &name)
+{
+    AssStyle style;
+    style.name = name;
+    return style;
+}
+
+AssStyle AssStyle::copyWith(const AssStyleChanges &c) const
+{
+    AssStyle s = *this;
+    s.fontName = c.fontName.value_or(fontName);
+    s.fontSize = c.fontSize.value_or(fontSize);
+    s.primaryColour = c.primaryColour.value_or(primaryColour);
+    s.outlineColour = c.outlineColour.value_or(outlineColour);
+    s.backColour = c.backColour.value_or(backColour);
+    s.bold = c.bold.value_or(bold);
+    s.italic = c.italic.value_or(italic);
+    s.underline = c.underline.value_or(underline);
+    s.strikeOut = c.strikeOut.value_or(strikeOut);
+    s.scaleX = c.scaleX.value_or(scaleX);
+    s.scaleY = c.scaleY.value_or(scaleY);
+    s.spacing = c.spacing.value_or(spacing);
+    s.angle = c.angle.value_or(angle);
+    s.borderStyle = c.borderStyle.value_or(borderStyle);
+    s.outline = c.outline.value_or(outline);
+    s.shadow = c.shadow.value_or(shadow);
+    s.alignment = c.alignment.value_or(alignment);
+    s.marginL = c.marginL.value_or(marginL);
+    s.marginR = c.marginR.value_or(marginR);
+    s.marginV = c.marginV.value_or(marginV);
+    return s;
+}
+
+AssStyle AssStyle::fromAssLine(QStringView line)
+{
+    const qsizetype colon = line.indexOf(u':');
+    const QStringView body = assTrimmed(colon < 0 ? line : line.sliced(colon + 1));
+    QList<QStringView> parts;
+    parts.reserve(23);
+    for (QStringView part : body.tokenize(u','))
+        parts.append(assTrimmed(part));
+
+    auto text = [&](int i, const char16_t *fallback) {
+        return i < parts.size() ? parts[i].toString() : QString::fromUtf16(fallback);
+    };
+    auto integer = [&](int i, int fallback) {
+        return i < parts.size() ? readAssInt(parts[i]).value_or(fallback) : fallback;
+    };
+    auto decimal = [&](int i, double fallback) {
+        return i < parts.size() ? readAssDecimal(parts[i]).value_or(fallback) : fallback;
+    };
+    auto colour = [&](int i, QStringView fallback) {
+        return AssColor::fromAss(i < parts.size() ? parts[i] : fallback);
+    };
+
+    AssStyle s;
+    s.name = text(0, u"Default");
+    s.fontName = text(1, u"Arial");
+    s.fontSize = decimal(2, 48);
+    s.primaryColour = colour(3, u"&H00FFFFFF");
+    s.secondaryColour = colour(4, u"&H00FFFFFF");
+    s.outlineColour = colour(5, u"&H00000000");
+    s.backColour = colour(6, u"&H80000000");
+    s.bold = integer(7, 0);
+    s.italic = integer(8, 0);
+    s.underline = integer(9, 0);
+    s.strikeOut = integer(10, 0);
+    s.scaleX = decimal(11, 100);
+    s.scaleY = decimal(12, 100);
+    s.spacing = decimal(13, 0);
+    s.angle = decimal(14, 0);
+    s.borderStyle = integer(15, 1);
+    s.outline = decimal(16, 2);
+    s.shadow = decimal(17, 2);
+    s.alignment = integer(18, 2);
+    s.marginL = integer(19, 20);
+    s.marginR = integer(20, 20);
+    s.marginV = integer(21, 20);
+    s.encoding = integer(22, 1);
+    return s;
+}
+
+QString AssStyle::toAssLine() const
+{
+    QString out;
+    out.reserve(160);
+    out.append(QLatin1StringView("Style: "));
+    out.append(name);
+    out.append(u',');
+    out.append(fontName);
+    out.append(u',');
+    appendAssDecimal(out, fontSize);
+    for (ArgbColor c : {primaryColour, secondaryColour, outlineColour, backColour}) {
+        out.append(u',');
+        out.append(AssColor::toAss(c));
+    }
+    for (int v : {bold, italic, underline, strikeOut}) {
+        out.append(u',');
+        appendAssInt(out, v);
+    }
+    for (double v : {scaleX, scaleY, spacing, angle}) {
+        out.append(u',');
+        appendAssDecimal(out, v);
+    }
+    out.append(u',');
+    appendAssInt(out, borderStyle);
+    for (double v : {outline, shadow}) {
+        out.append(u',');
+        appendAssDecimal(out, v);
+    }
+    for (int v : {alignment, marginL, marginR, marginV, encoding}) {
+        out.append(u',');
+        appendAssInt(out, v);
+    }
+    return out;
+}
+
+const AssStyle *AssStyleMap::find(const QString &name) const
+{
+    const auto it = m_index.constFind(name);
+    return it == m_index.cend() ? nullptr : &m_styles[*it];
+}
+
+QStringList AssStyleMap::names() const
+{
+    QStringList names;
+    names.reserve(m_styles.size());
+    for (const AssStyle &s : m_styles)
+        names.append(s.name);
+    return names;
+}
+
+void AssStyleMap::insert(const AssStyle &style)
+{
+    const auto it = m_index.constFind(style.name);
+    if (it != m_index.cend()) {
+        m_styles[*it] = style;
+        return;
+    }
+    m_index.insert(style.name, m_styles.size());
+    m_styles.append(style);
+}
+
+bool AssStyleMap::remove(const QString &name)
+{
+    const auto it = m_index.constFind(name);
+    if (it == m_index.cend())
+        return false;
+    m_styles.removeAt(*it);
+    m_index.clear();
+    for (qsizetype i = 0; i < m_styles.size(); ++i)
+        m_index.insert(m_styles[i].name, i);
+    return true;
+}
+
+AssEvent::AssEvent()
+{
+    static const QExplicitlySharedDataPointer<const Data> shared(new Data);
+    d = shared;
+}
+
+AssEvent::AssEvent(AssEventFields fields)
+{
+    if (fields.id.isEmpty())
+        fields.id = newEventId();
+    auto *data = new Data;
+    data->fields = std::move(fields);
+    d = QExplicitlySharedDataPointer<const Data>(data);
+}
+
+QString AssEvent::plainText() const
+{
+    return kolvane::plainText(text());
+}
+
+AssEvent AssEvent::copyWith(const AssEventChanges &c) const
+{
+    AssEventFields f = fields();
+    f.id = c.id.value_or(f.id);
+    f.start = c.start.value_or(f.start);
+    f.end = c.end.value_or(f.end);
+    f.style = c.style.value_or(f.style);
+    f.marginL = c.marginL.value_or(f.marginL);
+    f.marginR = c.marginR.value_or(f.marginR);
+    f.marginV = c.marginV.value_or(f.marginV);
+    f.effect = c.effect.value_or(f.effect);
+    f.text = c.text.value_or(f.text);
+    f.comment = c.comment.value_or(f.comment);
+    return AssEvent(std::move(f));
+}
+
+void AssEvent::appendAssLine(QString &out) const
+{
+    const AssEventFields &f = fields();
+    out.append(f.comment ? QLatin1StringView("Comment: ") : QLatin1StringView("Dialogue: "));
+    appendAssInt(out, f.layer);
+    out.append(u',');
+    appendAssTime(out, f.start);
+    out.append(u',');
+    appendAssTime(out, f.end);
+    out.append(u',');
+    out.append(f.style);
+    out.append(u',');
+    out.append(f.name);
+    for (int margin : {f.marginL, f.marginR, f.marginV}) {
+        out.append(u',');
+        appendAssInt(out, margin);
+    }
+    out.append(u',');
+    out.append(f.effect);
+    out.append(u',');
+    // Hard breaks go back to "\N"; copy runs between them in one go.
+    const QStringView text = f.text;
+    qsizetype from = 0;
+    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', from)) {
+        out.append(text.sliced(from, lf - from));
+        out.append(QLatin1StringView("\\N"));
+        from = lf + 1;
+    }
+    out.append(text.sliced(from));
+}
+
+QString AssEvent::toAssLine() const
+{
+    QString out;
+    out.reserve(48 + text().size() + style().size() + name().size() + effect().size());
+    appendAssLine(out);
+    return out;
+}
+
+QString plainText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const QStringView view = text;
+    qsizetype from = 0;
+    while (from < view.size()) {
+        const qsizetype open = view.indexOf(u'{', from);
+        const qsizetype close = open < 0 ? -1 : view.indexOf(u'}', open + 1);
+        if (close < 0) {
+            out.append(view.sliced(from));
+            break;
+        }
+        out.append(view.sliced(from, open - from));
+        from = close + 1;
+    }
+    out.replace(QLatin1StringView("\\N"), QLatin1StringView("\n"));
+    out.replace(QLatin1StringView("\\n"), QLatin1StringView("\n"));
+    return out;
+}
+
+AssDocument::AssDocument()
+    : AssDocument(empty())
+{}
+
+AssDocument::AssDocument(std::shared_ptr<const AssScriptInfo> info,
+                         AssStyleMap styles,
+                         QList<AssEvent> events,
+                         QList<AssRawSection> rawSections)
+    : m_info(info ? std::move(info) : std::make_shared<const AssScriptInfo>())
+    , m_styles(std::move(styles))
+    , m_events(std::move(events))
+    , m_rawSections(std::move(rawSections))
+{}
+
+AssDocument AssDocument::empty()
+{
+    AssStyleMap styles;
+    styles.insert(AssStyle::defaultStyle());
+    return AssDocument(std::make_shared<const AssScriptInfo>(), std::move(styles), {});
+}
+
+AssDocument AssDocument::copyWith(std::optional<AssStyleMap> styles,
+                                  std::optional<QList<AssEvent>> events) const
+{
+    return AssDocument(m_info,
+                       styles ? std::move(*styles) : m_styles,
+                       events ? std::move(*events) : m_events,
+                       m_rawSections);
+}
+
+AssDocument AssDocument::deepClone() const
+{
+    return AssDocument(
+        std::make_shared<const AssScriptInfo>(m_info->copy()), m_styles, m_events, m_rawSections);
+}
+
+AssStyle AssDocument::styleOf(const AssEvent &event) const
+{
+    if (const AssStyle *s = m_styles.find(event.style()))
+        return *s;
+    if (const AssStyle *s = m_styles.find(QStringLiteral("Default")))
+        return *s;
+    return AssStyle::defaultStyle();
+}
+
+void sortEventsByStart(QList<AssEvent> &events)
+{
+    std::stable_sort(events.begin(), events.end(), [](const AssEvent &a, const AssEvent &b) {
+        return a.start() < b.start();
+    });
+}
+
+QString newEventId()
+{
+    // Seeded once per thread from the system's secure source; ids only need
+    // to be unique, and this keeps reading a 100,000-line file cheap.
+    thread_local std::mt19937_64 engine = [] {
+        std::seed_seq seq{QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate(),
+                          QRandomGenerator::system()->generate()};
+        return std::mt19937_64(seq);
+    }();
+    quint64 hi = engine();
+    quint64 lo = engine();
+    hi = (hi & ~quint64(0xF000)) | 0x4000;                  // version 4
+    lo = (lo & ~(quint64(0xC) << 60)) | (quint64(8) << 60); // variant 10xx
+    static constexpr char hex[] = "0123456789abcdef";
+    QString out(36, Qt::Uninitialized);
+    QChar *p = out.data();
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20)
+            *p++ = u'-';
+        const quint64 word = i < 16 ? hi : lo;
+        const int shift = 60 - 4 * (i % 16);
+        *p++ = QLatin1Char(hex[(word >> shift) & 15]);
+    }
+    return out;
+}
+
+} // namespace kolvane

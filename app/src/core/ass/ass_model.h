@@ -1,0 +1,328 @@
+#pragma once
+
+#include <QExplicitlySharedDataPointer>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSharedData>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// The in-memory subtitle document.
+//
+// Cost of copies, which the undo history and every editing command rely on:
+// - AssEvent is a handle over immutable shared data: copying one is one pointer
+//   copy plus an atomic increment. Two handles are the same line when their
+//   ids are equal; the data behind a handle never changes.
+// - QList<AssEvent> is implicitly shared: copying the list is O(1); the first
+//   change to a copy duplicates the pointer array only (8 bytes per line).
+// - AssStyleMap holds a QList<AssStyle> plus a QHash index, both implicitly
+//   shared, so copying it is O(1) as well. Styles are small plain values.
+// - AssDocument holds the script info behind a shared_ptr, the style map, the
+//   event list and the list of kept foreign sections: a copy is a handful of
+//   reference count increments. Published documents are shared as
+//   std::shared_ptr<const AssDocument> and never change.
+// A snapshot of a 20,000-line document that shares its lines with its
+// neighbours therefore costs ~160 KB (the pointer array), whatever the text.
+
+namespace kolvane {
+
+// Every time of a document: whole milliseconds, signed 64-bit.
+using AssTime = std::chrono::milliseconds;
+static_assert(sizeof(AssTime::rep) == 8);
+
+// The playhead may carry finer values; documents never do. Cuts toward zero.
+[[nodiscard]] constexpr AssTime toAssTime(std::chrono::microseconds t)
+{
+    return std::chrono::duration_cast<AssTime>(t);
+}
+
+// "H:MM:SS.cc" (or "H:MM:SS", "MM:SS.cc", plain seconds) to a time; anything
+// that does not read gives zero.
+[[nodiscard]] AssTime parseAssTime(QStringView text);
+// H:MM:SS.cc; the last millisecond digit is dropped, not rounded.
+[[nodiscard]] QString formatAssTime(AssTime time);
+[[nodiscard]] QString formatAssTime(std::chrono::microseconds time);
+
+// An sRGB colour with alpha; alpha 255 is opaque (the ASS text form inverts it).
+struct ArgbColor
+{
+    quint8 a = 255;
+    quint8 r = 0;
+    quint8 g = 0;
+    quint8 b = 0;
+
+    [[nodiscard]] static constexpr ArgbColor fromArgb(quint32 argb)
+    {
+        return {quint8(argb >> 24), quint8(argb >> 16), quint8(argb >> 8), quint8(argb)};
+    }
+    [[nodiscard]] constexpr quint32 toArgb() const
+    {
+        return (quint32(a) << 24) | (quint32(r) << 16) | (quint32(g) << 8) | quint32(b);
+    }
+    friend constexpr bool operator==(ArgbColor, ArgbColor) = default;
+};
+
+// Conversions between a colour and the ASS text "&HAABBGGRR".
+struct AssColor
+{
+    // Never fails: anything unreadable is opaque white.
+    [[nodiscard]] static ArgbColor fromAss(QStringView text);
+    [[nodiscard]] static QString toAss(ArgbColor colour);
+};
+
+struct AssScriptInfo
+{
+    QString title = QStringLiteral("Kolvane");
+    QString originalScript = QStringLiteral("Kolvane");
+    QString scriptType = QStringLiteral("v4.00+");
+    int playResX = 1920;
+    int playResY = 1080;
+    double wrapStyle = 0;
+    QString language{};
+    // Every other key of the section, in file order, spelled as in the file.
+    QList<QPair<QString, QString>> extra{};
+    // The file's own values; absent means the writer's "yes" and "TV.709".
+    // Kept because changing them changes how the script renders.
+    std::optional<QString> scaledBorderAndShadow{};
+    std::optional<QString> ycbcrMatrix{};
+
+    [[nodiscard]] AssScriptInfo copy() const { return *this; }
+    friend bool operator==(const AssScriptInfo &, const AssScriptInfo &) = default;
+};
+
+struct AssStyleChanges;
+
+// One V4+ style. A plain value; documents hold styles as const values.
+struct AssStyle
+{
+    QString name = QStringLiteral("Default");
+    QString fontName = QStringLiteral("Arial");
+    double fontSize = 48;
+    ArgbColor primaryColour = ArgbColor::fromArgb(0xFFFFFFFF);
+    ArgbColor secondaryColour = ArgbColor::fromArgb(0xFFFFFFFF);
+    ArgbColor outlineColour = ArgbColor::fromArgb(0xFF000000);
+    ArgbColor backColour = ArgbColor::fromArgb(0x80000000);
+    int bold = 0;
+    int italic = 0;
+    int underline = 0;
+    int strikeOut = 0;
+    double scaleX = 100;
+    double scaleY = 100;
+    double spacing = 0;
+    double angle = 0;
+    int borderStyle = 1;
+    double outline = 2;
+    double shadow = 2;
+    int alignment = 2;
+    int marginL = 20;
+    int marginR = 20;
+    int marginV = 20;
+    int encoding = 1;
+
+    // The one built-in default style, used wherever a style is missing.
+    [[nodiscard]] static AssStyle defaultStyle(const QString &name = QStringLiteral("Default"));
+
+    // `name`, `secondaryColour` and `encoding` always come from this style.
+    [[nodiscard]] AssStyle copyWith(const AssStyleChanges &changes) const;
+
+    // Reads a "Style:" line by V4+ position; never fails.
+    [[nodiscard]] static AssStyle fromAssLine(QStringView line);
+    // The "Style:" line, without line end.
+    [[nodiscard]] QString toAssLine() const;
+
+    friend bool operator==(const AssStyle &, const AssStyle &) = default;
+};
+
+struct AssStyleChanges
+{
+    std::optional<QString> fontName{};
+    std::optional<double> fontSize{};
+    std::optional<ArgbColor> primaryColour{};
+    std::optional<ArgbColor> outlineColour{};
+    std::optional<ArgbColor> backColour{};
+    std::optional<int> bold{};
+    std::optional<int> italic{};
+    std::optional<int> underline{};
+    std::optional<int> strikeOut{};
+    std::optional<double> scaleX{};
+    std::optional<double> scaleY{};
+    std::optional<double> spacing{};
+    std::optional<double> angle{};
+    std::optional<int> borderStyle{};
+    std::optional<double> outline{};
+    std::optional<double> shadow{};
+    std::optional<int> alignment{};
+    std::optional<int> marginL{};
+    std::optional<int> marginR{};
+    std::optional<int> marginV{};
+};
+
+// Insertion-ordered styles by name. Inserting a name already present replaces
+// that style in its place.
+class AssStyleMap
+{
+public:
+    [[nodiscard]] qsizetype size() const { return m_styles.size(); }
+    [[nodiscard]] bool isEmpty() const { return m_styles.isEmpty(); }
+    [[nodiscard]] bool contains(const QString &name) const { return m_index.contains(name); }
+    // nullptr when absent; valid until this map changes.
+    [[nodiscard]] const AssStyle *find(const QString &name) const;
+    [[nodiscard]] const QList<AssStyle> &values() const { return m_styles; }
+    [[nodiscard]] QStringList names() const;
+
+    void insert(const AssStyle &style);
+    bool remove(const QString &name);
+
+    [[nodiscard]] auto begin() const { return m_styles.cbegin(); }
+    [[nodiscard]] auto end() const { return m_styles.cend(); }
+
+    friend bool operator==(const AssStyleMap &a, const AssStyleMap &b)
+    {
+        return a.m_styles == b.m_styles;
+    }
+
+private:
+    QList<AssStyle> m_styles;
+    QHash<QString, qsizetype> m_index;
+};
+
+// Everything a line holds; used to build an AssEvent.
+struct AssEventFields
+{
+    QString id{}; // empty: the event gets a new UUID v4
+    int layer = 0;
+    AssTime start{0};
+    AssTime end{0};
+    QString style = QStringLiteral("Default");
+    QString name{};
+    int marginL = 0;
+    int marginR = 0;
+    int marginV = 0;
+    QString effect{};
+    // Hard breaks are held as a line feed (reader) or as "\N" (SRT); both
+    // are treated alike everywhere.
+    QString text{};
+    // A "Comment:" line: kept and written back, not shown by renderers.
+    bool comment = false;
+};
+
+struct AssEventChanges
+{
+    std::optional<QString> id{};
+    std::optional<AssTime> start{};
+    std::optional<AssTime> end{};
+    std::optional<QString> style{};
+    std::optional<int> marginL{};
+    std::optional<int> marginR{};
+    std::optional<int> marginV{};
+    std::optional<QString> effect{};
+    std::optional<QString> text{};
+    std::optional<bool> comment{};
+};
+
+// One timed line: an immutable handle over shared data (see the top of file).
+class AssEvent
+{
+public:
+    // An empty line with no id; mostly for containers.
+    AssEvent();
+    explicit AssEvent(AssEventFields fields);
+
+    [[nodiscard]] const AssEventFields &fields() const { return d->fields; }
+    [[nodiscard]] const QString &id() const { return d->fields.id; }
+    [[nodiscard]] int layer() const { return d->fields.layer; }
+    [[nodiscard]] AssTime start() const { return d->fields.start; }
+    [[nodiscard]] AssTime end() const { return d->fields.end; }
+    [[nodiscard]] const QString &style() const { return d->fields.style; }
+    [[nodiscard]] const QString &name() const { return d->fields.name; }
+    [[nodiscard]] int marginL() const { return d->fields.marginL; }
+    [[nodiscard]] int marginR() const { return d->fields.marginR; }
+    [[nodiscard]] int marginV() const { return d->fields.marginV; }
+    [[nodiscard]] const QString &effect() const { return d->fields.effect; }
+    [[nodiscard]] const QString &text() const { return d->fields.text; }
+    [[nodiscard]] bool isComment() const { return d->fields.comment; }
+
+    [[nodiscard]] AssTime duration() const { return end() - start(); }
+    // The text as a viewer reads it: no override blocks, hard breaks as line feeds.
+    [[nodiscard]] QString plainText() const;
+
+    // `layer` and `name` always come from this event; the id too unless given.
+    [[nodiscard]] AssEvent copyWith(const AssEventChanges &changes) const;
+
+    // The "Dialogue:" (or "Comment:") line, without line end.
+    [[nodiscard]] QString toAssLine() const;
+    // Appends the line to `out` without building a temporary string.
+    void appendAssLine(QString &out) const;
+
+    // Same data object (not value equality: lines are compared by id).
+    [[nodiscard]] bool isSameObject(const AssEvent &other) const { return d == other.d; }
+
+private:
+    struct Data : QSharedData
+    {
+        AssEventFields fields;
+    };
+    QExplicitlySharedDataPointer<const Data> d;
+};
+
+// Removes override blocks and turns "\N" and "\n" into line feeds.
+[[nodiscard]] QString plainText(const QString &text);
+
+// A section the editor does not understand ([Fonts], [Graphics], project
+// data ...), kept verbatim so saving loses nothing.
+struct AssRawSection
+{
+    QString header{};    // the header line as in the file, e.g. "[Fonts]"
+    QStringList lines{}; // every line, untrimmed, trailing empty lines dropped
+    friend bool operator==(const AssRawSection &, const AssRawSection &) = default;
+};
+
+class AssDocument
+{
+public:
+    // Same as empty().
+    AssDocument();
+    AssDocument(std::shared_ptr<const AssScriptInfo> info,
+                AssStyleMap styles,
+                QList<AssEvent> events,
+                QList<AssRawSection> rawSections = {});
+
+    // Default script info, the default style under "Default", no events.
+    [[nodiscard]] static AssDocument empty();
+
+    [[nodiscard]] const AssScriptInfo &info() const { return *m_info; }
+    [[nodiscard]] const std::shared_ptr<const AssScriptInfo> &infoPtr() const { return m_info; }
+    [[nodiscard]] const AssStyleMap &styles() const { return m_styles; }
+    // Sorted by start.
+    [[nodiscard]] const QList<AssEvent> &events() const { return m_events; }
+    // Foreign sections in file order, written after the events.
+    [[nodiscard]] const QList<AssRawSection> &rawSections() const { return m_rawSections; }
+
+    // Shares the info object; styles and events are shared too.
+    [[nodiscard]] AssDocument copyWith(std::optional<AssStyleMap> styles = std::nullopt,
+                                       std::optional<QList<AssEvent>> events = std::nullopt) const;
+    // Like copyWith() but with its own copy of the script info.
+    [[nodiscard]] AssDocument deepClone() const;
+
+    // styles[event.style], else styles["Default"], else the default style.
+    [[nodiscard]] AssStyle styleOf(const AssEvent &event) const;
+
+private:
+    std::shared_ptr<const AssScriptInfo> m_info;
+    AssStyleMap m_styles;
+    QList<AssEvent> m_events;
+    QList<AssRawSection> m_rawSections;
+};
+
+// Sorts by start, keeping the given order among equal starts.
+void sortEventsByStart(QList<AssEvent> &events);
+
+// A random UUID version 4 in its 36-character text form.
+[[nodiscard]] QString newEventId();
+
+} // namespace kolvane

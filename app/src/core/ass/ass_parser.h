@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+
+namespace kolvane {
+
+// Reads ASS text (already decoded) into a document. Lenient: never fails,
+// reads fields by position and gives whatever does not read its default.
+// Comment lines and sections it does not know are kept for the writer.
+class AssParser
+{
+public:
+    [[nodiscard]] static AssDocument parse(QStringView text);
+};
+
+} // namespace kolvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+
+#include <optional>
+
+namespace kolvane {
+
+// Converts SubRip text into a document with the default style; `uiLanguage`
+// becomes the script's Language. Blocks that do not read are skipped; never
+// fails.
+[[nodiscard]] AssDocument srtToAss(QStringView text, const QString &uiLanguage);
+
+// "HH:MM:SS,mmm" (anything after the first white space ignored); nothing when
+// it does not read.
+[[nodiscard]] std::optional<AssTime> parseSrtTime(QStringView text);
+
+} // namespace kolvane

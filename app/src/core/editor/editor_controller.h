@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/ass/line_property.h"
+#include "core/ass/transition_spec.h"
 #include "core/editor/editor_services.h"
 #include "core/editor/editor_state.h"
 #include "core/history/history_entry.h"
@@ -44,6 +46,15 @@ struct CommitOptions
     bool debounce = false;
     std::optional<QStringList> selectedIds{};
     std::optional<QString> statusMessage{};
+};
+
+// The transition fields to change; absent ones keep the line's own.
+struct TransitionChanges
+{
+    std::optional<TransitionPreset> inPreset{};
+    std::optional<int> inMs{};
+    std::optional<TransitionPreset> outPreset{};
+    std::optional<int> outMs{};
 };
 
 // The editor's state holder. Every command runs on the UI thread, publishes at
@@ -135,6 +146,10 @@ public:
     // Styles.
     void updateStyle(const QString &name, const AssStyle &style);
     void setStyleOfSelected(const QString &name);
+    void setLinePropertyOfSelected(LineProperty property, const LineValue &value);
+    // Applied in the given order to every selected line.
+    void setLinePropertiesOfSelected(const LineValues &values, const QString &label);
+    void setTransitionOfSelected(const TransitionChanges &changes);
 
     // Converts leftovers of older versions; one undo step when anything changed.
     void repairAfterOpen(const std::optional<QString> &leadingMessage = std::nullopt);

@@ -3,10 +3,9 @@
 
 #include <QLoggingCategory>
 
-#if __has_include("core/ass/ass_repair.h")
+#include "core/ass/ass_overrides.h"
 #include "core/ass/ass_repair.h"
-#define KOLVANE_HAVE_REPAIR 1
-#endif
+#include "core/ass/ass_transitions.h"
 
 Q_DECLARE_LOGGING_CATEGORY(logEditor)
 
@@ -56,7 +55,6 @@ QHash<QString, QString> EditorController::legacyAliases()
 
 void EditorController::repairAfterOpen(const std::optional<QString> &leadingMessage)
 {
-#ifdef KOLVANE_HAVE_REPAIR
     const QHash<QString, QString> aliases = legacyAliases();
     const OpenRepairResult result = repairOpenedDocument(*m_state.document, aliases);
     if (!result.changed())
@@ -71,9 +69,52 @@ void EditorController::repairAfterOpen(const std::optional<QString> &leadingMess
     commit(result.document,
            QStringLiteral("repair"),
            {.statusMessage = parts.join(QStringLiteral(" \u00B7 "))});
-#else
-    Q_UNUSED(leadingMessage)
-#endif
+}
+
+void EditorController::setLinePropertyOfSelected(LineProperty property, const LineValue &value)
+{
+    setLinePropertiesOfSelected({{property, value}},
+                                QStringLiteral("line:") + linePropertyName(property));
+}
+
+void EditorController::setLinePropertiesOfSelected(const LineValues &values, const QString &label)
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    const AssDocument &document = *m_state.document;
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QHash<QString, AssEvent> changed;
+    for (const AssEvent &line : document.events()) {
+        if (!selected.contains(line.id()))
+            continue;
+        const AssEvent result
+            = LineOverrides::setAll(line, values, styleOf(document, line), document.info());
+        // Lines that already show the values stay as they are: no empty undo step.
+        if (result.toAssLine() != line.toAssLine())
+            changed.insert(line.id(), result);
+    }
+    updateEvents(changed, label);
+}
+
+void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    const AssDocument &document = *m_state.document;
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QHash<QString, AssEvent> lines;
+    for (const AssEvent &line : document.events()) {
+        if (!selected.contains(line.id()))
+            continue;
+        const TransitionSpec current
+            = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
+        const TransitionSpec next
+            = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
+        lines.insert(line.id(),
+                     line.copyWith({.text = TransitionEngine::apply(
+                                        next, line, styleOf(document, line), document.info())}));
+    }
+    updateEvents(lines, QStringLiteral("transition"));
 }
 
 } // namespace kolvane

@@ -1,10 +1,7 @@
 // Keeping generated transition tags in step with the lines they belong to.
 #include "core/editor/editor_controller.h"
 
-#if __has_include("core/ass/ass_transitions.h")
 #include "core/ass/ass_transitions.h"
-#define KOLVANE_HAVE_TRANSITIONS 1
-#endif
 
 namespace kolvane {
 
@@ -12,7 +9,6 @@ AssDocument EditorController::refreshTransitions(const AssDocument &document,
                                                  const QSet<QString> &changedEvents,
                                                  const QSet<QString> &changedStyles)
 {
-#ifdef KOLVANE_HAVE_TRANSITIONS
     if (changedEvents.isEmpty() && changedStyles.isEmpty())
         return document;
     static const QString marker = QStringLiteral("{kolvane:tr");
@@ -37,18 +33,12 @@ AssDocument EditorController::refreshTransitions(const AssDocument &document,
         any = true;
     }
     return any ? document.copyWith(std::nullopt, std::move(events)) : document;
-#else
-    Q_UNUSED(changedEvents)
-    Q_UNUSED(changedStyles)
-    return document;
-#endif
 }
 
 std::pair<QString, QString> EditorController::splitTransitionTexts(const AssDocument &document,
                                                                    const AssEvent &line,
                                                                    AssTime at)
 {
-#ifdef KOLVANE_HAVE_TRANSITIONS
     const ParsedTransition parsed = TransitionEngine::parse(line.text());
     if (!parsed.spec)
         return {line.text(), line.text()};
@@ -62,11 +52,6 @@ std::pair<QString, QString> EditorController::splitTransitionTexts(const AssDocu
                 document.info()),
             TransitionEngine::apply(
                 parsed.spec->copyWith(TransitionPreset::none), second, style, document.info())};
-#else
-    Q_UNUSED(document)
-    Q_UNUSED(at)
-    return {line.text(), line.text()};
-#endif
 }
 
 } // namespace kolvane

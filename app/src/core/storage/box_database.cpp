@@ -26,7 +26,8 @@ bool run(sqlite3 *db, const char *sql, const QStringList &params, RowFn row)
     QList<QByteArray> keep; // bound bytes must live until the step ends
     for (int i = 0; i < params.size(); ++i) {
         keep.append(params[i].toUtf8());
-        sqlite3_bind_text(stmt, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
+        sqlite3_bind_text(
+            stmt, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
@@ -52,13 +53,15 @@ sqlite3 *openSound(const QString &path, QString *error)
 {
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) == SQLITE_OK;
+    bool ok
+        = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_busy_timeout(db, 2000);
         QString check;
         ok = run(db, "PRAGMA journal_mode=WAL")
              && run(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
-             && run(db, "PRAGMA quick_check", {}, [&](sqlite3_stmt *s) { check = columnText(s, 0); })
+             && run(
+                 db, "PRAGMA quick_check", {}, [&](sqlite3_stmt *s) { check = columnText(s, 0); })
              && check == QLatin1String("ok");
         if (ok && !run(db, "SELECT count(*) FROM kv"))
             ok = false;
@@ -73,7 +76,8 @@ sqlite3 *openSound(const QString &path, QString *error)
 
 QString moveAside(const QString &path)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString stamp
+        = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString target = path + QStringLiteral(".damaged-") + stamp;
     if (!QFile::rename(path, target))
         QFile::remove(path);
@@ -110,8 +114,9 @@ bool Box::exec(const char *sql) const
 std::optional<QString> Box::get(const QString &key) const
 {
     std::optional<QString> value;
-    const bool ok = run(m_db, "SELECT value FROM kv WHERE key = ?1", {key},
-                        [&](sqlite3_stmt *s) { value = columnText(s, 0); });
+    const bool ok = run(m_db, "SELECT value FROM kv WHERE key = ?1", {key}, [&](sqlite3_stmt *s) {
+        value = columnText(s, 0);
+    });
     if (!ok)
         qCWarning(logStorage).noquote() << "box" << m_name << "read failed:" << sqliteError(m_db);
     return value;
@@ -120,7 +125,9 @@ std::optional<QString> Box::get(const QString &key) const
 QStringList Box::keys() const
 {
     QStringList out;
-    run(m_db, "SELECT key FROM kv ORDER BY key", {}, [&](sqlite3_stmt *s) { out.append(columnText(s, 0)); });
+    run(m_db, "SELECT key FROM kv ORDER BY key", {}, [&](sqlite3_stmt *s) {
+        out.append(columnText(s, 0));
+    });
     return out;
 }
 
@@ -135,7 +142,8 @@ bool Box::putAll(const QList<QPair<QString, QString>> &entries)
         return false;
     for (const auto &[key, value] : entries) {
         if (!run(m_db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", {key, value})) {
-            qCWarning(logStorage).noquote() << "box" << m_name << "write failed:" << sqliteError(m_db);
+            qCWarning(logStorage).noquote()
+                << "box" << m_name << "write failed:" << sqliteError(m_db);
             run(m_db, "ROLLBACK");
             return false;
         }
@@ -167,13 +175,15 @@ QString BoxDatabase::pathOf(const QString &name) const
     return QDir(m_folder).filePath(name + QStringLiteral(".sqlite"));
 }
 
-std::shared_ptr<Box> BoxDatabase::open(const QString &name) const
+std::shared_ptr<Box> BoxDatabase::open(const QString &name, QString *movedAside) const
 {
     const QString path = pathOf(name);
     QString error;
     sqlite3 *db = openSound(path, &error);
     if (!db && QFile::exists(path)) {
         const QString aside = moveAside(path);
+        if (movedAside)
+            *movedAside = aside;
         qCWarning(logStorage).noquote() << "box damaged, recreated:" << path << "(" + error + ");"
                                         << "old file kept as" << aside;
         db = openSound(path, &error);

@@ -51,8 +51,10 @@ public:
 
     // Opens or creates the box `name`. A file that is not a sound database is
     // moved aside (its name gets a time stamp, so a user can still recover it)
-    // and a new empty box takes its place. Null only when no box can be made.
-    [[nodiscard]] std::shared_ptr<Box> open(const QString &name) const;
+    // and a new empty box takes its place; `movedAside` then receives the name
+    // it was given. Null only when no box can be made.
+    [[nodiscard]] std::shared_ptr<Box> open(const QString &name,
+                                            QString *movedAside = nullptr) const;
 
     [[nodiscard]] QString folder() const { return m_folder; }
     [[nodiscard]] QString pathOf(const QString &name) const;

@@ -1,0 +1,200 @@
+#include "core/editor/editor_controller.h"
+
+#include "core/history/history_controller.h"
+#include "core/storage/backup_service.h"
+#include "core/timing/timers.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QRegularExpression>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(logEditor, "kolvane.editor")
+
+namespace kolvane {
+
+EditorController::EditorController(EditorServices services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_timers(*m_services.timers)
+    , m_history(*m_services.history)
+    , m_texts(m_services.texts)
+{
+    if (!m_texts) {
+        m_ownTexts = std::make_unique<EnglishEditorTexts>();
+        m_texts = m_ownTexts.get();
+    }
+    m_state.document = std::make_shared<const AssDocument>(demoDocument(*m_texts, uiLanguage()));
+    QMetaObject::invokeMethod(
+        this, [this] { runStartupTasks(); }, Qt::QueuedConnection);
+}
+
+EditorController::~EditorController()
+{
+    stopPlayTimer();
+}
+
+QString EditorController::uiLanguage() const
+{
+    static const QRegularExpression separators(QStringLiteral("[_-]"));
+    const QStringList parts = m_texts->localeName().split(separators);
+    if (parts.contains(QStringLiteral("Hant")))
+        return parts.first() + QStringLiteral("-Hant");
+    return parts.first();
+}
+
+AssStyle EditorController::styleOf(const AssDocument &document, const AssEvent &line)
+{
+    return document.styleOf(line);
+}
+
+void EditorController::publish(EditorState state)
+{
+    m_state = std::move(state);
+    emit changed();
+}
+
+AssDocument EditorController::withEvents(QList<AssEvent> events) const
+{
+    return m_state.document->copyWith(std::nullopt, std::move(events));
+}
+
+void EditorController::commit(const AssDocument &document,
+                              const QString &label,
+                              CommitOptions options)
+{
+    EditorStateChanges changes;
+    changes.document = std::make_shared<const AssDocument>(
+        refreshTransitions(document, options.changedEvents, options.changedStyles));
+    changes.selectedIds = std::move(options.selectedIds);
+    changes.statusMessage = std::move(options.statusMessage);
+    publish(m_state.copyWith(changes));
+    recordHistory(label, options.debounce);
+    scheduleBackup();
+}
+
+void EditorController::recordHistory(const QString &label, bool debounce)
+{
+    if (m_history.isTransactionOpen())
+        return;
+    try {
+        m_history.push(HistoryEntry::of(*m_state.document, m_state.videoPath, label), debounce);
+    } catch (const std::exception &e) {
+        qCWarning(logEditor).noquote() << "history push failed:" << e.what();
+    }
+}
+
+void EditorController::scheduleBackup()
+{
+    if (m_services.backup)
+        m_services.backup->scheduleSave(m_state.document, m_state.videoPath);
+}
+
+void EditorController::flushBackup()
+{
+    if (m_services.backup)
+        m_services.backup->flush(m_state.document, m_state.videoPath);
+}
+
+void EditorController::runStartupTasks()
+{
+    // The demo's own entry first, so that a restored document replaces it.
+    m_history.pushInitial(*m_state.document, std::nullopt);
+    restoreBackup();
+}
+
+void EditorController::restoreBackup()
+{
+    BackupService *backup = m_services.backup;
+    if (!backup)
+        return;
+    try {
+        if (!backup->init()) {
+            qCWarning(logEditor).noquote() << "backup restore failed: the box did not open";
+            return;
+        }
+        std::optional<AssDocument> document = backup->restore();
+        if (!document)
+            return;
+        EditorStateChanges changes;
+        changes.document = std::make_shared<const AssDocument>(std::move(*document));
+        changes.videoPath = backup->restoreVideoPath();
+        changes.statusMessage = m_texts->text("backupRestored");
+        publish(m_state.copyWith(changes));
+        scheduleBackup();
+        m_history.pushInitial(*m_state.document, m_state.videoPath);
+        repairAfterOpen(m_texts->text("backupRestored"));
+    } catch (const std::exception &e) {
+        qCWarning(logEditor).noquote() << "backup restore failed:" << e.what();
+    }
+}
+
+void EditorController::beginGesture()
+{
+    m_history.beginTransaction();
+}
+
+void EditorController::endGesture(const QString &label)
+{
+    if (!m_history.isTransactionOpen())
+        return;
+    m_history.commitTransaction(HistoryEntry::of(*m_state.document, m_state.videoPath, label));
+}
+
+const EditorState &EditorController::setStatus(const QString &text)
+{
+    EditorStateChanges changes;
+    changes.statusMessage = text;
+    publish(m_state.copyWith(changes));
+    return m_state;
+}
+
+void EditorController::clearStatus()
+{
+    EditorStateChanges changes;
+    changes.clearStatus = true;
+    publish(m_state.copyWith(changes));
+}
+
+void EditorController::undo()
+{
+    if (std::optional<HistoryEntry> entry = m_history.undo()) {
+        applyEntry(*entry, m_texts->text("undone"));
+        scheduleBackup();
+    }
+}
+
+void EditorController::redo()
+{
+    if (std::optional<HistoryEntry> entry = m_history.redo()) {
+        applyEntry(*entry, m_texts->text("redone"));
+        scheduleBackup();
+    }
+}
+
+void EditorController::applyEntry(const HistoryEntry &entry, const QString &status)
+{
+    auto document = std::make_shared<const AssDocument>(entry.document->deepClone());
+    QStringList kept;
+    if (!m_state.selectedIds.isEmpty()) {
+        QSet<QString> wanted(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+        QSet<QString> present;
+        for (const AssEvent &line : document->events()) {
+            if (wanted.contains(line.id()))
+                present.insert(line.id());
+        }
+        for (const QString &id : m_state.selectedIds) {
+            if (present.contains(id))
+                kept.append(id);
+        }
+    }
+    EditorStateChanges changes;
+    changes.document = std::move(document);
+    changes.selectedIds = std::move(kept);
+    changes.statusMessage = status;
+    changes.videoPath = entry.videoPath;
+    publish(m_state.copyWith(changes));
+}
+
+} // namespace kolvane

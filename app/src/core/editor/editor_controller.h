@@ -1,0 +1,191 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+#include "core/ass/line_property.h"
+#include "core/ass/transition_spec.h"
+#include "core/editor/editor_services.h"
+#include "core/editor/editor_state.h"
+#include "core/history/history_entry.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace kolvane {
+
+class BackupService;
+class HistoryController;
+class TimerHandle;
+class Timers;
+
+// What the editor works with. Timers and history are required; everything
+// else may be left out: no autosave, English texts, dialogs that cancel, no
+// font import, no remux, no font aliases.
+struct EditorServices
+{
+    Timers *timers = nullptr;
+    HistoryController *history = nullptr;
+    BackupService *backup = nullptr;
+    const EditorTexts *texts = nullptr;
+    FileDialogs *dialogs = nullptr;
+    FontImporter *fontImporter = nullptr;
+    PlaybackRemuxer *remuxer = nullptr;
+    FontAliasSource *fontAliases = nullptr;
+    QString tempFolder{}; // empty: the system's temporary folder
+};
+
+// What a commit changes besides the document.
+struct CommitOptions
+{
+    QSet<QString> changedEvents{};
+    QSet<QString> changedStyles{};
+    bool debounce = false;
+    std::optional<QStringList> selectedIds{};
+    std::optional<QString> statusMessage{};
+};
+
+// The transition fields to change; absent ones keep the line's own.
+struct TransitionChanges
+{
+    std::optional<TransitionPreset> inPreset{};
+    std::optional<int> inMs{};
+    std::optional<TransitionPreset> outPreset{};
+    std::optional<int> outMs{};
+};
+
+// The editor's state holder. Every command runs on the UI thread, publishes at
+// most a few new states and never throws; ids that match no line and empty
+// selections make a command do nothing.
+class EditorController : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr AssTime kMinLineLength{200};
+    static constexpr AssTime kPlayTick{100};
+    static constexpr Microseconds kPlayLimit{600'000'000};
+    static constexpr double kMinZoom = 0.01;
+    static constexpr double kMaxZoom = 400.0;
+
+    // Publishes the demo document at once; the first undo entry and the
+    // restore of the autosave follow from the event loop.
+    explicit EditorController(EditorServices services, QObject *parent = nullptr);
+    ~EditorController() override;
+
+    [[nodiscard]] const EditorState &state() const { return m_state; }
+    // "zh-Hant" for the Traditional Chinese table, else the language: "es_419" gives "es".
+    [[nodiscard]] QString uiLanguage() const;
+    [[nodiscard]] const EditorTexts &texts() const { return *m_texts; }
+
+    [[nodiscard]] static AssTime snap(Microseconds delta);
+    [[nodiscard]] static AssTime roundTo10ms(Microseconds time);
+    [[nodiscard]] static std::optional<AssTime> splitPoint(const AssEvent &line,
+                                                           Microseconds playhead);
+    [[nodiscard]] static AssStyle styleOf(const AssDocument &document, const AssEvent &line);
+    // Regenerates the transition tags of changed lines and of lines of changed styles.
+    [[nodiscard]] static AssDocument refreshTransitions(const AssDocument &document,
+                                                        const QSet<QString> &changedEvents,
+                                                        const QSet<QString> &changedStyles);
+    [[nodiscard]] static AssDocument demoDocument(const EditorTexts &texts,
+                                                  const QString &language);
+
+    // Selection.
+    void select(const QString &id, bool toggle = false);
+    void addToSelection(const QString &id);
+    void selectAll();
+    const EditorState &clearSelection();
+    void setTimelineMultiSelect(bool on);
+    void tapTimelineBlock(const QString &id);
+    void longPressTimelineBlock(const QString &id);
+
+    // Document edits.
+    void addSubtitle();
+    void duplicateSelected();
+    bool splitSelectedAtPlayhead();
+    void deleteSelected();
+    void shiftSelected(Microseconds delta);
+    void shiftEvent(const QString &id, Microseconds delta);
+    bool setSelectedEdgeToPlayhead(SubtitleEdge edge);
+    void updateEvent(const QString &id, const AssEvent &event);
+    void updateEvents(const QHash<QString, AssEvent> &events, const QString &label);
+    void reorderEvents(int oldIndex, int newIndex);
+    void clearAll();
+
+    // Playback and view.
+    void setPlayhead(Microseconds position);
+    void togglePlay();
+    void setVideoClock(bool active);
+    void setVideoDuration(std::optional<Microseconds> duration);
+    const EditorState &setZoom(double pxPerSecond);
+
+    // Gestures: everything between begin and end becomes one undo step.
+    void beginGesture();
+    void endGesture(const QString &label);
+
+    const EditorState &setStatus(const QString &text);
+    void clearStatus();
+
+    void undo();
+    void redo();
+
+    // Files.
+    void openDroppedFiles(const QStringList &paths);
+    void importAss();
+    // False (with the reason in `error`) when the file cannot be read or is
+    // not a subtitle file; the editor is then unchanged.
+    bool importSubtitleFile(const QString &path, QString *error = nullptr);
+    void loadDocument(const AssDocument &document);
+    bool exportAss();
+    void pickVideo();
+    void setVideoPath(const QString &path);
+    void remuxVideoForPreview(const QString &path);
+
+    // Styles.
+    void updateStyle(const QString &name, const AssStyle &style);
+    void setStyleOfSelected(const QString &name);
+    void setLinePropertyOfSelected(LineProperty property, const LineValue &value);
+    // Applied in the given order to every selected line.
+    void setLinePropertiesOfSelected(const LineValues &values, const QString &label);
+    void setTransitionOfSelected(const TransitionChanges &changes);
+
+    // Converts leftovers of older versions; one undo step when anything changed.
+    void repairAfterOpen(const std::optional<QString> &leadingMessage = std::nullopt);
+
+    // Writes the autosave now (the application is paused, hidden or inactive).
+    void flushBackup();
+
+signals:
+    void changed();
+
+private:
+    void publish(EditorState state);
+    void commit(const AssDocument &document, const QString &label, CommitOptions options = {});
+    void recordHistory(const QString &label, bool debounce);
+    void scheduleBackup();
+    void applyEntry(const HistoryEntry &entry, const QString &status);
+    void runStartupTasks();
+    void restoreBackup();
+    void stopPlayTimer();
+    void onPlayTick();
+    [[nodiscard]] QHash<QString, QString> legacyAliases();
+    [[nodiscard]] QString openDropped(const QString &path, bool *opened);
+    [[nodiscard]] AssDocument withEvents(QList<AssEvent> events) const;
+    // The texts of the two halves of `line` split at `at`: the entrance stays
+    // on the first, the exit on the second.
+    [[nodiscard]] static std::pair<QString, QString>
+    splitTransitionTexts(const AssDocument &document, const AssEvent &line, AssTime at);
+
+    EditorServices m_services;
+    Timers &m_timers;
+    HistoryController &m_history;
+    std::unique_ptr<EditorTexts> m_ownTexts;
+    const EditorTexts *m_texts;
+    EditorState m_state;
+    std::unique_ptr<TimerHandle> m_playTimer;
+    bool m_videoClock = false;
+};
+
+} // namespace kolvane

@@ -1,0 +1,244 @@
+// Commands that change the lines of the document: each ends in one commit.
+#include "core/editor/editor_controller.h"
+
+#include "core/editor/event_order.h"
+
+#include <cmath>
+
+namespace kolvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A line moved by `delta`; a start before zero is held at zero with the
+// line's length kept.
+AssEvent moved(const AssEvent &line, AssTime delta)
+{
+    AssTime start = line.start() + delta;
+    AssTime end = line.end() + delta;
+    if (start < 0ms) {
+        start = 0ms;
+        end = line.duration();
+    }
+    return line.copyWith({.start = start, .end = end});
+}
+
+qsizetype indexOf(const QList<AssEvent> &events, const QString &id)
+{
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (events[i].id() == id)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+AssTime EditorController::snap(Microseconds delta)
+{
+    const auto ms = std::chrono::duration_cast<AssTime>(delta).count();
+    return AssTime(static_cast<qint64>(std::round(double(ms) / 100.0)) * 100);
+}
+
+AssTime EditorController::roundTo10ms(Microseconds time)
+{
+    return AssTime(static_cast<qint64>(std::round(double(time.count()) / 10000.0)) * 10);
+}
+
+std::optional<AssTime> EditorController::splitPoint(const AssEvent &line, Microseconds playhead)
+{
+    const AssTime t = roundTo10ms(playhead);
+    if (t - line.start() < kMinLineLength || line.end() - t < kMinLineLength)
+        return std::nullopt;
+    return t;
+}
+
+void EditorController::addSubtitle()
+{
+    AssEventFields fields;
+    fields.start = toAssTime(m_state.playhead);
+    fields.end = fields.start + 2000ms;
+    fields.text = m_texts->text("newSubtitleText");
+    const AssEvent line(std::move(fields));
+    QList<AssEvent> events = m_state.document->events();
+    events.append(line);
+    placeMovedEvents(events, {events.size() - 1});
+    commit(withEvents(std::move(events)),
+           QStringLiteral("add"),
+           {.selectedIds = QStringList{line.id()}});
+}
+
+void EditorController::duplicateSelected()
+{
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QList<AssEvent> picked;
+    for (const AssEvent &line : m_state.document->events()) {
+        if (selected.contains(line.id()))
+            picked.append(line);
+    }
+    if (picked.isEmpty())
+        return;
+    AssTime earliest = picked.first().start();
+    AssTime latest = picked.first().end();
+    for (const AssEvent &line : picked) {
+        earliest = std::min(earliest, line.start());
+        latest = std::max(latest, line.end());
+    }
+    const AssTime offset = latest - earliest;
+    QList<AssEvent> events = m_state.document->events();
+    QList<qsizetype> added;
+    QStringList copies;
+    for (const AssEvent &line : picked) {
+        const AssEvent copy = line.copyWith(
+            {.id = newEventId(), .start = line.start() + offset, .end = line.end() + offset});
+        copies.append(copy.id());
+        added.append(events.size());
+        events.append(copy);
+    }
+    placeMovedEvents(events, added);
+    commit(withEvents(std::move(events)), QStringLiteral("duplicate"), {.selectedIds = copies});
+}
+
+bool EditorController::splitSelectedAtPlayhead()
+{
+    if (m_state.selectedIds.size() != 1)
+        return false;
+    QList<AssEvent> events = m_state.document->events();
+    const qsizetype at = indexOf(events, m_state.selectedIds.first());
+    if (at < 0)
+        return false;
+    const AssEvent line = events[at];
+    const std::optional<AssTime> t = splitPoint(line, m_state.playhead);
+    if (!t)
+        return false;
+    const auto [firstText, secondText] = splitTransitionTexts(*m_state.document, line, *t);
+    const AssEvent first = line.copyWith({.end = *t, .text = firstText});
+    const AssEvent second = line.copyWith({.id = newEventId(), .start = *t, .text = secondText});
+    events[at] = first;
+    events.insert(at + 1, second);
+    commit(withEvents(std::move(events)),
+           QStringLiteral("split"),
+           {.selectedIds = QStringList{second.id()}});
+    return true;
+}
+
+void EditorController::deleteSelected()
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QList<AssEvent> events = m_state.document->events();
+    events.removeIf([&](const AssEvent &line) { return selected.contains(line.id()); });
+    commit(withEvents(std::move(events)), QStringLiteral("delete"), {.selectedIds = QStringList{}});
+}
+
+void EditorController::shiftSelected(Microseconds delta)
+{
+    const AssTime d = snap(delta);
+    if (m_state.selectedIds.isEmpty() || d == 0ms)
+        return;
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QList<AssEvent> events = m_state.document->events();
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (selected.contains(events[i].id())) {
+            events[i] = moved(events[i], d);
+            changed.append(i);
+        }
+    }
+    if (changed.isEmpty())
+        return;
+    placeMovedEvents(events, changed);
+    commit(withEvents(std::move(events)), QStringLiteral("shift"), {.changedEvents = selected});
+}
+
+void EditorController::shiftEvent(const QString &id, Microseconds delta)
+{
+    const AssTime d = snap(delta);
+    if (d == 0ms)
+        return;
+    const qsizetype at = indexOf(m_state.document->events(), id);
+    if (at >= 0)
+        updateEvent(id, moved(m_state.document->events()[at], d));
+}
+
+bool EditorController::setSelectedEdgeToPlayhead(SubtitleEdge edge)
+{
+    if (m_state.selectedIds.size() != 1)
+        return false;
+    const QString id = m_state.selectedIds.first();
+    const qsizetype at = indexOf(m_state.document->events(), id);
+    if (at < 0)
+        return false;
+    const AssEvent &line = m_state.document->events()[at];
+    const AssTime t = roundTo10ms(m_state.playhead);
+    const AssTime start = edge == SubtitleEdge::start ? t : line.start();
+    const AssTime end = edge == SubtitleEdge::end ? t : line.end();
+    if (end - start < kMinLineLength) {
+        setStatus(m_texts->text("setEdgeTooShort"));
+        return false;
+    }
+    updateEvents({{id, line.copyWith({.start = start, .end = end})}},
+                 QStringLiteral("edge:") + subtitleEdgeName(edge));
+    return true;
+}
+
+void EditorController::updateEvent(const QString &id, const AssEvent &event)
+{
+    QList<AssEvent> events = m_state.document->events();
+    const qsizetype at = indexOf(events, id);
+    if (at < 0)
+        return;
+    const bool startChanged = events[at].start() != event.start();
+    events[at] = event;
+    if (startChanged)
+        placeMovedEvents(events, {at});
+    commit(withEvents(std::move(events)),
+           QStringLiteral("edit:") + id,
+           {.changedEvents = {id, event.id()}, .debounce = true});
+}
+
+void EditorController::updateEvents(const QHash<QString, AssEvent> &replacements,
+                                    const QString &label)
+{
+    if (replacements.isEmpty())
+        return;
+    QList<AssEvent> events = m_state.document->events();
+    QList<qsizetype> changed;
+    QSet<QString> changedIds;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const auto it = replacements.constFind(events[i].id());
+        if (it == replacements.cend())
+            continue;
+        changedIds.insert(it.key());
+        changedIds.insert(it.value().id());
+        events[i] = it.value();
+        changed.append(i);
+    }
+    if (changed.isEmpty())
+        return;
+    placeMovedEvents(events, changed);
+    commit(withEvents(std::move(events)), label, {.changedEvents = changedIds});
+}
+
+void EditorController::reorderEvents(int oldIndex, int newIndex)
+{
+    QList<AssEvent> events = m_state.document->events();
+    if (oldIndex < 0 || oldIndex >= events.size() || newIndex < 0 || newIndex > events.size())
+        return;
+    const AssEvent line = events.takeAt(oldIndex);
+    events.insert(oldIndex < newIndex ? newIndex - 1 : newIndex, line);
+    commit(withEvents(std::move(events)), QStringLiteral("reorder"));
+}
+
+void EditorController::clearAll()
+{
+    auto info = std::make_shared<AssScriptInfo>();
+    info->language = uiLanguage();
+    const AssDocument empty = AssDocument::empty();
+    commit(AssDocument(std::move(info), empty.styles(), {}),
+           QStringLiteral("clear"),
+           {.selectedIds = QStringList{}});
+}
+
+} // namespace kolvane

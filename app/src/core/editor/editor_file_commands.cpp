@@ -1,0 +1,221 @@
+// Opening and saving: subtitle files, videos, dropped files and the ASS export.
+#include "core/editor/editor_controller.h"
+
+#include "core/ass/ass_generator.h"
+#include "core/ass/ass_parser.h"
+#include "core/ass/srt_converter.h"
+#include "core/ass/subtitle_text_decoder.h"
+#include "core/editor/ass_text_sniff.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSaveFile>
+
+Q_DECLARE_LOGGING_CATEGORY(logEditor)
+
+namespace kolvane {
+namespace {
+
+const QStringList kVideoExtensions{".mp4",
+                                   ".mkv",
+                                   ".mov",
+                                   ".webm",
+                                   ".avi",
+                                   ".m4v",
+                                   ".wmv",
+                                   ".flv",
+                                   ".ts",
+                                   ".mpg",
+                                   ".mpeg",
+                                   ".3gp"};
+
+QString extensionOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toLower();
+}
+
+QString baseNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// Writes through a temporary file in the same folder and renames it over the
+// target, so a failed write never leaves a half-written file behind.
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool EditorController::importSubtitleFile(const QString &path, QString *error)
+{
+    QString reason;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    const QByteArray bytes = reason.isEmpty() ? file.readAll() : QByteArray();
+    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+        reason = file.errorString();
+    std::optional<AssDocument> document;
+    if (reason.isEmpty()) {
+        const bool turkish = m_texts->localeName().startsWith(QLatin1String("tr"));
+        const QString text = decodeSubtitleText(bytes, turkish);
+        if (path.toLower().endsWith(QLatin1String(".srt"))) {
+            document = srtToAss(text, uiLanguage());
+            if (document->events().isEmpty())
+                reason = QStringLiteral("no subtitle blocks found");
+        } else if (looksLikeAssText(text)) {
+            document = AssParser::parse(text);
+        } else {
+            reason = QStringLiteral("not an ASS script");
+        }
+    }
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    loadDocument(*document);
+    repairAfterOpen();
+    return true;
+}
+
+void EditorController::loadDocument(const AssDocument &document)
+{
+    commit(document, QStringLiteral("import"), {.selectedIds = QStringList{}});
+}
+
+void EditorController::importAss()
+{
+    if (!m_services.dialogs)
+        return;
+    const std::optional<QString> path = m_services.dialogs->openSubtitleFile();
+    if (!path)
+        return;
+    QString error;
+    if (!importSubtitleFile(*path, &error)) {
+        qCWarning(logEditor).noquote() << "import failed for" << *path + ":" << error;
+        setStatus(m_texts->text("unsupportedFiles", baseNameOf(*path)));
+    }
+}
+
+QString EditorController::openDropped(const QString &path, bool *opened)
+{
+    const QString extension = extensionOf(path);
+    *opened = false;
+    if (kVideoExtensions.contains(extension)) {
+        setVideoPath(path);
+        *opened = true;
+    } else if (extension == QLatin1String(".ass") || extension == QLatin1String(".srt")) {
+        QString error;
+        *opened = importSubtitleFile(path, &error);
+        if (!*opened)
+            return error;
+    } else if (extension == QLatin1String(".ttf") || extension == QLatin1String(".otf")) {
+        *opened = m_services.fontImporter && m_services.fontImporter->importFontFile(path);
+    }
+    return {};
+}
+
+void EditorController::openDroppedFiles(const QStringList &paths)
+{
+    QStringList opened;
+    QStringList unsupported;
+    for (const QString &path : paths) {
+        bool ok = false;
+        QString error;
+        try {
+            error = openDropped(path, &ok);
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (!error.isEmpty())
+            qCWarning(logEditor).noquote() << "drop failed for" << path + ":" << error;
+        (ok ? opened : unsupported).append(baseNameOf(path));
+    }
+    QStringList parts;
+    if (!opened.isEmpty())
+        parts.append(m_texts->text("filesOpened", opened.join(QStringLiteral(", "))));
+    if (!unsupported.isEmpty())
+        parts.append(m_texts->text("unsupportedFiles", unsupported.join(QStringLiteral(", "))));
+    setStatus(parts.join(QStringLiteral(" \u00B7 ")));
+}
+
+bool EditorController::exportAss()
+{
+    const QByteArray bytes = AssGenerator::generate(*m_state.document).toUtf8();
+    if (!m_services.dialogs)
+        return false;
+    const std::optional<QString> path = m_services.dialogs->saveFile(
+        m_texts->text("saveAssDialogTitle"), QStringLiteral("kolvane.ass"), bytes);
+    if (!path)
+        return false;
+    // Written whatever the dialog did: an existing file must get the new content.
+    QString error;
+    if (!writeAtomically(*path, bytes, &error)) {
+        setStatus(m_texts->text("assExportFailed", error));
+        return false;
+    }
+    setStatus(m_texts->text("assExported", *path));
+    return true;
+}
+
+void EditorController::pickVideo()
+{
+    if (!m_services.dialogs)
+        return;
+    if (const std::optional<QString> path = m_services.dialogs->openVideoFile())
+        setVideoPath(*path);
+}
+
+void EditorController::setVideoPath(const QString &path)
+{
+    EditorStateChanges changes;
+    changes.videoPath = path;
+    publish(m_state.copyWith(changes));
+    scheduleBackup();
+}
+
+void EditorController::remuxVideoForPreview(const QString &path)
+{
+    const QString temp = m_services.tempFolder.isEmpty() ? QDir::tempPath() : m_services.tempFolder;
+    const QString folder = QDir(temp).filePath(QStringLiteral("kolvane_playback"));
+    auto fail = [this, path](const QString &error) {
+        qCWarning(logEditor).noquote() << "remux for preview failed for" << path + ":" << error;
+        if (m_state.videoPath == path)
+            setStatus(m_texts->text("videoOpenFailed", baseNameOf(path)));
+    };
+    if (!m_services.remuxer) {
+        fail(QStringLiteral("no video export service"));
+        return;
+    }
+    if (!QDir().mkpath(folder)) {
+        fail(QStringLiteral("cannot create ") + folder);
+        return;
+    }
+    QPointer<EditorController> self(this);
+    m_services.remuxer->remuxForPlayback(
+        path, folder, [self, path, fail](PlaybackRemuxer::Result r) {
+            if (!self)
+                return;
+            if (!r.path) {
+                fail(r.error);
+                return;
+            }
+            // The user may have opened another video meanwhile; that one stays.
+            if (self->m_state.videoPath == path)
+                self->setVideoPath(*r.path);
+        });
+}
+
+} // namespace kolvane

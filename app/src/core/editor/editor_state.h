@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace kolvane {
+
+using Microseconds = std::chrono::microseconds;
+
+// Which end of a line a command moves; the names appear in undo labels.
+enum class SubtitleEdge { start, end };
+[[nodiscard]] QString subtitleEdgeName(SubtitleEdge edge);
+
+struct EditorStateChanges;
+
+// Everything the editor screens show. Immutable: commands publish a new value.
+// The document is shared, never changed in place, so "the same document" is a
+// pointer comparison (the autosave relies on it).
+struct EditorState
+{
+    std::shared_ptr<const AssDocument> document = std::make_shared<const AssDocument>();
+    std::optional<QString> videoPath{};
+    Microseconds playhead{0};
+    bool isPlaying = false;
+    double timelinePxPerSecond = 80.0;
+    std::optional<Microseconds> videoDuration{};
+    bool timelineMultiSelect = false;
+    QStringList selectedIds{}; // a set in insertion order
+    std::optional<QString> statusMessage{};
+
+    [[nodiscard]] EditorState copyWith(const EditorStateChanges &changes) const;
+};
+
+// Absent fields keep their value. The video path can be replaced but not
+// cleared; the two flags clear the optional fields that can be.
+struct EditorStateChanges
+{
+    std::optional<std::shared_ptr<const AssDocument>> document{};
+    std::optional<QString> videoPath{};
+    std::optional<Microseconds> playhead{};
+    std::optional<bool> isPlaying{};
+    std::optional<double> timelinePxPerSecond{};
+    std::optional<Microseconds> videoDuration{};
+    std::optional<bool> timelineMultiSelect{};
+    std::optional<QStringList> selectedIds{};
+    std::optional<QString> statusMessage{};
+    bool clearVideoDuration = false;
+    bool clearStatus = false;
+};
+
+} // namespace kolvane

@@ -1,0 +1,120 @@
+// Commands that change how lines look: styles, and the repairs after opening.
+#include "core/editor/editor_controller.h"
+
+#include <QLoggingCategory>
+
+#include "core/ass/ass_overrides.h"
+#include "core/ass/ass_repair.h"
+#include "core/ass/ass_transitions.h"
+
+Q_DECLARE_LOGGING_CATEGORY(logEditor)
+
+namespace kolvane {
+
+void EditorController::updateStyle(const QString &name, const AssStyle &style)
+{
+    AssStyleMap styles = m_state.document->styles();
+    // Stored under `name` whatever the style calls itself.
+    AssStyle stored = style;
+    stored.name = name;
+    styles.insert(stored);
+    commit(m_state.document->copyWith(styles),
+           QStringLiteral("style:") + name,
+           {.changedStyles = {name}});
+}
+
+void EditorController::setStyleOfSelected(const QString &name)
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    AssStyleMap styles = m_state.document->styles();
+    if (!styles.contains(name))
+        styles.insert(AssStyle::defaultStyle(name));
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QList<AssEvent> events = m_state.document->events();
+    for (AssEvent &line : events) {
+        if (selected.contains(line.id()))
+            line = line.copyWith({.style = name});
+    }
+    commit(m_state.document->copyWith(styles, events),
+           QStringLiteral("style:assign:") + name,
+           {.changedEvents = selected});
+}
+
+QHash<QString, QString> EditorController::legacyAliases()
+{
+    if (!m_services.fontAliases)
+        return {};
+    try {
+        return m_services.fontAliases->legacyAliases();
+    } catch (const std::exception &e) {
+        qCWarning(logEditor).noquote() << "font alias lookup failed:" << e.what();
+        return {};
+    }
+}
+
+void EditorController::repairAfterOpen(const std::optional<QString> &leadingMessage)
+{
+    const QHash<QString, QString> aliases = legacyAliases();
+    const OpenRepairResult result = repairOpenedDocument(*m_state.document, aliases);
+    if (!result.changed())
+        return;
+    QStringList parts;
+    if (leadingMessage)
+        parts.append(*leadingMessage);
+    if (result.transitionLines > 0)
+        parts.append(m_texts->plural("repairedTransitions", result.transitionLines));
+    if (result.fontNames > 0)
+        parts.append(m_texts->plural("migratedFontNames", result.fontNames));
+    commit(result.document,
+           QStringLiteral("repair"),
+           {.statusMessage = parts.join(QStringLiteral(" \u00B7 "))});
+}
+
+void EditorController::setLinePropertyOfSelected(LineProperty property, const LineValue &value)
+{
+    setLinePropertiesOfSelected({{property, value}},
+                                QStringLiteral("line:") + linePropertyName(property));
+}
+
+void EditorController::setLinePropertiesOfSelected(const LineValues &values, const QString &label)
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    const AssDocument &document = *m_state.document;
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QHash<QString, AssEvent> changed;
+    for (const AssEvent &line : document.events()) {
+        if (!selected.contains(line.id()))
+            continue;
+        const AssEvent result
+            = LineOverrides::setAll(line, values, styleOf(document, line), document.info());
+        // Lines that already show the values stay as they are: no empty undo step.
+        if (result.toAssLine() != line.toAssLine())
+            changed.insert(line.id(), result);
+    }
+    updateEvents(changed, label);
+}
+
+void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    const AssDocument &document = *m_state.document;
+    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    QHash<QString, AssEvent> lines;
+    for (const AssEvent &line : document.events()) {
+        if (!selected.contains(line.id()))
+            continue;
+        const TransitionSpec current
+            = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
+        const TransitionSpec next
+            = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
+        lines.insert(line.id(),
+                     line.copyWith({.text = TransitionEngine::apply(
+                                        next, line, styleOf(document, line), document.info())}));
+    }
+    updateEvents(lines, QStringLiteral("transition"));
+}
+
+} // namespace kolvane

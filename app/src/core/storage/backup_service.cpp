@@ -1,0 +1,96 @@
+#include "core/storage/backup_service.h"
+
+#include "core/ass/ass_generator.h"
+#include "core/ass/ass_parser.h"
+#include "core/editor/ass_text_sniff.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(logBackup, "kolvane.backup")
+
+namespace kolvane {
+
+BackupService::BackupService(std::shared_ptr<BoxDatabase> boxes, Timers &timers, QObject *parent)
+    : QObject(parent)
+    , m_boxes(std::move(boxes))
+    , m_timers(timers)
+{}
+
+BackupService::~BackupService() = default;
+
+bool BackupService::init()
+{
+    if (m_box)
+        return true;
+    QString movedAside;
+    m_box = m_boxes->open(kBoxName, &movedAside);
+    if (!movedAside.isEmpty()) {
+        // The damaged file stays on disk under its new name; a user can still recover it.
+        qCWarning(logBackup).noquote()
+            << "backup box unreadable, recreating:" << m_boxes->pathOf(kBoxName) << "(kept as"
+            << movedAside + ")";
+    }
+    return m_box != nullptr;
+}
+
+void BackupService::scheduleSave(std::shared_ptr<const AssDocument> document,
+                                 std::optional<QString> videoPath)
+{
+    m_saveTimer = m_timers.singleShot(kSaveDelay, [this, document, videoPath] {
+        auto timer = std::move(m_saveTimer); // released after the save, not during it
+        saveNow(document, videoPath);
+    });
+}
+
+void BackupService::flush(std::shared_ptr<const AssDocument> document,
+                          std::optional<QString> videoPath)
+{
+    m_saveTimer.reset();
+    saveNow(std::move(document), std::move(videoPath));
+}
+
+void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
+                            std::optional<QString> videoPath)
+{
+    if (!document)
+        return;
+    if (document == m_lastDocument && videoPath == m_lastVideoPath)
+        return;
+    if (!init()) {
+        qCWarning(logBackup).noquote() << "backup save failed: the backup box is not open";
+        return;
+    }
+    QList<QPair<QString, QString>> entries{{kDocumentKey, AssGenerator::generate(*document)}};
+    if (videoPath)
+        entries.append({kVideoPathKey, *videoPath});
+    if (!m_box->putAll(entries)) {
+        qCWarning(logBackup).noquote()
+            << "backup save failed: the write to" << m_box->filePath() << "did not complete";
+        return;
+    }
+    m_lastDocument = std::move(document);
+    m_lastVideoPath = std::move(videoPath);
+    emit saved();
+}
+
+std::optional<AssDocument> BackupService::restore() const
+{
+    if (!m_box)
+        return std::nullopt;
+    const std::optional<QString> text = m_box->get(kDocumentKey);
+    if (!text || text->trimmed().isEmpty() || !looksLikeAssText(*text))
+        return std::nullopt;
+    return AssParser::parse(*text);
+}
+
+std::optional<QString> BackupService::restoreVideoPath() const
+{
+    if (!m_box)
+        return std::nullopt;
+    std::optional<QString> path = m_box->get(kVideoPathKey);
+    if (path && path->isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace kolvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+#include "core/storage/box_database.h"
+#include "core/timing/timers.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace kolvane {
+
+// Keeps the work in progress in the "kolvane_backup" box so that the next
+// start brings it back. Saves are debounced; an unchanged document (the same
+// object) with the same video path is not written again.
+class BackupService : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kSaveDelay{800};
+    static inline const QString kBoxName = QStringLiteral("kolvane_backup");
+    static inline const QString kDocumentKey = QStringLiteral("document_ass");
+    static inline const QString kVideoPathKey = QStringLiteral("video_path");
+
+    BackupService(std::shared_ptr<BoxDatabase> boxes, Timers &timers, QObject *parent = nullptr);
+    ~BackupService() override;
+
+    // Opens the box once; a damaged box file is kept aside and a new one made.
+    // False when no box could be opened.
+    bool init();
+
+    void scheduleSave(std::shared_ptr<const AssDocument> document,
+                      std::optional<QString> videoPath);
+    void saveNow(std::shared_ptr<const AssDocument> document, std::optional<QString> videoPath);
+    // Writes at once, dropping any pending save.
+    void flush(std::shared_ptr<const AssDocument> document, std::optional<QString> videoPath);
+
+    // The stored document, or nothing when there is none or it is not ASS.
+    [[nodiscard]] std::optional<AssDocument> restore() const;
+    [[nodiscard]] std::optional<QString> restoreVideoPath() const;
+
+signals:
+    // After each completed write.
+    void saved();
+
+private:
+    std::shared_ptr<BoxDatabase> m_boxes;
+    Timers &m_timers;
+    std::shared_ptr<Box> m_box;
+    std::unique_ptr<TimerHandle> m_saveTimer;
+    std::shared_ptr<const AssDocument> m_lastDocument;
+    std::optional<QString> m_lastVideoPath;
+};
+
+} // namespace kolvane

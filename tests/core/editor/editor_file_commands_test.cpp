@@ -1,0 +1,220 @@
+#include "editor_fixture.h"
+
+#include "core/log/dev_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kolvane::testing {
+namespace {
+
+class ScriptedDialogs final : public FileDialogs
+{
+public:
+    std::optional<QString> openSubtitleFile() override { return subtitle; }
+    std::optional<QString> openVideoFile() override { return video; }
+    std::optional<QString>
+    saveFile(const QString &title, const QString &name, const QByteArray &) override
+    {
+        askedTitle = title;
+        askedName = name;
+        return save;
+    }
+    std::optional<QString> subtitle, video, save;
+    QString askedTitle, askedName;
+};
+
+// Hands results back only when the test says so, like a slow remux.
+class DeferredRemuxer final : public PlaybackRemuxer
+{
+public:
+    void remuxForPlayback(const QString &path, const QString &folder, Done done) override
+    {
+        asked = path;
+        askedFolder = folder;
+        pending = std::move(done);
+    }
+    QString asked, askedFolder;
+    Done pending;
+};
+
+const QByteArray kSrt = "1\r\n00:00:01,000 --> 00:00:02,500\r\nFrom SRT\r\n\r\n";
+
+class EditorFiles : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        services.dialogs = &dialogs;
+        services.tempFolder = folder.path();
+        EditorTest::SetUp();
+    }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(EditorFiles, DroppedFilesAreSortedIntoOpenedAndUnsupported)
+{
+    const QString video = write("clip.MKV", "not really a video");
+    const QString subs = write("subs.srt", kSrt);
+    const QString notes = write("notes.txt", "hello");
+    editor->openDroppedFiles({video, subs, notes});
+    EXPECT_EQ(editor->state().statusMessage,
+              "Opened: clip.MKV, subs.srt \u00B7 Unsupported file: notes.txt");
+    EXPECT_EQ(editor->state().videoPath, video);
+    ASSERT_EQ(doc().events().size(), 1);
+    EXPECT_EQ(doc().events()[0].text(), "From SRT");
+    EXPECT_EQ(history.state().present.label, "import");
+}
+
+TEST_F(EditorFiles, ALoneVideoMakesNoUndoStep)
+{
+    const int before = int(history.state().past.size());
+    editor->openDroppedFiles({write("a.webm", "")});
+    EXPECT_EQ(editor->state().statusMessage, "Opened: a.webm");
+    EXPECT_EQ(history.state().past.size(), before);
+}
+
+TEST_F(EditorFiles, UnreadableSubtitlesAndFontsAreUnsupported)
+{
+    clearRecentDevLogLines();
+    const QString bad = write("broken.ass", "just some words");
+    editor->openDroppedFiles({bad, write("font.TTF", "x"), folder.filePath("missing.srt")});
+    EXPECT_EQ(editor->state().statusMessage, "Unsupported file: broken.ass, font.TTF, missing.srt");
+    EXPECT_EQ(doc().events().size(), 3); // the demo stays
+    EXPECT_TRUE(
+        recentDevLogLines().join('\n').contains("drop failed for " + bad + ": not an ASS script"));
+
+    dialogs.subtitle = bad;
+    editor->importAss();
+    EXPECT_EQ(editor->state().statusMessage, "Unsupported file: broken.ass");
+    EXPECT_TRUE(recentDevLogLines().join('\n').contains("import failed for " + bad));
+}
+
+TEST_F(EditorFiles, ImportChoosesTheReaderByExtensionAndUndoes)
+{
+    const QString ass = write("a.ass",
+                              "[Script Info]\nTitle: t\n\n[Events]\nFormat: Layer, Start, End, "
+                              "Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+                              "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,From ASS\n");
+    const QString srt = write("b.SRT", kSrt);
+    const QStringList demo = idsOf(doc());
+    ASSERT_TRUE(editor->importSubtitleFile(ass));
+    EXPECT_EQ(doc().events()[0].text(), "From ASS");
+    ASSERT_TRUE(editor->importSubtitleFile(srt));
+    EXPECT_EQ(doc().events()[0].text(), "From SRT");
+    editor->undo();
+    EXPECT_EQ(doc().events()[0].text(), "From ASS");
+    editor->undo();
+    EXPECT_EQ(idsOf(doc()), demo);
+}
+
+class TurkishTexts final : public EditorTexts
+{
+public:
+    QString localeName() const override { return "tr"; }
+    QString text(const char *key) const override { return m_english.text(key); }
+    QString text(const char *key, const QString &a) const override
+    {
+        return m_english.text(key, a);
+    }
+    QString plural(const char *key, qint64 n) const override { return m_english.plural(key, n); }
+
+private:
+    EnglishEditorTexts m_english;
+};
+
+TEST_F(EditorFiles, TurkishInterfaceReadsLegacyFilesAsTurkish)
+{
+    const QString path = write("tr.srt", "1\n00:00:01,000 --> 00:00:02,000\nBal\xFD\n\n");
+    ASSERT_TRUE(editor->importSubtitleFile(path));
+    EXPECT_EQ(doc().events()[0].text(), QString::fromUtf8("Bal\u00FD"));
+    TurkishTexts turkish;
+    services.texts = &turkish;
+    editor = std::make_unique<EditorController>(services);
+    ASSERT_TRUE(editor->importSubtitleFile(path));
+    EXPECT_EQ(doc().events()[0].text(), QString::fromUtf8("Bal\u0131"));
+}
+
+TEST_F(EditorFiles, ExportAlwaysWritesTheChosenFile)
+{
+    const QString existing = write("old.ass", "old content that the dialog did not replace");
+    dialogs.save = existing;
+    EXPECT_TRUE(editor->exportAss());
+    EXPECT_EQ(dialogs.askedTitle, "Save ASS file");
+    EXPECT_EQ(dialogs.askedName, "kolvane.ass");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.startsWith("[Script Info]"));
+    EXPECT_TRUE(written.contains("Welcome to Kolvane!"));
+    EXPECT_EQ(editor->state().statusMessage, "ASS exported: " + existing);
+    const int steps = int(history.state().past.size());
+
+    dialogs.save = folder.filePath("no/such/folder/out.ass");
+    EXPECT_FALSE(editor->exportAss());
+    EXPECT_TRUE(editor->state().statusMessage->startsWith("Couldn't export ASS: "));
+    EXPECT_FALSE(QFile::exists(*dialogs.save));
+
+    editor->setStatus("kept");
+    dialogs.save.reset();
+    EXPECT_FALSE(editor->exportAss());
+    EXPECT_EQ(editor->state().statusMessage, "kept");
+    EXPECT_EQ(history.state().past.size(), steps);
+}
+
+TEST_F(EditorFiles, PickVideoSetsThePathWithoutAnUndoStep)
+{
+    dialogs.video = "/media/film.mp4";
+    editor->pickVideo();
+    EXPECT_EQ(editor->state().videoPath, "/media/film.mp4");
+    EXPECT_FALSE(history.state().canUndo());
+    dialogs.video.reset();
+    editor->pickVideo();
+    EXPECT_EQ(editor->state().videoPath, "/media/film.mp4");
+}
+
+TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)
+{
+    DeferredRemuxer remuxer;
+    services.remuxer = &remuxer;
+    editor = std::make_unique<EditorController>(services);
+    editor->setVideoPath("/media/a.mkv");
+    editor->remuxVideoForPreview("/media/a.mkv");
+    EXPECT_EQ(remuxer.askedFolder, QDir(folder.path()).filePath("kolvane_playback"));
+    remuxer.pending({.path = "/tmp/kolvane_playback/a.mp4", .error = {}});
+    EXPECT_EQ(editor->state().videoPath, "/tmp/kolvane_playback/a.mp4");
+
+    editor->remuxVideoForPreview("/tmp/kolvane_playback/a.mp4");
+    editor->setVideoPath("/media/b.mp4");
+    remuxer.pending({.path = "/tmp/kolvane_playback/a2.mp4", .error = {}});
+    EXPECT_EQ(editor->state().videoPath, "/media/b.mp4");
+
+    clearRecentDevLogLines();
+    editor->remuxVideoForPreview("/media/b.mp4");
+    remuxer.pending({.path = std::nullopt, .error = "no video stream"});
+    EXPECT_EQ(editor->state().videoPath, "/media/b.mp4");
+    EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: b.mp4");
+    EXPECT_TRUE(recentDevLogLines().join('\n').contains(
+        "remux for preview failed for /media/b.mp4: no video stream"));
+}
+
+TEST_F(EditorFiles, WithoutARemuxerTheFailureIsReported)
+{
+    editor->setVideoPath("/media/c.avi");
+    editor->remuxVideoForPreview("/media/c.avi");
+    EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: c.avi");
+    EXPECT_EQ(editor->state().videoPath, "/media/c.avi");
+}
+
+} // namespace
+} // namespace kolvane::testing

@@ -1,0 +1,124 @@
+#include "editor_fixture.h"
+
+namespace kolvane::testing {
+namespace {
+
+class EditorView : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        start({makeLine(0ms, 1000ms, "a"),
+               makeLine(1000ms, 2000ms, "b"),
+               makeLine(2000ms, 3000ms, "c")});
+    }
+    void selectExactly(const QStringList &ids)
+    {
+        editor->clearSelection();
+        for (const QString &id : ids)
+            editor->addToSelection(id);
+    }
+};
+
+TEST_F(EditorView, TapAndLongPressFollowTheSelectionMode)
+{
+    const struct
+    {
+        bool multi;
+        bool longPress;
+        QStringList before;
+        QString id;
+        QStringList after;
+    } cases[] = {
+        {false, false, {"a"}, "a", {}},         // tapping the only selected block deselects it
+        {false, false, {"a"}, "b", {"b"}},      // another block is selected alone
+        {false, false, {"a", "b"}, "a", {"a"}}, // with several selected, a tap selects one
+        {false, false, {}, "c", {"c"}},
+        {true, false, {"a", "b"}, "a", {"b"}}, // multiple selection: taps toggle
+        {true, false, {"a"}, "c", {"a", "c"}},
+        {false, true, {"a", "b"}, "b", {"a", "b"}}, // long press on a selected block keeps all
+        {false, true, {"a", "b"}, "c", {"c"}},
+        {true, true, {"a"}, "c", {"a", "c"}},
+        {true, true, {"a", "c"}, "a", {"a", "c"}},
+    };
+    for (const auto &c : cases) {
+        editor->setTimelineMultiSelect(c.multi);
+        selectExactly(c.before);
+        if (c.longPress)
+            editor->longPressTimelineBlock(c.id);
+        else
+            editor->tapTimelineBlock(c.id);
+        EXPECT_EQ(editor->state().selectedIds, c.after)
+            << c.multi << c.longPress << c.before.join(',').toStdString() << c.id.toStdString();
+    }
+    EXPECT_FALSE(history.state().canUndo()); // selection is not an edit
+}
+
+TEST_F(EditorView, LeavingMultipleSelectionKeepsTheLastSelected)
+{
+    editor->setTimelineMultiSelect(true);
+    selectExactly({"b", "c", "a"});
+    editor->setTimelineMultiSelect(false);
+    EXPECT_EQ(editor->state().selectedIds, QStringList{"a"});
+    EXPECT_FALSE(editor->state().timelineMultiSelect);
+}
+
+TEST_F(EditorView, ZoomIsClamped)
+{
+    const struct
+    {
+        double in, out;
+    } cases[] = {{0.001, 0.01}, {1000, 400}, {80, 80}, {std::nan(""), 0.01}, {-5, 0.01}};
+    for (const auto &c : cases)
+        EXPECT_EQ(editor->setZoom(c.in).timelinePxPerSecond, c.out) << c.in;
+}
+
+TEST_F(EditorView, PlayTimerAdvancesAndWrapsAfterTenMinutes)
+{
+    editor->setPlayhead(Microseconds(599'950'000));
+    editor->togglePlay();
+    EXPECT_TRUE(editor->state().isPlaying);
+    timers.advance(100ms);
+    EXPECT_FALSE(editor->state().isPlaying);
+    EXPECT_EQ(editor->state().playhead, 0ms);
+    EXPECT_EQ(timers.pending(), 0);
+
+    editor->togglePlay();
+    timers.advance(350ms);
+    EXPECT_EQ(editor->state().playhead, 300ms);
+    editor->togglePlay();
+    timers.advance(1000ms);
+    EXPECT_EQ(editor->state().playhead, 300ms);
+    EXPECT_FALSE(editor->state().isPlaying);
+}
+
+TEST_F(EditorView, VideoClockStopsThePlayTimer)
+{
+    editor->togglePlay();
+    editor->setVideoClock(true);
+    timers.advance(500ms);
+    EXPECT_EQ(editor->state().playhead, 0ms);
+    EXPECT_TRUE(editor->state().isPlaying);
+    editor->togglePlay();
+    editor->togglePlay(); // with the video clock on, no timer starts
+    EXPECT_EQ(timers.pending(), 0);
+}
+
+TEST_F(EditorView, VideoDurationAndStatus)
+{
+    int published = 0;
+    QObject::connect(editor.get(), &EditorController::changed, [&] { ++published; });
+    editor->setVideoDuration(5000ms);
+    editor->setVideoDuration(5000ms);
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(editor->state().videoDuration, Microseconds(5000ms));
+    editor->setVideoDuration(std::nullopt);
+    EXPECT_EQ(editor->state().videoDuration, std::nullopt);
+    EXPECT_EQ(editor->setStatus("hello").statusMessage, "hello");
+    editor->clearStatus();
+    EXPECT_EQ(editor->state().statusMessage, std::nullopt);
+}
+
+} // namespace
+} // namespace kolvane::testing

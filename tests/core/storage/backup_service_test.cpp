@@ -1,0 +1,198 @@
+#include "../editor/editor_fixture.h"
+
+#include "core/log/dev_log.h"
+#include "core/storage/backup_service.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace kolvane::testing {
+namespace {
+
+// One run of the program: the box database, the autosave and the editor,
+// started the way the program starts them.
+struct Session
+{
+    Session(const QString &folder, Timers &timers)
+        : boxes(std::make_shared<BoxDatabase>(folder))
+        , backup(boxes, timers)
+        , history(timers)
+    {
+        QObject::connect(&backup, &BackupService::saved, [this] { ++writes; });
+        editor = std::make_unique<EditorController>(
+            EditorServices{.timers = &timers, .history = &history, .backup = &backup});
+        QCoreApplication::processEvents();
+    }
+    const AssDocument &doc() const { return *editor->state().document; }
+
+    std::shared_ptr<BoxDatabase> boxes;
+    BackupService backup;
+    HistoryController history;
+    std::unique_ptr<EditorController> editor;
+    int writes = 0;
+};
+
+class Backup : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ManualTimers timers;
+};
+
+TEST_F(Backup, AnEditComesBackAfterARestart)
+{
+    {
+        Session first(folder.path(), timers);
+        EXPECT_EQ(first.doc().events().size(), 3); // the demo, no backup yet
+        EXPECT_EQ(first.editor->state().statusMessage, std::nullopt);
+        first.editor->setVideoPath("/media/film.mkv");
+        first.editor->select(first.doc().events()[0].id());
+        first.editor->deleteSelected();
+        timers.advance(1000ms);
+        EXPECT_EQ(first.writes, 1);
+    }
+    Session second(folder.path(), timers);
+    EXPECT_EQ(second.doc().events().size(), 2);
+    EXPECT_TRUE(second.doc().events()[0].text().startsWith("Edit your subtitle here"));
+    EXPECT_EQ(second.editor->state().videoPath, "/media/film.mkv");
+    EXPECT_EQ(second.editor->state().statusMessage, "Backup restored");
+    EXPECT_FALSE(second.history.state().canUndo());
+    timers.advance(1000ms);
+    EXPECT_EQ(second.writes, 1); // the restored document is written back once
+}
+
+TEST_F(Backup, QuickEditsAreWrittenOnceAndUnchangedStateNotAgain)
+{
+    Session session(folder.path(), timers);
+    const QString id = session.doc().events()[0].id();
+    for (int i = 0; i < 10; ++i) {
+        session.editor->shiftEvent(id, 100ms);
+        timers.advance(700ms);
+    }
+    EXPECT_EQ(session.writes, 0);
+    timers.advance(100ms);
+    EXPECT_EQ(session.writes, 1);
+    session.editor->flushBackup(); // same document object, same path
+    EXPECT_EQ(session.writes, 1);
+    session.editor->setVideoPath("/media/x.mp4");
+    session.editor->flushBackup(); // written at once, no delay
+    EXPECT_EQ(session.writes, 2);
+    timers.advance(1000ms);
+    EXPECT_EQ(session.writes, 2);
+}
+
+TEST_F(Backup, AVideoPathStaysWhenADocumentIsSavedWithoutOne)
+{
+    auto boxes = std::make_shared<BoxDatabase>(folder.path());
+    BackupService backup(boxes, timers);
+    backup.saveNow(std::make_shared<const AssDocument>(), QString("/media/kept.mp4"));
+    backup.saveNow(std::make_shared<const AssDocument>(), std::nullopt);
+    EXPECT_EQ(backup.restoreVideoPath(), "/media/kept.mp4");
+}
+
+TEST_F(Backup, ADamagedBoxIsKeptAsideAndTheDemoShown)
+{
+    const QString path = BoxDatabase(folder.path()).pathOf("kolvane_backup");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'g'));
+    }
+    clearRecentDevLogLines();
+    Session session(folder.path(), timers);
+    EXPECT_EQ(session.doc().events().size(), 3);
+    EXPECT_EQ(session.editor->state().statusMessage, std::nullopt);
+    const QString log = recentDevLogLines().join('\n');
+    EXPECT_TRUE(log.contains("backup box unreadable, recreating: " + path)) << log.toStdString();
+    const QStringList aside = QDir(folder.path()).entryList({"kolvane_backup.sqlite.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(folder.path()).filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(8192, 'g'));
+    session.editor->addSubtitle();
+    timers.advance(800ms);
+    EXPECT_EQ(session.writes, 1); // the new box works
+}
+
+TEST_F(Backup, StoredTextThatIsNotAssLeavesTheDemo)
+{
+    for (const QString &stored : {QString(), QString("   \n"), QString("garbage, not a script")}) {
+        {
+            auto box = BoxDatabase(folder.path()).open("kolvane_backup");
+            ASSERT_TRUE(box->put("document_ass", stored));
+        }
+        Session session(folder.path(), timers);
+        EXPECT_EQ(session.doc().events().size(), 3);
+        EXPECT_EQ(session.editor->state().statusMessage, std::nullopt);
+    }
+}
+
+TEST_F(Backup, RestoreRunsTheRepairsAfterOpening)
+{
+    QString legacy
+        = "[Script Info]\nScriptType: v4.00+\n\n[Events]\nFormat: Layer, Start, End, Style, "
+          "Name, MarginL, MarginR, MarginV, Effect, Text\n";
+    for (int i = 0; i < 2; ++i)
+        legacy += "Dialogue: 0,0:00:01.00,0:00:04.00,Default,,0,0,0,Fade(300,500),Hello\n";
+    {
+        auto box = BoxDatabase(folder.path()).open("kolvane_backup");
+        ASSERT_TRUE(box->put("document_ass", legacy));
+    }
+    Session session(folder.path(), timers);
+    EXPECT_EQ(session.editor->state().statusMessage,
+              "Backup restored \u00B7 Repaired 2 old transition lines");
+    EXPECT_EQ(session.history.state().past.size(), 1);
+    session.editor->undo();
+    EXPECT_EQ(session.doc().events()[0].effect(), "Fade(300");
+}
+
+// The child half of the test below: edits, reports, then waits to be killed.
+TEST(BackupCrash, DISABLED_Child)
+{
+    const QString folder = qEnvironmentVariable("KOLVANE_CRASH_CHILD_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    QtTimers timers;
+    Session session(folder, timers);
+    session.editor->setVideoPath("/media/crash.mp4");
+    session.editor->updateEvents({{session.doc().events()[0].id(),
+                                   session.doc().events()[0].copyWith({.text = "last edit"})}},
+                                 "edit");
+    std::fputs("edited\n", stdout);
+    std::fflush(stdout);
+    QEventLoop loop;
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(BackupCrash, AKilledProcessKeepsItsLastEdit)
+{
+    QTemporaryDir folder;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KOLVANE_CRASH_CHILD_DIR", folder.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=BackupCrash.DISABLED_Child"});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray out;
+    while (!out.contains("edited\n") && child.waitForReadyRead(20000))
+        out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("edited\n")) << out.toStdString();
+    child.waitForFinished(1000); // the edit's autosave is due 800 ms after it
+    child.kill();
+    child.waitForFinished();
+
+    ManualTimers timers;
+    Session restarted(folder.path(), timers);
+    EXPECT_EQ(restarted.doc().events()[0].text(), "last edit");
+    EXPECT_EQ(restarted.editor->state().videoPath, "/media/crash.mp4");
+    EXPECT_EQ(restarted.editor->state().statusMessage, "Backup restored");
+}
+
+} // namespace
+} // namespace kolvane::testing

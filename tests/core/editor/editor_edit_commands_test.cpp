@@ -84,9 +84,9 @@ TEST_F(EditorEdits, ShiftHoldsLinesAtZeroAndIgnoresTinyDeltas)
     EXPECT_EQ(line("a").end(), 1000ms);
     EXPECT_EQ(history.state().present.label, "shift");
 
-    editor->shiftSelected(2000ms); // passes b: order follows
+    editor->shiftSelected(2500ms); // passes b: order follows
     EXPECT_EQ(idsOf(doc()), (QStringList{"b", "a"}));
-    EXPECT_EQ(line("a").start(), 2000ms);
+    EXPECT_EQ(line("a").start(), 2500ms);
 
     editor->shiftEvent("b", -2150ms);
     EXPECT_EQ(line("b").start(), 0ms);

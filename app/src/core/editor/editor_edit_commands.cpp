@@ -1,9 +1,12 @@
 // Commands that change the lines of the document: each ends in one commit.
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/id_lookup.h"
+
 #include "core/editor/event_order.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kolvane {
 namespace {
@@ -23,10 +26,16 @@ AssEvent moved(const AssEvent &line, AssTime delta)
     return line.copyWith({.start = start, .end = end});
 }
 
+// Ids are compared raw: this runs over every line of large documents.
 qsizetype indexOf(const QList<AssEvent> &events, const QString &id)
 {
+    const qsizetype size = id.size();
+    const QChar *data = id.constData();
     for (qsizetype i = 0; i < events.size(); ++i) {
-        if (events[i].id() == id)
+        const QString &other = events[i].id();
+        if (other.size() == size
+            && (other.constData() == data
+                || std::memcmp(other.constData(), data, size_t(size) * sizeof(QChar)) == 0))
             return i;
     }
     return -1;
@@ -70,7 +79,7 @@ void EditorController::addSubtitle()
 
 void EditorController::duplicateSelected()
 {
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> picked;
     for (const AssEvent &line : m_state.document->events()) {
         if (selected.contains(line.id()))
@@ -126,7 +135,7 @@ void EditorController::deleteSelected()
 {
     if (m_state.selectedIds.isEmpty())
         return;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> events = m_state.document->events();
     events.removeIf([&](const AssEvent &line) { return selected.contains(line.id()); });
     commit(withEvents(std::move(events)), QStringLiteral("delete"), {.selectedIds = QStringList{}});
@@ -137,7 +146,7 @@ void EditorController::shiftSelected(Microseconds delta)
     const AssTime d = snap(delta);
     if (m_state.selectedIds.isEmpty() || d == 0ms)
         return;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> events = m_state.document->events();
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < events.size(); ++i) {
@@ -149,7 +158,8 @@ void EditorController::shiftSelected(Microseconds delta)
     if (changed.isEmpty())
         return;
     placeMovedEvents(events, changed);
-    commit(withEvents(std::move(events)), QStringLiteral("shift"), {.changedEvents = selected});
+    commit(
+        withEvents(std::move(events)), QStringLiteral("shift"), {.changedEvents = selected.ids()});
 }
 
 void EditorController::shiftEvent(const QString &id, Microseconds delta)
@@ -204,9 +214,12 @@ void EditorController::updateEvents(const QHash<QString, AssEvent> &replacements
     if (replacements.isEmpty())
         return;
     QList<AssEvent> events = m_state.document->events();
+    const IdLookup keys(replacements.keys());
     QList<qsizetype> changed;
     QSet<QString> changedIds;
     for (qsizetype i = 0; i < events.size(); ++i) {
+        if (!keys.contains(events[i].id()))
+            continue;
         const auto it = replacements.constFind(events[i].id());
         if (it == replacements.cend())
             continue;

@@ -1,6 +1,8 @@
 // Commands that change how lines look: styles, and the repairs after opening.
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/id_lookup.h"
+
 #include <QLoggingCategory>
 
 #include "core/ass/ass_overrides.h"
@@ -30,7 +32,7 @@ void EditorController::setStyleOfSelected(const QString &name)
     AssStyleMap styles = m_state.document->styles();
     if (!styles.contains(name))
         styles.insert(AssStyle::defaultStyle(name));
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> events = m_state.document->events();
     for (AssEvent &line : events) {
         if (selected.contains(line.id()))
@@ -38,7 +40,7 @@ void EditorController::setStyleOfSelected(const QString &name)
     }
     commit(m_state.document->copyWith(styles, events),
            QStringLiteral("style:assign:") + name,
-           {.changedEvents = selected});
+           {.changedEvents = selected.ids()});
 }
 
 QHash<QString, QString> EditorController::legacyAliases()
@@ -82,7 +84,7 @@ void EditorController::setLinePropertiesOfSelected(const LineValues &values, con
     if (m_state.selectedIds.isEmpty())
         return;
     const AssDocument &document = *m_state.document;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QHash<QString, AssEvent> changed;
     for (const AssEvent &line : document.events()) {
         if (!selected.contains(line.id()))
@@ -101,7 +103,7 @@ void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
     if (m_state.selectedIds.isEmpty())
         return;
     const AssDocument &document = *m_state.document;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QHash<QString, AssEvent> lines;
     for (const AssEvent &line : document.events()) {
         if (!selected.contains(line.id()))

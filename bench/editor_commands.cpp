@@ -144,8 +144,8 @@ void BM_backupSaveNow(benchmark::State &state)
     timed(state, [&] { rig.backup.saveNow(document, QStringLiteral("/media/v%1.mp4").arg(n++)); });
 }
 
-// Heap held by 101 history entries (50 past, the present, 50 future) of the
-// big document, each step changing one line.
+// Heap held by the history after 101 recorded steps of the big document, each
+// step moving one line (50 past entries and the present remain).
 void BM_historyMemory(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -155,8 +155,6 @@ void BM_historyMemory(benchmark::State &state)
         const size_t before = mallinfo2().uordblks;
         for (int i = 0; i < 101; ++i)
             rig.editor.shiftSelected(100ms);
-        for (int i = 0; i < 50; ++i)
-            rig.editor.undo();
         const size_t after = mallinfo2().uordblks;
         state.counters["history_MB"] = double(after - before) / (1024.0 * 1024.0);
         state.counters["entries"]

@@ -5,6 +5,7 @@
 
 #include "core/editor/event_order.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,6 +25,11 @@ AssEvent moved(const AssEvent &line, AssTime delta)
         end = line.duration();
     }
     return line.copyWith({.start = start, .end = end});
+}
+
+bool startsBefore(const AssEvent &a, const AssEvent &b)
+{
+    return a.start() < b.start();
 }
 
 // Ids are compared raw: this runs over every line of large documents.
@@ -213,24 +219,36 @@ void EditorController::updateEvents(const QHash<QString, AssEvent> &replacements
 {
     if (replacements.isEmpty())
         return;
-    QList<AssEvent> events = m_state.document->events();
+    const QList<AssEvent> &lines = m_state.document->events();
     const IdLookup keys(replacements.keys());
-    QList<qsizetype> changed;
-    QSet<QString> changedIds;
-    for (qsizetype i = 0; i < events.size(); ++i) {
-        if (!keys.contains(events[i].id()))
-            continue;
-        const auto it = replacements.constFind(events[i].id());
-        if (it == replacements.cend())
-            continue;
-        changedIds.insert(it.key());
-        changedIds.insert(it.value().id());
-        events[i] = it.value();
-        changed.append(i);
+    QList<std::pair<qsizetype, AssEvent>> at;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (keys.contains(lines[i].id()))
+            at.append({i, replacements.value(lines[i].id())});
     }
-    if (changed.isEmpty())
+    replaceEventsAt(at, label);
+}
+
+void EditorController::replaceEventsAt(const QList<std::pair<qsizetype, AssEvent>> &replacements,
+                                       const QString &label)
+{
+    if (replacements.isEmpty())
         return;
-    placeMovedEvents(events, changed);
+    QList<AssEvent> events = m_state.document->events();
+    QList<qsizetype> moved; // only lines whose start changed need placing
+    QSet<QString> changedIds;
+    for (const auto &[index, event] : replacements) {
+        changedIds.insert(events[index].id());
+        changedIds.insert(event.id());
+        if (events[index].start() != event.start())
+            moved.append(index);
+        events[index] = event;
+    }
+    if (!moved.isEmpty())
+        placeMovedEvents(events, moved);
+    else if (!std::is_sorted(events.cbegin(), events.cend(), startsBefore))
+        sortEventsByStart(events); // a reorder left the list out of order
+
     commit(withEvents(std::move(events)), label, {.changedEvents = changedIds});
 }
 

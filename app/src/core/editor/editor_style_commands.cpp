@@ -85,17 +85,19 @@ void EditorController::setLinePropertiesOfSelected(const LineValues &values, con
         return;
     const AssDocument &document = *m_state.document;
     const IdLookup selected(m_state.selectedIds);
-    QHash<QString, AssEvent> changed;
-    for (const AssEvent &line : document.events()) {
+    QList<std::pair<qsizetype, AssEvent>> changed;
+    const QList<AssEvent> &lines = document.events();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const AssEvent &line = lines[i];
         if (!selected.contains(line.id()))
             continue;
         const AssEvent result
             = LineOverrides::setAll(line, values, styleOf(document, line), document.info());
         // Lines that already show the values stay as they are: no empty undo step.
         if (result.toAssLine() != line.toAssLine())
-            changed.insert(line.id(), result);
+            changed.append({i, result});
     }
-    updateEvents(changed, label);
+    replaceEventsAt(changed, label);
 }
 
 void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
@@ -104,19 +106,20 @@ void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
         return;
     const AssDocument &document = *m_state.document;
     const IdLookup selected(m_state.selectedIds);
-    QHash<QString, AssEvent> lines;
-    for (const AssEvent &line : document.events()) {
+    QList<std::pair<qsizetype, AssEvent>> replaced;
+    const QList<AssEvent> &lines = document.events();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const AssEvent &line = lines[i];
         if (!selected.contains(line.id()))
             continue;
         const TransitionSpec current
             = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
         const TransitionSpec next
             = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
-        lines.insert(line.id(),
-                     line.copyWith({.text = TransitionEngine::apply(
-                                        next, line, styleOf(document, line), document.info())}));
+        replaced.append({i, line.copyWith({.text = TransitionEngine::apply(
+                                        next, line, styleOf(document, line), document.info())})});
     }
-    updateEvents(lines, QStringLiteral("transition"));
+    replaceEventsAt(replaced, QStringLiteral("transition"));
 }
 
 } // namespace kolvane

@@ -142,6 +142,19 @@ void BM_backupSaveNow(benchmark::State &state)
     const auto document = rig.editor.state().document;
     int n = 0;
     timed(state, [&] { rig.backup.saveNow(document, QStringLiteral("/media/v%1.mp4").arg(n++)); });
+    rig.backup.waitForWrites();
+}
+
+// The whole save: generating the ASS text and writing it, done off the UI thread.
+void BM_backupBackgroundWrite(benchmark::State &state)
+{
+    Rig rig;
+    const auto document = rig.editor.state().document;
+    int n = 0;
+    timed(state, [&] {
+        rig.backup.saveNow(document, QStringLiteral("/media/v%1.mp4").arg(n++));
+        rig.backup.waitForWrites();
+    });
 }
 
 // Heap held by the history after 101 recorded steps of the big document, each
@@ -166,7 +179,8 @@ BENCHMARK(BM_updateEventStartChange)->Iterations(2000)->Unit(benchmark::kMicrose
 BENCHMARK(BM_shiftSelected100)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_setLinePropertyOfSelected100)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_undo)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_backupSaveNow)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_backupSaveNow)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_backupBackgroundWrite)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_historyMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

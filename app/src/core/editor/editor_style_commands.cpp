@@ -116,8 +116,10 @@ void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
             = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
         const TransitionSpec next
             = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
-        replaced.append({i, line.copyWith({.text = TransitionEngine::apply(
-                                        next, line, styleOf(document, line), document.info())})});
+        replaced.append(
+            {i,
+             line.copyWith({.text = TransitionEngine::apply(
+                                next, line, styleOf(document, line), document.info())})});
     }
     replaceEventsAt(replaced, QStringLiteral("transition"));
 }

@@ -19,6 +19,12 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+#ifdef KOLVANE_TEST_WIDGETS
+    // Test discovery runs the program outside CTest's environment: without a
+    // display the widget tests would abort before listing themselves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     TestApplication app(argc, argv);
     kolvane::installDevLog();
     ::testing::InitGoogleTest(&argc, argv);

@@ -58,7 +58,8 @@ appMain(QMainWindow &window, MethodChannels &channels, const QStringList &argume
     }
 
     auto boxes = std::make_shared<BoxDatabase>(UserFolders::documents());
-    auto providers = std::make_unique<Providers>(Providers::Setup{std::move(boxes), &channels, {}});
+    auto providers
+        = std::make_unique<Providers>(Providers::Setup{std::move(boxes), &channels, {}, {}});
     registerShippedFontLicenses(providers->licenses());
 
     window.setCentralWidget(new KolvaneApp(*providers));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/lazy.h"
+#include "core/l10n/current_localizations.h"
+#include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
 #include "core/storage/box_database.h"
 #include "core/storage/preferences.h"
@@ -23,6 +25,8 @@ public:
         MethodChannels *channels = nullptr;
         // Factory for the preferences store; the default opens the user's.
         std::function<std::unique_ptr<Preferences>()> preferences;
+        // The system's preferred UI languages; the default asks the platform.
+        CurrentLocalizations::SystemLocales systemLocales;
     };
 
     explicit Providers(Setup setup);
@@ -35,6 +39,10 @@ public:
     Preferences &preferences() { return m_preferences.get(); }
     WindowTitle &windowTitle() { return m_windowTitle.get(); }
     LicenseRegistry &licenses() { return m_licenses; }
+    // The UI language the user chose (none: follow the system).
+    LocaleController &localeController() { return m_localeController.get(); }
+    // The text table in force; read texts with appLocalizations().text(key).
+    CurrentLocalizations &appLocalizations() { return m_appLocalizations.get(); }
 
 private:
     std::shared_ptr<BoxDatabase> m_boxes;
@@ -42,6 +50,9 @@ private:
     Lazy<Preferences> m_preferences;
     Lazy<WindowTitle> m_windowTitle;
     LicenseRegistry m_licenses;
+    // Declared in dependency order: the table holder refers to the controller.
+    Lazy<LocaleController> m_localeController;
+    Lazy<CurrentLocalizations> m_appLocalizations;
 };
 
 } // namespace kolvane

@@ -1,0 +1,866 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>kolvane</name>
+    <message id="activeCount">
+        <source>%1 active</source>
+        <translation>%1 نشطة</translation>
+    </message>
+    <message id="activeStyle">
+        <source>Active style</source>
+        <translation>النمط النشط</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message id="addSubtitle">
+        <source>Add subtitle</source>
+        <translation>إضافة ترجمة</translation>
+    </message>
+    <message id="addSubtitleTooltip">
+        <source>Add subtitle (Ctrl+N)</source>
+        <translation>إضافة ترجمة (Ctrl+N)</translation>
+    </message>
+    <message id="alignment">
+        <source>Alignment</source>
+        <translation>المحاذاة</translation>
+    </message>
+    <message id="applyToAllSubtitles">
+        <source>Apply to all subtitles</source>
+        <translation>تطبيق على كل الترجمات</translation>
+    </message>
+    <message id="applyToAllSubtitlesHint">
+        <source>Edits the style &quot;%1&quot;: every subtitle using it changes</source>
+        <translation>يعدّل النمط &quot;%1&quot;: تتغيّر كل ترجمة تستخدمه</translation>
+    </message>
+    <message id="applyToSelectedText">
+        <source>Apply to selected text</source>
+        <translation>تطبيق على النص المحدد</translation>
+    </message>
+    <message id="applyTransitionToSelected">
+        <source>Apply transition to selected</source>
+        <translation>تطبيق الانتقال على المحدد</translation>
+    </message>
+    <message id="assExported">
+        <source>ASS exported: %1</source>
+        <translation>تم تصدير ASS: %1</translation>
+    </message>
+    <message id="assExportFailed">
+        <source>Couldn't export ASS: %1</source>
+        <translation>تعذّر تصدير ASS: %1</translation>
+    </message>
+    <message id="back1s">
+        <source>Back 1 s</source>
+        <translation>رجوع ثانية واحدة</translation>
+    </message>
+    <message id="backgroundBox">
+        <source>Background box</source>
+        <translation>مربع الخلفية</translation>
+    </message>
+    <message id="backgroundBoxStyleOnly">
+        <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
+        <translation>المربع جزء من النمط: فعّل «تطبيق على كل الترجمات» لتغييره.</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored</source>
+        <translation>تمت استعادة النسخة الاحتياطية</translation>
+    </message>
+    <message id="boxColor">
+        <source>Box color</source>
+        <translation>لون المربع</translation>
+    </message>
+    <message id="boxPadding">
+        <source>Box padding</source>
+        <translation>حشو المربع</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>مسح الكل</translation>
+    </message>
+    <message id="clearConfirmBody">
+        <source>All subtitles will be deleted.</source>
+        <translation>سيتم حذف كل الترجمات.</translation>
+    </message>
+    <message id="clearConfirmTitle">
+        <source>Clear everything?</source>
+        <translation>مسح كل شيء؟</translation>
+    </message>
+    <message id="clearSelection">
+        <source>Clear selection</source>
+        <translation>إلغاء التحديد</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="deleteFontTitle">
+        <source>Delete font?</source>
+        <translation>حذف الخط؟</translation>
+    </message>
+    <message id="demoEditHere">
+        <source>Edit your subtitle here</source>
+        <translation>عدّل ترجمتك هنا</translation>
+    </message>
+    <message id="demoSecondLine">
+        <source>Second line</source>
+        <translation>السطر الثاني</translation>
+    </message>
+    <message id="demoWelcome">
+        <source>Welcome to Kolvane!</source>
+        <translation>مرحبًا بك في Kolvane!</translation>
+    </message>
+    <message id="demoWord1">
+        <source>Colorful</source>
+        <translation>نص</translation>
+    </message>
+    <message id="demoWord2">
+        <source>and</source>
+        <translation>ملوّن</translation>
+    </message>
+    <message id="demoWord3">
+        <source>mixed</source>
+        <translation>ومتنوّع</translation>
+    </message>
+    <message id="dropFilesHere">
+        <source>Drop video, ASS/SRT or TTF/OTF files here</source>
+        <translation>أفلت هنا ملفات الفيديو أو ASS/SRT أو TTF/OTF</translation>
+    </message>
+    <message id="duplicateSubtitles">
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message id="editSubtitle">
+        <source>Edit subtitle</source>
+        <translation>تعديل الترجمة</translation>
+    </message>
+    <message id="editTip">
+        <source>Tip: use \N for a new line. To color or shadow just part of the text, select it first. The preview updates live.</source>
+        <translation>تلميح: استخدم \N لبدء سطر جديد. لتلوين جزء من النص فقط أو إضافة ظل إليه، حدّده أولًا. تتحدّث المعاينة فورًا.</translation>
+    </message>
+    <message id="emptySubtitle">
+        <source>Empty subtitle</source>
+        <translation>ترجمة فارغة</translation>
+    </message>
+    <message id="emptyText">
+        <source>(empty)</source>
+        <translation>(فارغ)</translation>
+    </message>
+    <message id="end">
+        <source>End</source>
+        <translation>النهاية</translation>
+    </message>
+    <message id="exportAss">
+        <source>Export ASS</source>
+        <translation>تصدير ASS</translation>
+    </message>
+    <message id="exportAssTooltip">
+        <source>Export ASS (Ctrl+S)</source>
+        <translation>تصدير ASS (Ctrl+S)</translation>
+    </message>
+    <message id="exportCancelled">
+        <source>Export cancelled</source>
+        <translation>تم إلغاء التصدير</translation>
+    </message>
+    <message id="exportErrAssNotFound">
+        <source>Subtitle file not found</source>
+        <translation>لم يُعثر على ملف الترجمة</translation>
+    </message>
+    <message id="exportErrFfmpeg">
+        <source>FFmpeg couldn't process the video</source>
+        <translation>تعذّر على FFmpeg معالجة الفيديو</translation>
+    </message>
+    <message id="exportErrFfmpegMissing">
+        <source>The bundled FFmpeg couldn't be found</source>
+        <translation>تعذّر العثور على FFmpeg المضمَّن</translation>
+    </message>
+    <message id="exportErrSameAsSource">
+        <source>Can't overwrite the source video; pick another name or folder</source>
+        <translation>لا يمكن الكتابة فوق الفيديو المصدر؛ اختر اسمًا أو مجلدًا آخر</translation>
+    </message>
+    <message id="exportErrSave">
+        <source>Couldn't save the video</source>
+        <translation>تعذّر حفظ الفيديو</translation>
+    </message>
+    <message id="exportErrVideoNotFound">
+        <source>Video file not found</source>
+        <translation>لم يُعثر على ملف الفيديو</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>فشل التصدير: %1</translation>
+    </message>
+    <message id="exportFailedTitle">
+        <source>Export failed</source>
+        <translation>فشل التصدير</translation>
+    </message>
+    <message id="exportFormat">
+        <source>Format</source>
+        <translation>الصيغة</translation>
+    </message>
+    <message id="exporting">
+        <source>Exporting…</source>
+        <translation>جارٍ التصدير…</translation>
+    </message>
+    <message id="exportOptionsTitle">
+        <source>Burn into video</source>
+        <translation>دمج في الفيديو</translation>
+    </message>
+    <message id="exportQuality">
+        <source>Speed / quality</source>
+        <translation>السرعة / الجودة</translation>
+    </message>
+    <message id="exportVideo">
+        <source>Export video</source>
+        <translation>تصدير الفيديو</translation>
+    </message>
+    <message id="filesOpened">
+        <source>Opened: %1</source>
+        <translation>تم الفتح: %1</translation>
+    </message>
+    <message id="font">
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message id="fontLoaded">
+        <source>Font loaded: %1</source>
+        <translation>تم تحميل الخط: %1</translation>
+    </message>
+    <message id="fontMissingTooltip">
+        <source>%1 is not available; Arimo is used</source>
+        <translation>%1 غير متوفر؛ يُستخدم Arimo بدلًا منه</translation>
+    </message>
+    <message id="fontSectionFree">
+        <source>Free fonts</source>
+        <translation>خطوط مجانية</translation>
+    </message>
+    <message id="fontSectionImported">
+        <source>Imported</source>
+        <translation>مستوردة</translation>
+    </message>
+    <message id="fontSectionSystem">
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font size</source>
+        <translation>حجم الخط</translation>
+    </message>
+    <message id="fontWillBeDeleted">
+        <source>%1 will be deleted</source>
+        <translation>سيتم حذف %1</translation>
+    </message>
+    <message id="formatItalic">
+        <source>Italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message id="formatStrikethrough">
+        <source>Strikethrough</source>
+        <translation>يتوسطه خط</translation>
+    </message>
+    <message id="formatUnderline">
+        <source>Underline</source>
+        <translation>تسطير</translation>
+    </message>
+    <message id="forward1s">
+        <source>Forward 1 s</source>
+        <translation>تقديم ثانية واحدة</translation>
+    </message>
+    <message id="hideTags">
+        <source>Hide tags</source>
+        <translation>إخفاء الوسوم</translation>
+    </message>
+    <message id="importFontEllipsis">
+        <source>Import TTF/OTF…</source>
+        <translation>استيراد TTF/OTF…</translation>
+    </message>
+    <message id="importSubtitles">
+        <source>Import ASS/SRT</source>
+        <translation>استيراد ASS/SRT</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="languageSystem">
+        <source>System language</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message id="letterSpacing">
+        <source>Letter spacing</source>
+        <translation>تباعد الأحرف</translation>
+    </message>
+    <message id="marginLeft">
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message id="marginRight">
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message id="marginVertical">
+        <source>Vertical</source>
+        <translation>عمودي</translation>
+    </message>
+    <message id="migratedFontNames" numerus="yes">
+        <source>Updated %n font names</source>
+        <translation>
+            <numerusform>تم تحديث %n من أسماء الخطوط</numerusform>
+            <numerusform>تم تحديث %n اسم خط</numerusform>
+            <numerusform>تم تحديث %n من أسماء الخطوط</numerusform>
+            <numerusform>تم تحديث %n أسماء خطوط</numerusform>
+            <numerusform>تم تحديث %n اسمًا للخطوط</numerusform>
+            <numerusform>تم تحديث %n اسم خط</numerusform>
+        </translation>
+    </message>
+    <message id="missingGlyphs">
+        <source>Blank in preview and export: %1</source>
+        <translation>فارغة في المعاينة والتصدير: %1</translation>
+    </message>
+    <message id="multiSelect">
+        <source>Multiple selection</source>
+        <translation>تحديد متعدد</translation>
+    </message>
+    <message id="newStyle">
+        <source>New style</source>
+        <translation>نمط جديد</translation>
+    </message>
+    <message id="newSubtitleText">
+        <source>New subtitle</source>
+        <translation>ترجمة جديدة</translation>
+    </message>
+    <message id="noFontsFound">
+        <source>No fonts match</source>
+        <translation>لا توجد خطوط مطابقة</translation>
+    </message>
+    <message id="noSubtitlesBody">
+        <source>Add one with + on the timeline
+or import an ASS/SRT file.</source>
+        <translation>أضف ترجمة باستخدام + في المخطط الزمني
+أو استورد ملف ASS/SRT.</translation>
+    </message>
+    <message id="noSubtitlesTitle">
+        <source>No subtitles yet</source>
+        <translation>لا توجد ترجمات بعد</translation>
+    </message>
+    <message id="noVideo">
+        <source>No video</source>
+        <translation>لا يوجد فيديو</translation>
+    </message>
+    <message id="onboardingShortcuts">
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Get started</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message id="onboardingStep1">
+        <source>1. Pick a video; the preview appears at the top.</source>
+        <translation>1. اختر فيديو؛ تظهر المعاينة في الأعلى.</translation>
+    </message>
+    <message id="onboardingStep2">
+        <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
+        <translation>2. أضف الترجمات باستخدام +، ثم اسحبها على المخطط الزمني (بخطوات من 100 ملّي ثانية). حدّد عدة ترجمات لتحريكها 100 ملّي ثانية إلى الأمام أو الخلف.</translation>
+    </message>
+    <message id="onboardingStep3">
+        <source>3. In the Style panel, adjust color, outline, shadow, font, alignment and transition. Select a single word in a line to give just that word its own color or shadow.</source>
+        <translation>3. في لوحة النمط، اضبط اللون والحد الخارجي والظل والخط والمحاذاة والانتقال. حدّد كلمة واحدة في السطر لتمنح تلك الكلمة وحدها لونًا أو ظلًا خاصًا بها.</translation>
+    </message>
+    <message id="onboardingStep4">
+        <source>4. Burn into video: permanently renders the subtitles into the video. The app uses its own built-in FFmpeg engine.</source>
+        <translation>4. دمج في الفيديو: يطبع الترجمات داخل الفيديو بشكل دائم. يستخدم التطبيق محرك FFmpeg المدمج الخاص به.</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kolvane</source>
+        <translation>مرحبًا بك في Kolvane</translation>
+    </message>
+    <message id="opacityPercent">
+        <source>%1% opaque</source>
+        <translation>عتامة %1%</translation>
+    </message>
+    <message id="outline">
+        <source>Outline</source>
+        <translation>الحد الخارجي</translation>
+    </message>
+    <message id="outlineColor">
+        <source>Outline color</source>
+        <translation>لون الحد الخارجي</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="pickColor">
+        <source>Pick a color</source>
+        <translation>اختر لونًا</translation>
+    </message>
+    <message id="pickFont">
+        <source>Pick a font</source>
+        <translation>اختر خطًا</translation>
+    </message>
+    <message id="pickVideoTooltip">
+        <source>Choose video (Ctrl+O)</source>
+        <translation>اختيار فيديو (Ctrl+O)</translation>
+    </message>
+    <message id="play">
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message id="presetFast">
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+    <message id="presetFastHint">
+        <source>Quickest render, slightly larger file</source>
+        <translation>أسرع معالجة، وملف أكبر قليلًا</translation>
+    </message>
+    <message id="presetQuality">
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+    <message id="presetQualityHint">
+        <source>Best picture, slower render</source>
+        <translation>أفضل صورة، ومعالجة أبطأ</translation>
+    </message>
+    <message id="presetStandard">
+        <source>Standard</source>
+        <translation>قياسي</translation>
+    </message>
+    <message id="presetStandardHint">
+        <source>Balanced speed and quality</source>
+        <translation>توازن بين السرعة والجودة</translation>
+    </message>
+    <message id="previewMayDiffer">
+        <source>Preview may differ from export</source>
+        <translation>قد تختلف المعاينة عن التصدير</translation>
+    </message>
+    <message id="redone">
+        <source>Redone</source>
+        <translation>تمت الإعادة</translation>
+    </message>
+    <message id="redoTooltip">
+        <source>Redo (Ctrl+Y)</source>
+        <translation>إعادة (Ctrl+Y)</translation>
+    </message>
+    <message id="repairedTransitions" numerus="yes">
+        <source>Repaired %n old transition lines</source>
+        <translation>
+            <numerusform>تم إصلاح %n من أسطر الانتقال القديمة</numerusform>
+            <numerusform>تم إصلاح %n سطر انتقال قديم</numerusform>
+            <numerusform>تم إصلاح %n من أسطر الانتقال القديمة</numerusform>
+            <numerusform>تم إصلاح %n أسطر انتقال قديمة</numerusform>
+            <numerusform>تم إصلاح %n سطرًا من أسطر الانتقال القديمة</numerusform>
+            <numerusform>تم إصلاح %n سطر انتقال قديم</numerusform>
+        </translation>
+    </message>
+    <message id="rotation">
+        <source>Rotation</source>
+        <translation>الدوران</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="saveAssDialogTitle">
+        <source>Save ASS file</source>
+        <translation>حفظ ملف ASS</translation>
+    </message>
+    <message id="saveVideoDialogTitle">
+        <source>Save video</source>
+        <translation>حفظ الفيديو</translation>
+    </message>
+    <message id="scaleHorizontal">
+        <source>Horizontal scale</source>
+        <translation>المقياس الأفقي</translation>
+    </message>
+    <message id="scaleVertical">
+        <source>Vertical scale</source>
+        <translation>المقياس العمودي</translation>
+    </message>
+    <message id="scriptArabic">
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message id="scriptChinese">
+        <source>Simplified Chinese</source>
+        <translation>الصينية المبسطة</translation>
+    </message>
+    <message id="scriptCyrillic">
+        <source>Cyrillic</source>
+        <translation>السيريلية</translation>
+    </message>
+    <message id="scriptGreek">
+        <source>Greek</source>
+        <translation>اليونانية</translation>
+    </message>
+    <message id="scriptJapanese">
+        <source>Japanese</source>
+        <translation>اليابانية</translation>
+    </message>
+    <message id="scriptTurkish">
+        <source>Turkish</source>
+        <translation>التركية</translation>
+    </message>
+    <message id="searchFonts">
+        <source>Search fonts</source>
+        <translation>البحث في الخطوط</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message id="selectedCount">
+        <source>%1 selected</source>
+        <translation>%1 محددة</translation>
+    </message>
+    <message id="selectedState">
+        <source>selected</source>
+        <translation>محدد</translation>
+    </message>
+    <message id="selectSubtitleToEdit">
+        <source>Select a subtitle to edit</source>
+        <translation>حدّد ترجمة لتعديلها</translation>
+    </message>
+    <message id="selectVideoFirst">
+        <source>Choose a video first</source>
+        <translation>اختر فيديو أولًا</translation>
+    </message>
+    <message id="setEdgeTooShort">
+        <source>Not changed: the subtitle would be shorter than 200 ms or end before it starts</source>
+        <translation>لم يتغيّر شيء: ستصبح الترجمة أقصر من 200 ملّي ثانية أو تنتهي قبل أن تبدأ</translation>
+    </message>
+    <message id="setEndToPlayhead">
+        <source>Set end to playhead</source>
+        <translation>ضبط النهاية عند مؤشر التشغيل</translation>
+    </message>
+    <message id="setStartToPlayhead">
+        <source>Set start to playhead</source>
+        <translation>ضبط البداية عند مؤشر التشغيل</translation>
+    </message>
+    <message id="shadowColor">
+        <source>Shadow color</source>
+        <translation>لون الظل</translation>
+    </message>
+    <message id="shiftBack100">
+        <source>Back 100 ms</source>
+        <translation>رجوع 100 ملّي ثانية</translation>
+    </message>
+    <message id="shiftForward100">
+        <source>Forward 100 ms</source>
+        <translation>تقديم 100 ملّي ثانية</translation>
+    </message>
+    <message id="showTags">
+        <source>Show tags</source>
+        <translation>إظهار الوسوم</translation>
+    </message>
+    <message id="splitAtPlayhead">
+        <source>Split at playhead</source>
+        <translation>تقسيم عند مؤشر التشغيل</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>البداية</translation>
+    </message>
+    <message id="startExport">
+        <source>Render</source>
+        <translation>بدء المعالجة</translation>
+    </message>
+    <message id="strokeReplacedByBox">
+        <source>The background box replaces the outline: set its color and padding under Background.</source>
+        <translation>مربع الخلفية يحل محل الحد الخارجي: اضبط لونه وحشوه في تبويب «الخلفية».</translation>
+    </message>
+    <message id="style">
+        <source>Style</source>
+        <translation>النمط</translation>
+    </message>
+    <message id="styleEditor">
+        <source>Style Editor</source>
+        <translation>محرر الأنماط</translation>
+    </message>
+    <message id="styleNameHint">
+        <source>Style name</source>
+        <translation>اسم النمط</translation>
+    </message>
+    <message id="stylePresetBoldRed">
+        <source>Bold red</source>
+        <translation>أحمر عريض</translation>
+    </message>
+    <message id="stylePresetCinema">
+        <source>Cinema</source>
+        <translation>سينما</translation>
+    </message>
+    <message id="stylePresetClassic">
+        <source>Classic</source>
+        <translation>كلاسيكي</translation>
+    </message>
+    <message id="stylePresetComic">
+        <source>Comic</source>
+        <translation>كوميك</translation>
+    </message>
+    <message id="stylePresetDarkBox">
+        <source>Dark box</source>
+        <translation>مربع داكن</translation>
+    </message>
+    <message id="stylePresetLightBox">
+        <source>Light box</source>
+        <translation>مربع فاتح</translation>
+    </message>
+    <message id="stylePresetNeon">
+        <source>Neon</source>
+        <translation>نيون</translation>
+    </message>
+    <message id="stylePresetPop">
+        <source>Pop</source>
+        <translation>بوب</translation>
+    </message>
+    <message id="stylePresets">
+        <source>Presets</source>
+        <translation>أنماط جاهزة</translation>
+    </message>
+    <message id="stylePresetSoftShadow">
+        <source>Soft shadow</source>
+        <translation>ظل ناعم</translation>
+    </message>
+    <message id="stylePresetYellow">
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message id="styleTabBackground">
+        <source>Background</source>
+        <translation>الخلفية</translation>
+    </message>
+    <message id="styleTabStroke">
+        <source>Stroke</source>
+        <translation>الحد</translation>
+    </message>
+    <message id="styleTabText">
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+    <message id="subtitlePreviewActive">
+        <source>Subtitle preview on</source>
+        <translation>معاينة الترجمة مفعّلة</translation>
+    </message>
+    <message id="subtitlesDeleted" numerus="yes">
+        <source>%n subtitles deleted</source>
+        <translation>
+            <numerusform>تم حذف %n من الترجمات</numerusform>
+            <numerusform>تم حذف %n ترجمة</numerusform>
+            <numerusform>تم حذف %n من الترجمات</numerusform>
+            <numerusform>تم حذف %n ترجمات</numerusform>
+            <numerusform>تم حذف %n ترجمةً</numerusform>
+            <numerusform>تم حذف %n ترجمة</numerusform>
+        </translation>
+    </message>
+    <message id="subtitlesHeader">
+        <source>Subtitles (%1)</source>
+        <translation>الترجمات (%1)</translation>
+    </message>
+    <message id="subtitleTextHint">
+        <source>Subtitle text (ASS tags supported)</source>
+        <translation>نص الترجمة (وسوم ASS مدعومة)</translation>
+    </message>
+    <message id="systemFontsScanning">
+        <source>Looking for installed fonts…</source>
+        <translation>جارٍ البحث عن الخطوط المثبّتة…</translation>
+    </message>
+    <message id="tabList">
+        <source>List</source>
+        <translation>القائمة</translation>
+    </message>
+    <message id="tabPreview">
+        <source>Preview</source>
+        <translation>المعاينة</translation>
+    </message>
+    <message id="tabTimeline">
+        <source>Timeline</source>
+        <translation>المخطط الزمني</translation>
+    </message>
+    <message id="textColor">
+        <source>Text color</source>
+        <translation>لون النص</translation>
+    </message>
+    <message id="timelineBlockHint">
+        <source>Tap to select, press and hold to move</source>
+        <translation>انقر للتحديد، واضغط مطولًا للتحريك</translation>
+    </message>
+    <message id="timelineFit">
+        <source>Fit</source>
+        <translation>ملاءمة</translation>
+    </message>
+    <message id="timelineOverview">
+        <source>Project overview</source>
+        <translation>نظرة عامة على المشروع</translation>
+    </message>
+    <message id="timelinePosition">
+        <source>Playhead position</source>
+        <translation>موضع مؤشر التشغيل</translation>
+    </message>
+    <message id="toolBold">
+        <source>Bold</source>
+        <translation>عريض</translation>
+    </message>
+    <message id="toolColor">
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message id="toolFont">
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message id="toolShadow">
+        <source>Shadow</source>
+        <translation>الظل</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>الانتقال</translation>
+    </message>
+    <message id="transitionBlur">
+        <source>Blur</source>
+        <translation>ضبابية</translation>
+    </message>
+    <message id="transitionEntrance">
+        <source>Entrance</source>
+        <translation>الدخول</translation>
+    </message>
+    <message id="transitionEntranceDuration">
+        <source>Entrance duration (ms)</source>
+        <translation>مدة الدخول (ملّي ثانية)</translation>
+    </message>
+    <message id="transitionExit">
+        <source>Exit</source>
+        <translation>الخروج</translation>
+    </message>
+    <message id="transitionExitDuration">
+        <source>Exit duration (ms)</source>
+        <translation>مدة الخروج (ملّي ثانية)</translation>
+    </message>
+    <message id="transitionExitForcedFade">
+        <source>A line can only slide once, so the exit is set to Fade.</source>
+        <translation>لا يمكن للسطر أن ينزلق إلا مرة واحدة، لذا ضُبط الخروج على «تلاشٍ».</translation>
+    </message>
+    <message id="transitionFade">
+        <source>Fade</source>
+        <translation>تلاشٍ</translation>
+    </message>
+    <message id="transitionFlip">
+        <source>Flip</source>
+        <translation>قلب</translation>
+    </message>
+    <message id="transitionMixed">
+        <source>Mixed</source>
+        <translation>مختلط</translation>
+    </message>
+    <message id="transitionNone">
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message id="transitionPop">
+        <source>Pop</source>
+        <translation>انبثاق</translation>
+    </message>
+    <message id="transitionSlideDisabled">
+        <source>This line sets its own position (\pos or \move), so it cannot slide.</source>
+        <translation>هذا السطر يحدد موضعه بنفسه (\pos أو \move)، لذا لا يمكنه الانزلاق.</translation>
+    </message>
+    <message id="transitionSlideDown">
+        <source>Slide down</source>
+        <translation>انزلاق للأسفل</translation>
+    </message>
+    <message id="transitionSlideLeft">
+        <source>Slide left</source>
+        <translation>انزلاق لليسار</translation>
+    </message>
+    <message id="transitionSlideRight">
+        <source>Slide right</source>
+        <translation>انزلاق لليمين</translation>
+    </message>
+    <message id="transitionSlideUp">
+        <source>Slide up</source>
+        <translation>انزلاق للأعلى</translation>
+    </message>
+    <message id="transitionSpin">
+        <source>Spin</source>
+        <translation>دوران</translation>
+    </message>
+    <message id="transitionTracking">
+        <source>Tracking</source>
+        <translation>تباعد الأحرف</translation>
+    </message>
+    <message id="transitionTypewriter">
+        <source>Typewriter</source>
+        <translation>آلة كاتبة</translation>
+    </message>
+    <message id="transitionWipe">
+        <source>Wipe</source>
+        <translation>مسح</translation>
+    </message>
+    <message id="transitionZoom">
+        <source>Zoom</source>
+        <translation>تكبير</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message id="undone">
+        <source>Undone</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message id="undoTooltip">
+        <source>Undo (Ctrl+Z)</source>
+        <translation>تراجع (Ctrl+Z)</translation>
+    </message>
+    <message id="unsupportedFiles">
+        <source>Unsupported file: %1</source>
+        <translation>ملف غير مدعوم: %1</translation>
+    </message>
+    <message id="videoCreated">
+        <source>Video created: %1</source>
+        <translation>تم إنشاء الفيديو: %1</translation>
+    </message>
+    <message id="videoNotSaved">
+        <source>Video not saved (cancelled)</source>
+        <translation>لم يُحفظ الفيديو (تم الإلغاء)</translation>
+    </message>
+    <message id="videoOpenFailed">
+        <source>Couldn't open video: %1</source>
+        <translation>تعذّر فتح الفيديو: %1</translation>
+    </message>
+    <message id="zoomIn">
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message id="zoomOut">
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message id="tabStyle">
+        <source>Style</source>
+        <translation>النمط</translation>
+    </message>
+    <message id="styleTabShadow">
+        <source>Shadow</source>
+        <translation>الظل</translation>
+    </message>
+    <message id="toolOutline">
+        <source>Outline</source>
+        <translation>الحد الخارجي</translation>
+    </message>
+    <message id="exportErrorOk">
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+</TS>

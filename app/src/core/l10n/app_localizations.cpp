@@ -1,0 +1,142 @@
+#include "core/l10n/app_localizations.h"
+
+#include "core/l10n/supported_locales.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(logL10n, "kolvane.l10n")
+
+namespace kolvane {
+namespace {
+
+// Compiled tables are loaded once and shared by every AppLocalizations value.
+std::shared_ptr<QTranslator> loadTable(const QString &tableName)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<QTranslator>> loaded;
+    const QMutexLocker lock(&mutex);
+    if (const auto it = loaded.constFind(tableName); it != loaded.constEnd())
+        return *it;
+    auto translator = std::make_shared<QTranslator>();
+    const QString file = QStringLiteral(":/l10n/kolvane_%1.qm").arg(tableName);
+    if (!translator->load(file)) {
+        qCWarning(logL10n).noquote() << "text table missing:" << file;
+        translator.reset();
+    }
+    loaded.insert(tableName, translator);
+    return translator;
+}
+
+QString tableNameFor(const AppLocale &locale)
+{
+    const QString language = canonicalLanguage(locale.language);
+    QString name = language;
+    if (language == QLatin1String("zh") && locale.script == QLatin1String("Hant"))
+        name = QStringLiteral("zh_Hant");
+    else if (language == QLatin1String("es") && locale.region == QLatin1String("419"))
+        name = QStringLiteral("es_419");
+    for (const SupportedLocale &s : supportedLocales()) {
+        if (s.tableName == name)
+            return name;
+    }
+    throw std::invalid_argument("no text table for locale " + locale.tag().toStdString());
+}
+
+} // namespace
+
+QString AppLocalizations::translate(const char *key, int count) const
+{
+    // Id-based tables keep every message under the empty context.
+    for (const auto &table : {m_table, m_english}) {
+        if (!table)
+            continue;
+        const QString found = table->translate("", key, nullptr, count);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString::fromUtf8(key);
+}
+
+QString AppLocalizations::text(const char *key) const
+{
+    return translate(key, -1);
+}
+
+QString AppLocalizations::text(const char *key, const QString &argument) const
+{
+    QString found = translate(key, -1);
+    // Replaced by hand rather than with QString::arg so that a "%2" inside
+    // the argument (a file name, say) is kept as it is.
+    found.replace(QLatin1String("%L1"), argument);
+    return found.replace(QLatin1String("%1"), argument);
+}
+
+QString AppLocalizations::plural(const char *key, qint64 count) const
+{
+    // Qt's plural rules take an int; counts beyond it only occur in theory.
+    int n = int(std::clamp<qint64>(count, INT_MIN, INT_MAX));
+    // Qt files 0 under Hindi's plural form, where CLDR (and Hindi usage) use
+    // the form of 1, as for French and Portuguese.
+    if (n == 0 && m_localeName == QLatin1String("hi"))
+        n = 1;
+    QString found = translate(key, n);
+    const QString number = QString::number(count);
+    found.replace(QLatin1String("%Ln"), number);
+    return found.replace(QLatin1String("%n"), number);
+}
+
+AppLocalizations lookupAppLocalizations(const AppLocale &locale)
+{
+    AppLocalizations l10n;
+    l10n.m_localeName = tableNameFor(locale);
+    l10n.m_english = loadTable(QStringLiteral("en"));
+    l10n.m_table = loadTable(l10n.m_localeName);
+    return l10n;
+}
+
+QString uiLanguage(const AppLocalizations &l10n)
+{
+    static const QRegularExpression separators(QStringLiteral("[_-]"));
+    const QStringList pieces = l10n.localeName().split(separators);
+    if (pieces.contains(QLatin1String("Hant")))
+        return pieces.first() + QLatin1String("-Hant");
+    return pieces.first();
+}
+
+TranslatorInstaller::~TranslatorInstaller()
+{
+    removeInstalled();
+}
+
+void TranslatorInstaller::install(const AppLocalizations &l10n)
+{
+    removeInstalled();
+    // The last installed translator is asked first, so English goes in first.
+    m_english = l10n.m_english;
+    m_table = l10n.m_table == l10n.m_english ? nullptr : l10n.m_table;
+    if (m_english)
+        QCoreApplication::installTranslator(m_english.get());
+    if (m_table)
+        QCoreApplication::installTranslator(m_table.get());
+}
+
+void TranslatorInstaller::removeInstalled()
+{
+    for (const auto &translator : {m_table, m_english}) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    m_table.reset();
+    m_english.reset();
+}
+
+} // namespace kolvane

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/l10n/app_locale.h"
+
+#include <QString>
+
+#include <memory>
+
+class QTranslator;
+
+namespace kolvane {
+
+// The text table of one language. Every text the user reads is looked up
+// here by its key, the message id of the tables in app/l10n:
+//
+//     l10n.text("undone")                       // "Undone"
+//     l10n.text("assExported", path)            // "ASS exported: " + path
+//     l10n.plural("subtitlesDeleted", count)    // "1 subtitle deleted" / "3 subtitles deleted"
+//
+// A key missing from the table falls back to English, then to the key itself.
+// Plural keys pick their form by CLDR's rules for the table's language (Qt's
+// rules, mended where they differ). Values are cheap to copy and meant for the
+// UI thread. Widgets may equally use qtTrId() for plain texts once
+// TranslatorInstaller has installed the current table (the root does that);
+// plural texts should come from plural().
+class AppLocalizations
+{
+public:
+    // The table name: "de", "es_419", "zh_Hant".
+    [[nodiscard]] QString localeName() const { return m_localeName; }
+    // False when the compiled table could not be loaded: English shows instead.
+    [[nodiscard]] bool hasTable() const { return m_table != nullptr; }
+
+    [[nodiscard]] QString text(const char *key) const;
+    // A text with one argument: `argument` takes the place of %1.
+    [[nodiscard]] QString text(const char *key, const QString &argument) const;
+    // A plural text: the form for `count`, with the count in place of %n.
+    [[nodiscard]] QString plural(const char *key, qint64 count) const;
+
+    friend bool operator==(const AppLocalizations &a, const AppLocalizations &b)
+    {
+        return a.m_localeName == b.m_localeName;
+    }
+
+private:
+    friend AppLocalizations lookupAppLocalizations(const AppLocale &locale);
+    friend class TranslatorInstaller;
+
+    [[nodiscard]] QString translate(const char *key, int count) const;
+
+    QString m_localeName;
+    std::shared_ptr<QTranslator> m_table;   // null when the compiled table is missing
+    std::shared_ptr<QTranslator> m_english; // the fallback; may equal m_table
+};
+
+// The table of a supported locale: Traditional Chinese for script "Hant",
+// Latin American Spanish for region "419", otherwise the language's table.
+// Throws std::invalid_argument for a language that has no table; resolution
+// never produces one.
+[[nodiscard]] AppLocalizations lookupAppLocalizations(const AppLocale &locale);
+
+// The short language id other parts key on: "tr", "es", "zh", "zh-Hant".
+[[nodiscard]] QString uiLanguage(const AppLocalizations &l10n);
+
+// Installs a table application-wide (English underneath as the fallback) so
+// that qtTrId() follows it; QCoreApplication then sends LanguageChange to
+// every widget. A later install replaces the earlier one; destruction removes
+// it.
+class TranslatorInstaller
+{
+public:
+    TranslatorInstaller() = default;
+    ~TranslatorInstaller();
+    TranslatorInstaller(const TranslatorInstaller &) = delete;
+    TranslatorInstaller &operator=(const TranslatorInstaller &) = delete;
+
+    void install(const AppLocalizations &l10n);
+
+private:
+    void removeInstalled();
+
+    std::shared_ptr<QTranslator> m_english;
+    std::shared_ptr<QTranslator> m_table;
+};
+
+} // namespace kolvane

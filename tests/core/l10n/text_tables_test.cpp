@@ -1,0 +1,216 @@
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/supported_locales.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kolvane {
+namespace {
+
+struct Key
+{
+    QByteArray id;
+    bool plural = false;
+    bool hasArgument = false;
+};
+
+// The keys the program knows are those of the English table in the sources.
+QList<Key> englishKeys()
+{
+    QFile file(QStringLiteral(KOLVANE_SOURCE_DIR "/app/l10n/kolvane_en.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<Key> keys;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            keys << Key{xml.attributes().value(QLatin1String("id")).toUtf8(),
+                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"),
+                        false};
+        } else if (xml.name() == QLatin1String("source")) {
+            keys.last().hasArgument = xml.readElementText().contains(QLatin1String("%1"));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return keys;
+}
+
+TEST(TextTables, EveryKeyResolvesInEveryTable)
+{
+    const QList<Key> keys = englishKeys();
+    ASSERT_GT(keys.size(), 200);
+    const QString marker = QStringLiteral("\u27e6arg%2\u27e7");
+    for (const SupportedLocale &s : supportedLocales()) {
+        const AppLocalizations l10n = lookupAppLocalizations(s.locale);
+        ASSERT_TRUE(l10n.hasTable()) << s.tableName.toStdString();
+        for (const Key &key : keys) {
+            const std::string where = s.tableName.toStdString() + " " + key.id.toStdString();
+            if (key.plural) {
+                for (int n : {0, 1, 2, 3, 5, 11, 21, 101}) {
+                    const QString text = l10n.plural(key.id.constData(), n);
+                    EXPECT_TRUE(text.contains(QString::number(n))) << where << " " << n;
+                    EXPECT_FALSE(text.contains(QLatin1String("%n"))) << where;
+                }
+                continue;
+            }
+            const QString text = key.hasArgument ? l10n.text(key.id.constData(), marker)
+                                                 : l10n.text(key.id.constData());
+            EXPECT_FALSE(text.trimmed().isEmpty()) << where;
+            EXPECT_NE(text, QString::fromUtf8(key.id)) << where;
+            EXPECT_EQ(text.contains(marker), key.hasArgument) << where;
+            EXPECT_FALSE(text.contains(QLatin1String("%1"))) << where;
+        }
+    }
+}
+
+TEST(TextTables, EnglishTexts)
+{
+    const AppLocalizations en = lookupAppLocalizations(AppLocale::fromTag(u"en"));
+    EXPECT_EQ(en.plural("subtitlesDeleted", 1), QStringLiteral("1 subtitle deleted"));
+    EXPECT_EQ(en.plural("subtitlesDeleted", 3), QStringLiteral("3 subtitles deleted"));
+    EXPECT_EQ(en.plural("subtitlesDeleted", 0), QStringLiteral("0 subtitles deleted"));
+    EXPECT_EQ(en.plural("migratedFontNames", 1), QStringLiteral("Updated 1 font name"));
+    EXPECT_EQ(en.plural("repairedTransitions", 2),
+              QStringLiteral("Repaired 2 old transition lines"));
+    EXPECT_EQ(en.text("applyToAllSubtitlesHint", QStringLiteral("Default")),
+              QStringLiteral("Edits the style \"Default\": every subtitle using it changes"));
+    EXPECT_EQ(en.text("opacityPercent", QStringLiteral("80")), QStringLiteral("80% opaque"));
+    // An argument that itself looks like a placeholder is inserted as it is.
+    EXPECT_EQ(en.text("assExported", QStringLiteral("/tmp/%2 %1.ass")),
+              QStringLiteral("ASS exported: /tmp/%2 %1.ass"));
+    EXPECT_EQ(en.text("noSubtitlesBody"),
+              QStringLiteral("Add one with + on the timeline\nor import an ASS/SRT file."));
+    EXPECT_EQ(en.text("exportErrorOk"), QStringLiteral("OK"));
+    EXPECT_EQ(en.text("noSuchKey"), QStringLiteral("noSuchKey"));
+}
+
+TEST(TextTables, LatinAmericanSpanishDiffersOnlyWhereListed)
+{
+    const AppLocalizations es = lookupAppLocalizations(AppLocale::fromTag(u"es"));
+    const AppLocalizations latam = lookupAppLocalizations(AppLocale::fromTag(u"es-419"));
+    const QSet<QByteArray> own = {"add",
+                                  "addSubtitle",
+                                  "addSubtitleTooltip",
+                                  "applyToAllSubtitlesHint",
+                                  "backgroundBoxStyleOnly",
+                                  "clearSelection",
+                                  "dropFilesHere",
+                                  "exportErrSameAsSource",
+                                  "exportOptionsTitle",
+                                  "exportVideo",
+                                  "noSubtitlesBody",
+                                  "onboardingStep2",
+                                  "presetFastHint",
+                                  "setEndToPlayhead",
+                                  "strokeReplacedByBox",
+                                  "timelineBlockHint",
+                                  "videoOpenFailed"};
+    for (const Key &key : englishKeys()) {
+        const char *id = key.id.constData();
+        const QString a = key.plural ? es.plural(id, 2) : es.text(id, QStringLiteral("x"));
+        const QString b = key.plural ? latam.plural(id, 2) : latam.text(id, QStringLiteral("x"));
+        EXPECT_EQ(a != b, own.contains(key.id)) << id;
+    }
+}
+
+// The plural forms a table's source file gives for each plural key, in Qt's
+// order (which is CLDR's order of categories).
+QHash<QByteArray, QStringList> pluralForms(const QString &tableName)
+{
+    QFile file(QStringLiteral(KOLVANE_SOURCE_DIR "/app/l10n/kolvane_%1.ts").arg(tableName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tableName.toStdString();
+    QHash<QByteArray, QStringList> forms;
+    QByteArray current;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            current = xml.attributes().value(QLatin1String("id")).toUtf8();
+        else if (xml.name() == QLatin1String("numerusform"))
+            forms[current] << xml.readElementText();
+    }
+    return forms;
+}
+
+// CLDR plural categories of whole numbers, as the index of the form to use.
+using Category = std::function<int(int)>;
+
+int oneOther(int n)
+{
+    return n == 1 ? 0 : 1;
+}
+int zeroOneOther(int n)
+{
+    return n <= 1 ? 0 : 1;
+}
+int fewOf(int n)
+{
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+}
+int eastSlavic(int n)
+{
+    if (n % 10 == 1 && n % 100 != 11)
+        return 0;
+    return fewOf(n) ? 1 : 2;
+}
+int polish(int n)
+{
+    if (n == 1)
+        return 0;
+    return fewOf(n) ? 1 : 2;
+}
+int arabic(int n)
+{
+    if (n <= 2)
+        return n;
+    if (n % 100 >= 3 && n % 100 <= 10)
+        return 3;
+    if (n % 100 >= 11)
+        return 4;
+    return 5;
+}
+int single(int)
+{
+    return 0;
+}
+
+TEST(TextTables, PluralFormsFollowCldr)
+{
+    const QHash<QString, Category> rules = {
+        {"en", oneOther},     {"de", oneOther},   {"es", oneOther},     {"es_419", oneOther},
+        {"it", oneOther},     {"nl", oneOther},   {"fr", zeroOneOther}, {"pt", zeroOneOther},
+        {"hi", zeroOneOther}, {"ru", eastSlavic}, {"uk", eastSlavic},   {"pl", polish},
+        {"ar", arabic},       {"ja", single},     {"ko", single},       {"zh", single},
+        {"zh_Hant", single},  {"th", single},     {"vi", single},       {"id", single},
+        {"tr", single},
+    };
+    const int counts[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 21, 22, 25, 100, 101, 102, 111, 1000};
+    for (const SupportedLocale &s : supportedLocales()) {
+        ASSERT_TRUE(rules.contains(s.tableName)) << s.tableName.toStdString();
+        const Category category = rules.value(s.tableName);
+        const AppLocalizations l10n = lookupAppLocalizations(s.locale);
+        const QHash<QByteArray, QStringList> forms = pluralForms(s.tableName);
+        for (const char *key : {"subtitlesDeleted", "migratedFontNames", "repairedTransitions"}) {
+            for (int n : counts) {
+                const std::string where
+                    = s.tableName.toStdString() + " " + key + " " + std::to_string(n);
+                const QString form = forms.value(key).value(category(n));
+                ASSERT_FALSE(form.isEmpty()) << where;
+                EXPECT_EQ(l10n.plural(key, n),
+                          QString(form).replace(QLatin1String("%n"), QString::number(n)))
+                    << where;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kolvane

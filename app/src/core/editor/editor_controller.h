@@ -171,6 +171,7 @@ private:
     void applyEntry(const HistoryEntry &entry, const QString &status);
     void runStartupTasks();
     void restoreBackup();
+    [[nodiscard]] bool hasLine(const QString &id) const;
     void stopPlayTimer();
     void onPlayTick();
     [[nodiscard]] QHash<QString, QString> legacyAliases();

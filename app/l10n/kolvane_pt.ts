@@ -221,7 +221,7 @@
     </message>
     <message id="filesOpened">
         <source>Opened: %1</source>
-        <translation>Aberto: %1</translation>
+        <translation>Arquivos abertos: %1</translation>
     </message>
     <message id="font">
         <source>Font</source>
@@ -748,7 +748,7 @@ ou importe um arquivo ASS/SRT.</translation>
     </message>
     <message id="transitionMixed">
         <source>Mixed</source>
-        <translation>Vários</translation>
+        <translation>Misto</translation>
     </message>
     <message id="transitionNone">
         <source>None</source>

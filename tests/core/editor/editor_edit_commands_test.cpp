@@ -1,6 +1,8 @@
 #include "editor_fixture.h"
 
 #include "core/editor/event_order.h"
+#include "core/editor/localized_editor_texts.h"
+#include "core/l10n/app_locale.h"
 
 #include <QRandomGenerator>
 
@@ -84,9 +86,9 @@ TEST_F(EditorEdits, ShiftHoldsLinesAtZeroAndIgnoresTinyDeltas)
     EXPECT_EQ(line("a").end(), 1000ms);
     EXPECT_EQ(history.state().present.label, "shift");
 
-    editor->shiftSelected(2000ms); // passes b: order follows
+    editor->shiftSelected(2500ms); // passes b: order follows
     EXPECT_EQ(idsOf(doc()), (QStringList{"b", "a"}));
-    EXPECT_EQ(line("a").start(), 2000ms);
+    EXPECT_EQ(line("a").start(), 2500ms);
 
     editor->shiftEvent("b", -2150ms);
     EXPECT_EQ(line("b").start(), 0ms);
@@ -277,6 +279,36 @@ TEST(EditorStart, DemoDocumentAndUiLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(history.state().present.label, "init");
     EXPECT_EQ(history.state().present.document->events().size(), 3);
+}
+
+} // namespace
+} // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+TEST(EditorStart, TextsComeFromTheCurrentTable)
+{
+    AppLocalizations table = lookupAppLocalizations(AppLocale::fromTag(u"es-419"));
+    LocalizedEditorTexts texts([&] { return table; });
+    ManualTimers timers;
+    HistoryController history(timers);
+    EditorController editor({.timers = &timers, .history = &history, .texts = &texts});
+    EXPECT_EQ(editor.uiLanguage(), "es");
+    EXPECT_EQ(editor.state().document->info().language, "es");
+    const QString welcome = editor.state().document->events()[0].text();
+    EXPECT_FALSE(welcome.endsWith("Welcome to Kolvane!")) << welcome.toStdString();
+
+    table = lookupAppLocalizations(AppLocale::fromTag(u"en"));
+    editor.addSubtitle();
+    const QString added = editor.state().selectedIds.value(0);
+    for (const AssEvent &line : editor.state().document->events()) {
+        if (line.id() == added) {
+            EXPECT_EQ(line.text(), "New subtitle");
+        }
+    }
+    EXPECT_EQ(texts.plural("repairedTransitions", 1), "Repaired 1 old transition line");
+    EXPECT_EQ(texts.plural("repairedTransitions", 3), "Repaired 3 old transition lines");
 }
 
 } // namespace

@@ -53,6 +53,12 @@ TEST_F(EditorView, TapAndLongPressFollowTheSelectionMode)
             << c.multi << c.longPress << c.before.join(',').toStdString() << c.id.toStdString();
     }
     EXPECT_FALSE(history.state().canUndo()); // selection is not an edit
+
+    selectExactly({"a"});
+    editor->tapTimelineBlock("gone");
+    editor->longPressTimelineBlock("gone");
+    editor->select("gone");
+    EXPECT_EQ(editor->state().selectedIds, QStringList{"a"});
 }
 
 TEST_F(EditorView, LeavingMultipleSelectionKeepsTheLastSelected)

@@ -28,6 +28,12 @@ struct Session
         QCoreApplication::processEvents();
     }
     const AssDocument &doc() const { return *editor->state().document; }
+    // Writes completed so far, once the background writer is idle.
+    int written()
+    {
+        backup.waitForWrites();
+        return writes;
+    }
 
     std::shared_ptr<BoxDatabase> boxes;
     BackupService backup;
@@ -53,7 +59,7 @@ TEST_F(Backup, AnEditComesBackAfterARestart)
         first.editor->select(first.doc().events()[0].id());
         first.editor->deleteSelected();
         timers.advance(1000ms);
-        EXPECT_EQ(first.writes, 1);
+        EXPECT_EQ(first.written(), 1);
     }
     Session second(folder.path(), timers);
     EXPECT_EQ(second.doc().events().size(), 2);
@@ -62,7 +68,7 @@ TEST_F(Backup, AnEditComesBackAfterARestart)
     EXPECT_EQ(second.editor->state().statusMessage, "Backup restored");
     EXPECT_FALSE(second.history.state().canUndo());
     timers.advance(1000ms);
-    EXPECT_EQ(second.writes, 1); // the restored document is written back once
+    EXPECT_EQ(second.written(), 1); // the restored document is written back once
 }
 
 TEST_F(Backup, QuickEditsAreWrittenOnceAndUnchangedStateNotAgain)
@@ -73,16 +79,16 @@ TEST_F(Backup, QuickEditsAreWrittenOnceAndUnchangedStateNotAgain)
         session.editor->shiftEvent(id, 100ms);
         timers.advance(700ms);
     }
-    EXPECT_EQ(session.writes, 0);
+    EXPECT_EQ(session.written(), 0);
     timers.advance(100ms);
-    EXPECT_EQ(session.writes, 1);
+    EXPECT_EQ(session.written(), 1);
     session.editor->flushBackup(); // same document object, same path
-    EXPECT_EQ(session.writes, 1);
+    EXPECT_EQ(session.written(), 1);
     session.editor->setVideoPath("/media/x.mp4");
     session.editor->flushBackup(); // written at once, no delay
-    EXPECT_EQ(session.writes, 2);
+    EXPECT_EQ(session.written(), 2);
     timers.advance(1000ms);
-    EXPECT_EQ(session.writes, 2);
+    EXPECT_EQ(session.written(), 2);
 }
 
 TEST_F(Backup, AVideoPathStaysWhenADocumentIsSavedWithoutOne)
@@ -115,7 +121,7 @@ TEST_F(Backup, ADamagedBoxIsKeptAsideAndTheDemoShown)
     EXPECT_EQ(kept.readAll(), QByteArray(8192, 'g'));
     session.editor->addSubtitle();
     timers.advance(800ms);
-    EXPECT_EQ(session.writes, 1); // the new box works
+    EXPECT_EQ(session.written(), 1); // the new box works
 }
 
 TEST_F(Backup, StoredTextThatIsNotAssLeavesTheDemo)

@@ -1,5 +1,7 @@
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/id_lookup.h"
+
 #include "core/history/history_controller.h"
 #include "core/storage/backup_service.h"
 #include "core/timing/timers.h"
@@ -178,7 +180,7 @@ void EditorController::applyEntry(const HistoryEntry &entry, const QString &stat
     auto document = std::make_shared<const AssDocument>(entry.document->deepClone());
     QStringList kept;
     if (!m_state.selectedIds.isEmpty()) {
-        QSet<QString> wanted(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+        const IdLookup wanted(m_state.selectedIds);
         QSet<QString> present;
         for (const AssEvent &line : document->events()) {
             if (wanted.contains(line.id()))

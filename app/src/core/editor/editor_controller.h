@@ -165,9 +165,13 @@ private:
     void commit(const AssDocument &document, const QString &label, CommitOptions options = {});
     void recordHistory(const QString &label, bool debounce);
     void scheduleBackup();
+    // `replacements` by ascending index into the current line list.
+    void replaceEventsAt(const QList<std::pair<qsizetype, AssEvent>> &replacements,
+                         const QString &label);
     void applyEntry(const HistoryEntry &entry, const QString &status);
     void runStartupTasks();
     void restoreBackup();
+    [[nodiscard]] bool hasLine(const QString &id) const;
     void stopPlayTimer();
     void onPlayTick();
     [[nodiscard]] QHash<QString, QString> legacyAliases();

@@ -1,9 +1,13 @@
 // Commands that change the lines of the document: each ends in one commit.
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/id_lookup.h"
+
 #include "core/editor/event_order.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kolvane {
 namespace {
@@ -23,10 +27,21 @@ AssEvent moved(const AssEvent &line, AssTime delta)
     return line.copyWith({.start = start, .end = end});
 }
 
+bool startsBefore(const AssEvent &a, const AssEvent &b)
+{
+    return a.start() < b.start();
+}
+
+// Ids are compared raw: this runs over every line of large documents.
 qsizetype indexOf(const QList<AssEvent> &events, const QString &id)
 {
+    const qsizetype size = id.size();
+    const QChar *data = id.constData();
     for (qsizetype i = 0; i < events.size(); ++i) {
-        if (events[i].id() == id)
+        const QString &other = events[i].id();
+        if (other.size() == size
+            && (other.constData() == data
+                || std::memcmp(other.constData(), data, size_t(size) * sizeof(QChar)) == 0))
             return i;
     }
     return -1;
@@ -70,7 +85,7 @@ void EditorController::addSubtitle()
 
 void EditorController::duplicateSelected()
 {
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> picked;
     for (const AssEvent &line : m_state.document->events()) {
         if (selected.contains(line.id()))
@@ -126,7 +141,7 @@ void EditorController::deleteSelected()
 {
     if (m_state.selectedIds.isEmpty())
         return;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> events = m_state.document->events();
     events.removeIf([&](const AssEvent &line) { return selected.contains(line.id()); });
     commit(withEvents(std::move(events)), QStringLiteral("delete"), {.selectedIds = QStringList{}});
@@ -137,7 +152,7 @@ void EditorController::shiftSelected(Microseconds delta)
     const AssTime d = snap(delta);
     if (m_state.selectedIds.isEmpty() || d == 0ms)
         return;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> events = m_state.document->events();
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < events.size(); ++i) {
@@ -149,7 +164,8 @@ void EditorController::shiftSelected(Microseconds delta)
     if (changed.isEmpty())
         return;
     placeMovedEvents(events, changed);
-    commit(withEvents(std::move(events)), QStringLiteral("shift"), {.changedEvents = selected});
+    commit(
+        withEvents(std::move(events)), QStringLiteral("shift"), {.changedEvents = selected.ids()});
 }
 
 void EditorController::shiftEvent(const QString &id, Microseconds delta)
@@ -203,21 +219,36 @@ void EditorController::updateEvents(const QHash<QString, AssEvent> &replacements
 {
     if (replacements.isEmpty())
         return;
-    QList<AssEvent> events = m_state.document->events();
-    QList<qsizetype> changed;
-    QSet<QString> changedIds;
-    for (qsizetype i = 0; i < events.size(); ++i) {
-        const auto it = replacements.constFind(events[i].id());
-        if (it == replacements.cend())
-            continue;
-        changedIds.insert(it.key());
-        changedIds.insert(it.value().id());
-        events[i] = it.value();
-        changed.append(i);
+    const QList<AssEvent> &lines = m_state.document->events();
+    const IdLookup keys(replacements.keys());
+    QList<std::pair<qsizetype, AssEvent>> at;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (keys.contains(lines[i].id()))
+            at.append({i, replacements.value(lines[i].id())});
     }
-    if (changed.isEmpty())
+    replaceEventsAt(at, label);
+}
+
+void EditorController::replaceEventsAt(const QList<std::pair<qsizetype, AssEvent>> &replacements,
+                                       const QString &label)
+{
+    if (replacements.isEmpty())
         return;
-    placeMovedEvents(events, changed);
+    QList<AssEvent> events = m_state.document->events();
+    QList<qsizetype> moved; // only lines whose start changed need placing
+    QSet<QString> changedIds;
+    for (const auto &[index, event] : replacements) {
+        changedIds.insert(events[index].id());
+        changedIds.insert(event.id());
+        if (events[index].start() != event.start())
+            moved.append(index);
+        events[index] = event;
+    }
+    if (!moved.isEmpty())
+        placeMovedEvents(events, moved);
+    else if (!std::is_sorted(events.cbegin(), events.cend(), startsBefore))
+        sortEventsByStart(events); // a reorder left the list out of order
+
     commit(withEvents(std::move(events)), label, {.changedEvents = changedIds});
 }
 

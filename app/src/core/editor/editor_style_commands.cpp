@@ -1,6 +1,8 @@
 // Commands that change how lines look: styles, and the repairs after opening.
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/id_lookup.h"
+
 #include <QLoggingCategory>
 
 #include "core/ass/ass_overrides.h"
@@ -30,7 +32,7 @@ void EditorController::setStyleOfSelected(const QString &name)
     AssStyleMap styles = m_state.document->styles();
     if (!styles.contains(name))
         styles.insert(AssStyle::defaultStyle(name));
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
+    const IdLookup selected(m_state.selectedIds);
     QList<AssEvent> events = m_state.document->events();
     for (AssEvent &line : events) {
         if (selected.contains(line.id()))
@@ -38,7 +40,7 @@ void EditorController::setStyleOfSelected(const QString &name)
     }
     commit(m_state.document->copyWith(styles, events),
            QStringLiteral("style:assign:") + name,
-           {.changedEvents = selected});
+           {.changedEvents = selected.ids()});
 }
 
 QHash<QString, QString> EditorController::legacyAliases()
@@ -82,18 +84,20 @@ void EditorController::setLinePropertiesOfSelected(const LineValues &values, con
     if (m_state.selectedIds.isEmpty())
         return;
     const AssDocument &document = *m_state.document;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
-    QHash<QString, AssEvent> changed;
-    for (const AssEvent &line : document.events()) {
+    const IdLookup selected(m_state.selectedIds);
+    QList<std::pair<qsizetype, AssEvent>> changed;
+    const QList<AssEvent> &lines = document.events();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const AssEvent &line = lines[i];
         if (!selected.contains(line.id()))
             continue;
         const AssEvent result
             = LineOverrides::setAll(line, values, styleOf(document, line), document.info());
         // Lines that already show the values stay as they are: no empty undo step.
         if (result.toAssLine() != line.toAssLine())
-            changed.insert(line.id(), result);
+            changed.append({i, result});
     }
-    updateEvents(changed, label);
+    replaceEventsAt(changed, label);
 }
 
 void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
@@ -101,20 +105,23 @@ void EditorController::setTransitionOfSelected(const TransitionChanges &changes)
     if (m_state.selectedIds.isEmpty())
         return;
     const AssDocument &document = *m_state.document;
-    const QSet<QString> selected(m_state.selectedIds.cbegin(), m_state.selectedIds.cend());
-    QHash<QString, AssEvent> lines;
-    for (const AssEvent &line : document.events()) {
+    const IdLookup selected(m_state.selectedIds);
+    QList<std::pair<qsizetype, AssEvent>> replaced;
+    const QList<AssEvent> &lines = document.events();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const AssEvent &line = lines[i];
         if (!selected.contains(line.id()))
             continue;
         const TransitionSpec current
             = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
         const TransitionSpec next
             = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
-        lines.insert(line.id(),
-                     line.copyWith({.text = TransitionEngine::apply(
-                                        next, line, styleOf(document, line), document.info())}));
+        replaced.append(
+            {i,
+             line.copyWith({.text = TransitionEngine::apply(
+                                next, line, styleOf(document, line), document.info())})});
     }
-    updateEvents(lines, QStringLiteral("transition"));
+    replaceEventsAt(replaced, QStringLiteral("transition"));
 }
 
 } // namespace kolvane

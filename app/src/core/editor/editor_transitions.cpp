@@ -12,24 +12,30 @@ AssDocument EditorController::refreshTransitions(const AssDocument &document,
     if (changedEvents.isEmpty() && changedStyles.isEmpty())
         return document;
     static const QString marker = QStringLiteral("{kolvane:tr");
-    QList<AssEvent> events = document.events();
+    static const QString defaultStyle = QStringLiteral("Default");
+    const QList<AssEvent> &lines = document.events();
+    QList<AssEvent> events; // a copy only once a line changes
     bool any = false;
-    for (qsizetype i = 0; i < events.size(); ++i) {
-        const AssEvent &line = events[i];
-        if (!line.text().startsWith(marker))
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const AssEvent &line = lines[i];
+        const QString &old = line.text();
+        // Cheap first look: most lines do not begin with a marker.
+        if (old.size() < marker.size() || old.at(1) != u'k' || !old.startsWith(marker))
             continue;
         const QString &styleKey
-            = document.styles().contains(line.style()) ? line.style() : QStringLiteral("Default");
+            = document.styles().contains(line.style()) ? line.style() : defaultStyle;
         if (!changedEvents.contains(line.id()) && !changedStyles.contains(styleKey))
             continue;
-        const ParsedTransition parsed = TransitionEngine::parse(line.text());
+        const ParsedTransition parsed = TransitionEngine::parse(old);
         if (!parsed.spec)
             continue;
-        const QString text
+        QString text
             = TransitionEngine::apply(*parsed.spec, line, styleOf(document, line), document.info());
-        if (text == line.text())
+        if (text == old)
             continue;
-        events[i] = line.copyWith({.text = text});
+        if (!any)
+            events = lines;
+        events[i] = line.copyWith({.text = std::move(text)});
         any = true;
     }
     return any ? document.copyWith(std::nullopt, std::move(events)) : document;

@@ -19,8 +19,19 @@ EditorStateChanges selection(QStringList ids)
 
 } // namespace
 
+bool EditorController::hasLine(const QString &id) const
+{
+    for (const AssEvent &line : m_state.document->events()) {
+        if (line.id() == id)
+            return true;
+    }
+    return false;
+}
+
 void EditorController::select(const QString &id, bool toggle)
 {
+    if (!hasLine(id))
+        return;
     if (!toggle) {
         publish(m_state.copyWith(selection({id})));
         return;
@@ -33,7 +44,7 @@ void EditorController::select(const QString &id, bool toggle)
 
 void EditorController::addToSelection(const QString &id)
 {
-    if (m_state.selectedIds.contains(id))
+    if (m_state.selectedIds.contains(id) || !hasLine(id))
         return;
     publish(m_state.copyWith(selection(m_state.selectedIds + QStringList{id})));
 }

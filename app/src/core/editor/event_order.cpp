@@ -10,12 +10,39 @@ bool byStart(const AssEvent &a, const AssEvent &b)
     return a.start() < b.start();
 }
 
+// One moved line: rotate it into place instead of rebuilding the list, so a
+// single edit moves pointers only between its old and its new position.
+void placeOne(QList<AssEvent> &events, qsizetype at)
+{
+    const auto begin = events.begin();
+    const auto end = events.end();
+    const auto it = begin + at;
+    const bool leftSorted = std::is_sorted(begin, it, byStart);
+    const bool rightSorted = std::is_sorted(it + 1, end, byStart);
+    const bool joined = at == 0 || at + 1 >= events.size() || !byStart(*(it + 1), *(it - 1));
+    if (!leftSorted || !rightSorted || !joined) {
+        std::stable_sort(begin, end, byStart);
+        return;
+    }
+    if (at > 0 && byStart(*it, *(it - 1))) {
+        const auto to = std::upper_bound(begin, it, *it, byStart);
+        std::rotate(to, it, it + 1);
+    } else if (it + 1 != end && byStart(*(it + 1), *it)) {
+        const auto to = std::lower_bound(it + 1, end, *it, byStart);
+        std::rotate(it, it + 1, to);
+    }
+}
+
 } // namespace
 
 void placeMovedEvents(QList<AssEvent> &events, const QList<qsizetype> &moved)
 {
     if (moved.isEmpty())
         return;
+    if (moved.size() == 1) {
+        placeOne(events, moved.first());
+        return;
+    }
     QList<AssEvent> rest;
     QList<AssEvent> movedLines;
     rest.reserve(events.size() - moved.size());
@@ -23,33 +50,28 @@ void placeMovedEvents(QList<AssEvent> &events, const QList<qsizetype> &moved)
     qsizetype next = 0;
     for (qsizetype i = 0; i < events.size(); ++i) {
         if (next < moved.size() && moved[next] == i) {
-            movedLines.append(events[i]);
+            movedLines.append(std::move(events[i]));
             ++next;
         } else {
-            rest.append(events[i]);
+            rest.append(std::move(events[i]));
         }
     }
+    std::stable_sort(movedLines.begin(), movedLines.end(), byStart);
     if (!std::is_sorted(rest.cbegin(), rest.cend(), byStart)) {
         // A reorder or a split left the list out of order: sort it all.
-        std::stable_sort(events.begin(), events.end(), byStart);
-        return;
-    }
-    std::stable_sort(movedLines.begin(), movedLines.end(), byStart);
-    if (movedLines.size() == 1) {
-        const auto at = std::upper_bound(rest.cbegin(), rest.cend(), movedLines.first(), byStart);
-        rest.insert(at - rest.cbegin(), movedLines.first());
+        rest.append(movedLines);
+        std::stable_sort(rest.begin(), rest.end(), byStart);
         events = std::move(rest);
         return;
     }
-    QList<AssEvent> merged;
-    merged.reserve(events.size());
-    std::merge(rest.cbegin(),
-               rest.cend(),
-               movedLines.cbegin(),
-               movedLines.cend(),
-               std::back_inserter(merged),
+    events.clear();
+    events.reserve(rest.size() + movedLines.size());
+    std::merge(std::make_move_iterator(rest.begin()),
+               std::make_move_iterator(rest.end()),
+               std::make_move_iterator(movedLines.begin()),
+               std::make_move_iterator(movedLines.end()),
+               std::back_inserter(events),
                byStart);
-    events = std::move(merged);
 }
 
 } // namespace kolvane

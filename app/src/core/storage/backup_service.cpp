@@ -4,6 +4,7 @@
 #include "core/ass/ass_parser.h"
 #include "core/editor/ass_text_sniff.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(logBackup, "kolvane.backup")
@@ -14,9 +15,28 @@ BackupService::BackupService(std::shared_ptr<BoxDatabase> boxes, Timers &timers,
     : QObject(parent)
     , m_boxes(std::move(boxes))
     , m_timers(timers)
-{}
+    , m_writer(std::make_unique<QThreadPool>())
+{
+    m_writer->setMaxThreadCount(1);
+}
 
-BackupService::~BackupService() = default;
+BackupService::~BackupService()
+{
+    m_writer->waitForDone();
+}
+
+void BackupService::waitForWrites()
+{
+    m_writer->waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void BackupService::writeFailed(const std::shared_ptr<const AssDocument> &document)
+{
+    // Forget it, so that the next save of the same state tries again.
+    if (m_lastDocument == document)
+        m_lastDocument.reset();
+}
 
 bool BackupService::init()
 {
@@ -60,21 +80,33 @@ void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
         qCWarning(logBackup).noquote() << "backup save failed: the backup box is not open";
         return;
     }
-    QList<QPair<QString, QString>> entries{{kDocumentKey, AssGenerator::generate(*document)}};
-    if (videoPath)
-        entries.append({kVideoPathKey, *videoPath});
-    if (!m_box->putAll(entries)) {
-        qCWarning(logBackup).noquote()
-            << "backup save failed: the write to" << m_box->filePath() << "did not complete";
-        return;
-    }
-    m_lastDocument = std::move(document);
-    m_lastVideoPath = std::move(videoPath);
-    emit saved();
+    m_lastDocument = document;
+    m_lastVideoPath = videoPath;
+    m_writer->start([this, box = m_box, document, videoPath] {
+        QList<QPair<QString, QString>> entries{{kDocumentKey, AssGenerator::generate(*document)}};
+        if (videoPath)
+            entries.append({kVideoPathKey, *videoPath});
+        const bool ok = box->putAll(entries);
+        if (!ok) {
+            qCWarning(logBackup).noquote()
+                << "backup save failed: the write to" << box->filePath() << "did not complete";
+        }
+        // Reported on the UI thread; the destructor waits for this task first.
+        QMetaObject::invokeMethod(
+            this,
+            [this, ok, document] {
+                if (ok)
+                    emit saved();
+                else
+                    writeFailed(document);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<AssDocument> BackupService::restore() const
 {
+    m_writer->waitForDone();
     if (!m_box)
         return std::nullopt;
     const std::optional<QString> text = m_box->get(kDocumentKey);
@@ -85,6 +117,7 @@ std::optional<AssDocument> BackupService::restore() const
 
 std::optional<QString> BackupService::restoreVideoPath() const
 {
+    m_writer->waitForDone();
     if (!m_box)
         return std::nullopt;
     std::optional<QString> path = m_box->get(kVideoPathKey);

@@ -5,6 +5,7 @@
 #include "core/timing/timers.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <chrono>
 #include <memory>
@@ -14,7 +15,10 @@ namespace kolvane {
 
 // Keeps the work in progress in the "kolvane_backup" box so that the next
 // start brings it back. Saves are debounced; an unchanged document (the same
-// object) with the same video path is not written again.
+// object) with the same video path is not written again. Generating and
+// writing a large document takes tens of milliseconds, so it happens on one
+// background writer: the UI thread only hands over the immutable document.
+// Writes run in the order they were asked for, so the last one wins.
 class BackupService : public QObject
 {
     Q_OBJECT
@@ -34,10 +38,13 @@ public:
     void scheduleSave(std::shared_ptr<const AssDocument> document,
                       std::optional<QString> videoPath);
     void saveNow(std::shared_ptr<const AssDocument> document, std::optional<QString> videoPath);
+    // Blocks until every write asked for so far is done and has been reported.
+    void waitForWrites();
     // Writes at once, dropping any pending save.
     void flush(std::shared_ptr<const AssDocument> document, std::optional<QString> videoPath);
 
     // The stored document, or nothing when there is none or it is not ASS.
+    // Both readers wait for pending writes first.
     [[nodiscard]] std::optional<AssDocument> restore() const;
     [[nodiscard]] std::optional<QString> restoreVideoPath() const;
 
@@ -46,12 +53,15 @@ signals:
     void saved();
 
 private:
+    void writeFailed(const std::shared_ptr<const AssDocument> &document);
+
     std::shared_ptr<BoxDatabase> m_boxes;
     Timers &m_timers;
     std::shared_ptr<Box> m_box;
     std::unique_ptr<TimerHandle> m_saveTimer;
     std::shared_ptr<const AssDocument> m_lastDocument;
     std::optional<QString> m_lastVideoPath;
+    std::unique_ptr<QThreadPool> m_writer; // one thread: writes stay in order
 };
 
 } // namespace kolvane

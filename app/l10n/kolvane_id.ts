@@ -1,0 +1,851 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>kolvane</name>
+    <message id="activeCount">
+        <source>%1 active</source>
+        <translation>%1 aktif</translation>
+    </message>
+    <message id="activeStyle">
+        <source>Active style</source>
+        <translation>Gaya aktif</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message id="addSubtitle">
+        <source>Add subtitle</source>
+        <translation>Tambah subtitle</translation>
+    </message>
+    <message id="addSubtitleTooltip">
+        <source>Add subtitle (Ctrl+N)</source>
+        <translation>Tambah subtitle (Ctrl+N)</translation>
+    </message>
+    <message id="alignment">
+        <source>Alignment</source>
+        <translation>Perataan</translation>
+    </message>
+    <message id="applyToAllSubtitles">
+        <source>Apply to all subtitles</source>
+        <translation>Terapkan ke semua subtitle</translation>
+    </message>
+    <message id="applyToAllSubtitlesHint">
+        <source>Edits the style &quot;%1&quot;: every subtitle using it changes</source>
+        <translation>Mengedit gaya &quot;%1&quot;: semua subtitle yang memakainya ikut berubah</translation>
+    </message>
+    <message id="applyToSelectedText">
+        <source>Apply to selected text</source>
+        <translation>Terapkan ke teks yang dipilih</translation>
+    </message>
+    <message id="applyTransitionToSelected">
+        <source>Apply transition to selected</source>
+        <translation>Terapkan transisi ke yang dipilih</translation>
+    </message>
+    <message id="assExported">
+        <source>ASS exported: %1</source>
+        <translation>ASS diekspor: %1</translation>
+    </message>
+    <message id="assExportFailed">
+        <source>Couldn't export ASS: %1</source>
+        <translation>Gagal mengekspor ASS: %1</translation>
+    </message>
+    <message id="back1s">
+        <source>Back 1 s</source>
+        <translation>Mundur 1 dtk</translation>
+    </message>
+    <message id="backgroundBox">
+        <source>Background box</source>
+        <translation>Kotak latar</translation>
+    </message>
+    <message id="backgroundBoxStyleOnly">
+        <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
+        <translation>Kotak ini bagian dari gaya: aktifkan “Terapkan ke semua subtitle” untuk mengubahnya.</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored</source>
+        <translation>Cadangan dipulihkan</translation>
+    </message>
+    <message id="boxColor">
+        <source>Box color</source>
+        <translation>Warna kotak</translation>
+    </message>
+    <message id="boxPadding">
+        <source>Box padding</source>
+        <translation>Padding kotak</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Hapus semua</translation>
+    </message>
+    <message id="clearConfirmBody">
+        <source>All subtitles will be deleted.</source>
+        <translation>Semua subtitle akan dihapus.</translation>
+    </message>
+    <message id="clearConfirmTitle">
+        <source>Clear everything?</source>
+        <translation>Hapus semuanya?</translation>
+    </message>
+    <message id="clearSelection">
+        <source>Clear selection</source>
+        <translation>Batalkan pilihan</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="deleteFontTitle">
+        <source>Delete font?</source>
+        <translation>Hapus font?</translation>
+    </message>
+    <message id="demoEditHere">
+        <source>Edit your subtitle here</source>
+        <translation>Edit subtitle Anda di sini</translation>
+    </message>
+    <message id="demoSecondLine">
+        <source>Second line</source>
+        <translation>Baris kedua</translation>
+    </message>
+    <message id="demoWelcome">
+        <source>Welcome to Kolvane!</source>
+        <translation>Selamat datang di Kolvane!</translation>
+    </message>
+    <message id="demoWord1">
+        <source>Colorful</source>
+        <translation>Penuh warna</translation>
+    </message>
+    <message id="demoWord2">
+        <source>and</source>
+        <translation>dan</translation>
+    </message>
+    <message id="demoWord3">
+        <source>mixed</source>
+        <translation>beragam</translation>
+    </message>
+    <message id="dropFilesHere">
+        <source>Drop video, ASS/SRT or TTF/OTF files here</source>
+        <translation>Letakkan file video, ASS/SRT, atau TTF/OTF di sini</translation>
+    </message>
+    <message id="duplicateSubtitles">
+        <source>Duplicate</source>
+        <translation>Duplikat</translation>
+    </message>
+    <message id="editSubtitle">
+        <source>Edit subtitle</source>
+        <translation>Edit subtitle</translation>
+    </message>
+    <message id="editTip">
+        <source>Tip: use \N for a new line. To color or shadow just part of the text, select it first. The preview updates live.</source>
+        <translation>Tips: gunakan \N untuk baris baru. Untuk mewarnai atau memberi bayangan pada sebagian teks saja, pilih bagian itu terlebih dahulu. Pratinjau diperbarui secara langsung.</translation>
+    </message>
+    <message id="emptySubtitle">
+        <source>Empty subtitle</source>
+        <translation>Subtitle kosong</translation>
+    </message>
+    <message id="emptyText">
+        <source>(empty)</source>
+        <translation>(kosong)</translation>
+    </message>
+    <message id="end">
+        <source>End</source>
+        <translation>Akhir</translation>
+    </message>
+    <message id="exportAss">
+        <source>Export ASS</source>
+        <translation>Ekspor ASS</translation>
+    </message>
+    <message id="exportAssTooltip">
+        <source>Export ASS (Ctrl+S)</source>
+        <translation>Ekspor ASS (Ctrl+S)</translation>
+    </message>
+    <message id="exportCancelled">
+        <source>Export cancelled</source>
+        <translation>Ekspor dibatalkan</translation>
+    </message>
+    <message id="exportErrAssNotFound">
+        <source>Subtitle file not found</source>
+        <translation>File subtitle tidak ditemukan</translation>
+    </message>
+    <message id="exportErrFfmpeg">
+        <source>FFmpeg couldn't process the video</source>
+        <translation>FFmpeg tidak dapat memproses video</translation>
+    </message>
+    <message id="exportErrFfmpegMissing">
+        <source>The bundled FFmpeg couldn't be found</source>
+        <translation>FFmpeg bawaan tidak ditemukan</translation>
+    </message>
+    <message id="exportErrSameAsSource">
+        <source>Can't overwrite the source video; pick another name or folder</source>
+        <translation>Tidak dapat menimpa video sumber; pilih nama atau folder lain</translation>
+    </message>
+    <message id="exportErrSave">
+        <source>Couldn't save the video</source>
+        <translation>Gagal menyimpan video</translation>
+    </message>
+    <message id="exportErrVideoNotFound">
+        <source>Video file not found</source>
+        <translation>File video tidak ditemukan</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Ekspor gagal: %1</translation>
+    </message>
+    <message id="exportFailedTitle">
+        <source>Export failed</source>
+        <translation>Ekspor gagal</translation>
+    </message>
+    <message id="exportFormat">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="exporting">
+        <source>Exporting…</source>
+        <translation>Mengekspor…</translation>
+    </message>
+    <message id="exportOptionsTitle">
+        <source>Burn into video</source>
+        <translation>Tanamkan ke video</translation>
+    </message>
+    <message id="exportQuality">
+        <source>Speed / quality</source>
+        <translation>Kecepatan / kualitas</translation>
+    </message>
+    <message id="exportVideo">
+        <source>Export video</source>
+        <translation>Ekspor video</translation>
+    </message>
+    <message id="filesOpened">
+        <source>Opened: %1</source>
+        <translation>Dibuka: %1</translation>
+    </message>
+    <message id="font">
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message id="fontLoaded">
+        <source>Font loaded: %1</source>
+        <translation>Font dimuat: %1</translation>
+    </message>
+    <message id="fontMissingTooltip">
+        <source>%1 is not available; Arimo is used</source>
+        <translation>%1 tidak tersedia; Arimo digunakan sebagai gantinya</translation>
+    </message>
+    <message id="fontSectionFree">
+        <source>Free fonts</source>
+        <translation>Font gratis</translation>
+    </message>
+    <message id="fontSectionImported">
+        <source>Imported</source>
+        <translation>Diimpor</translation>
+    </message>
+    <message id="fontSectionSystem">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font size</source>
+        <translation>Ukuran font</translation>
+    </message>
+    <message id="fontWillBeDeleted">
+        <source>%1 will be deleted</source>
+        <translation>%1 akan dihapus</translation>
+    </message>
+    <message id="formatItalic">
+        <source>Italic</source>
+        <translation>Miring</translation>
+    </message>
+    <message id="formatStrikethrough">
+        <source>Strikethrough</source>
+        <translation>Coret</translation>
+    </message>
+    <message id="formatUnderline">
+        <source>Underline</source>
+        <translation>Garis bawah</translation>
+    </message>
+    <message id="forward1s">
+        <source>Forward 1 s</source>
+        <translation>Maju 1 dtk</translation>
+    </message>
+    <message id="hideTags">
+        <source>Hide tags</source>
+        <translation>Sembunyikan tag</translation>
+    </message>
+    <message id="importFontEllipsis">
+        <source>Import TTF/OTF…</source>
+        <translation>Impor TTF/OTF…</translation>
+    </message>
+    <message id="importSubtitles">
+        <source>Import ASS/SRT</source>
+        <translation>Impor ASS/SRT</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="languageSystem">
+        <source>System language</source>
+        <translation>Bahasa sistem</translation>
+    </message>
+    <message id="letterSpacing">
+        <source>Letter spacing</source>
+        <translation>Jarak huruf</translation>
+    </message>
+    <message id="marginLeft">
+        <source>Left</source>
+        <translation>Kiri</translation>
+    </message>
+    <message id="marginRight">
+        <source>Right</source>
+        <translation>Kanan</translation>
+    </message>
+    <message id="marginVertical">
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message id="migratedFontNames" numerus="yes">
+        <source>Updated %n font names</source>
+        <translation>
+            <numerusform>%n nama font diperbarui</numerusform>
+        </translation>
+    </message>
+    <message id="missingGlyphs">
+        <source>Blank in preview and export: %1</source>
+        <translation>Kosong di pratinjau dan ekspor: %1</translation>
+    </message>
+    <message id="multiSelect">
+        <source>Multiple selection</source>
+        <translation>Pilih beberapa</translation>
+    </message>
+    <message id="newStyle">
+        <source>New style</source>
+        <translation>Gaya baru</translation>
+    </message>
+    <message id="newSubtitleText">
+        <source>New subtitle</source>
+        <translation>Subtitle baru</translation>
+    </message>
+    <message id="noFontsFound">
+        <source>No fonts match</source>
+        <translation>Tidak ada font yang cocok</translation>
+    </message>
+    <message id="noSubtitlesBody">
+        <source>Add one with + on the timeline
+or import an ASS/SRT file.</source>
+        <translation>Tambahkan dengan + di linimasa
+atau impor file ASS/SRT.</translation>
+    </message>
+    <message id="noSubtitlesTitle">
+        <source>No subtitles yet</source>
+        <translation>Belum ada subtitle</translation>
+    </message>
+    <message id="noVideo">
+        <source>No video</source>
+        <translation>Tidak ada video</translation>
+    </message>
+    <message id="onboardingShortcuts">
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Get started</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="onboardingStep1">
+        <source>1. Pick a video; the preview appears at the top.</source>
+        <translation>1. Pilih video; pratinjau muncul di bagian atas.</translation>
+    </message>
+    <message id="onboardingStep2">
+        <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
+        <translation>2. Tambahkan subtitle dengan +, lalu seret di linimasa (per langkah 100 ms). Pilih beberapa sekaligus untuk menggesernya 100 ms maju atau mundur.</translation>
+    </message>
+    <message id="onboardingStep3">
+        <source>3. In the Style panel, adjust color, outline, shadow, font, alignment and transition. Select a single word in a line to give just that word its own color or shadow.</source>
+        <translation>3. Di panel Gaya, atur warna, garis tepi, bayangan, font, perataan, dan transisi. Pilih satu kata dalam baris untuk memberi kata itu saja warna atau bayangannya sendiri.</translation>
+    </message>
+    <message id="onboardingStep4">
+        <source>4. Burn into video: permanently renders the subtitles into the video. The app uses its own built-in FFmpeg engine.</source>
+        <translation>4. Tanamkan ke video: merender subtitle secara permanen ke dalam video. Aplikasi ini memakai mesin FFmpeg bawaannya sendiri.</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kolvane</source>
+        <translation>Selamat datang di Kolvane</translation>
+    </message>
+    <message id="opacityPercent">
+        <source>%1% opaque</source>
+        <translation>Opasitas %1%</translation>
+    </message>
+    <message id="outline">
+        <source>Outline</source>
+        <translation>Garis tepi</translation>
+    </message>
+    <message id="outlineColor">
+        <source>Outline color</source>
+        <translation>Warna garis tepi</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message id="pickColor">
+        <source>Pick a color</source>
+        <translation>Pilih warna</translation>
+    </message>
+    <message id="pickFont">
+        <source>Pick a font</source>
+        <translation>Pilih font</translation>
+    </message>
+    <message id="pickVideoTooltip">
+        <source>Choose video (Ctrl+O)</source>
+        <translation>Pilih video (Ctrl+O)</translation>
+    </message>
+    <message id="play">
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message id="presetFast">
+        <source>Fast</source>
+        <translation>Cepat</translation>
+    </message>
+    <message id="presetFastHint">
+        <source>Quickest render, slightly larger file</source>
+        <translation>Render tercepat, ukuran file sedikit lebih besar</translation>
+    </message>
+    <message id="presetQuality">
+        <source>Quality</source>
+        <translation>Kualitas</translation>
+    </message>
+    <message id="presetQualityHint">
+        <source>Best picture, slower render</source>
+        <translation>Gambar terbaik, render lebih lambat</translation>
+    </message>
+    <message id="presetStandard">
+        <source>Standard</source>
+        <translation>Standar</translation>
+    </message>
+    <message id="presetStandardHint">
+        <source>Balanced speed and quality</source>
+        <translation>Kecepatan dan kualitas seimbang</translation>
+    </message>
+    <message id="previewMayDiffer">
+        <source>Preview may differ from export</source>
+        <translation>Pratinjau mungkin berbeda dari hasil ekspor</translation>
+    </message>
+    <message id="redone">
+        <source>Redone</source>
+        <translation>Diulangi</translation>
+    </message>
+    <message id="redoTooltip">
+        <source>Redo (Ctrl+Y)</source>
+        <translation>Ulangi (Ctrl+Y)</translation>
+    </message>
+    <message id="repairedTransitions" numerus="yes">
+        <source>Repaired %n old transition lines</source>
+        <translation>
+            <numerusform>%n baris transisi lama diperbaiki</numerusform>
+        </translation>
+    </message>
+    <message id="rotation">
+        <source>Rotation</source>
+        <translation>Rotasi</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="saveAssDialogTitle">
+        <source>Save ASS file</source>
+        <translation>Simpan file ASS</translation>
+    </message>
+    <message id="saveVideoDialogTitle">
+        <source>Save video</source>
+        <translation>Simpan video</translation>
+    </message>
+    <message id="scaleHorizontal">
+        <source>Horizontal scale</source>
+        <translation>Skala horizontal</translation>
+    </message>
+    <message id="scaleVertical">
+        <source>Vertical scale</source>
+        <translation>Skala vertikal</translation>
+    </message>
+    <message id="scriptArabic">
+        <source>Arabic</source>
+        <translation>Arab</translation>
+    </message>
+    <message id="scriptChinese">
+        <source>Simplified Chinese</source>
+        <translation>Tionghoa Sederhana</translation>
+    </message>
+    <message id="scriptCyrillic">
+        <source>Cyrillic</source>
+        <translation>Sirilik</translation>
+    </message>
+    <message id="scriptGreek">
+        <source>Greek</source>
+        <translation>Yunani</translation>
+    </message>
+    <message id="scriptJapanese">
+        <source>Japanese</source>
+        <translation>Jepang</translation>
+    </message>
+    <message id="scriptTurkish">
+        <source>Turkish</source>
+        <translation>Turki</translation>
+    </message>
+    <message id="searchFonts">
+        <source>Search fonts</source>
+        <translation>Cari font</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Pilih</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+    <message id="selectedCount">
+        <source>%1 selected</source>
+        <translation>%1 dipilih</translation>
+    </message>
+    <message id="selectedState">
+        <source>selected</source>
+        <translation>dipilih</translation>
+    </message>
+    <message id="selectSubtitleToEdit">
+        <source>Select a subtitle to edit</source>
+        <translation>Pilih subtitle untuk diedit</translation>
+    </message>
+    <message id="selectVideoFirst">
+        <source>Choose a video first</source>
+        <translation>Pilih video terlebih dahulu</translation>
+    </message>
+    <message id="setEdgeTooShort">
+        <source>Not changed: the subtitle would be shorter than 200 ms or end before it starts</source>
+        <translation>Tidak diubah: subtitle akan lebih pendek dari 200 ms atau berakhir sebelum dimulai</translation>
+    </message>
+    <message id="setEndToPlayhead">
+        <source>Set end to playhead</source>
+        <translation>Atur akhir ke posisi playhead</translation>
+    </message>
+    <message id="setStartToPlayhead">
+        <source>Set start to playhead</source>
+        <translation>Atur awal ke posisi playhead</translation>
+    </message>
+    <message id="shadowColor">
+        <source>Shadow color</source>
+        <translation>Warna bayangan</translation>
+    </message>
+    <message id="shiftBack100">
+        <source>Back 100 ms</source>
+        <translation>Mundur 100 ms</translation>
+    </message>
+    <message id="shiftForward100">
+        <source>Forward 100 ms</source>
+        <translation>Maju 100 ms</translation>
+    </message>
+    <message id="showTags">
+        <source>Show tags</source>
+        <translation>Tampilkan tag</translation>
+    </message>
+    <message id="splitAtPlayhead">
+        <source>Split at playhead</source>
+        <translation>Pisah di posisi playhead</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Awal</translation>
+    </message>
+    <message id="startExport">
+        <source>Render</source>
+        <translation>Render</translation>
+    </message>
+    <message id="strokeReplacedByBox">
+        <source>The background box replaces the outline: set its color and padding under Background.</source>
+        <translation>Kotak latar menggantikan garis tepi: atur warna dan padding-nya di tab Latar.</translation>
+    </message>
+    <message id="style">
+        <source>Style</source>
+        <translation>Gaya</translation>
+    </message>
+    <message id="styleEditor">
+        <source>Style Editor</source>
+        <translation>Editor Gaya</translation>
+    </message>
+    <message id="styleNameHint">
+        <source>Style name</source>
+        <translation>Nama gaya</translation>
+    </message>
+    <message id="stylePresetBoldRed">
+        <source>Bold red</source>
+        <translation>Merah tebal</translation>
+    </message>
+    <message id="stylePresetCinema">
+        <source>Cinema</source>
+        <translation>Sinema</translation>
+    </message>
+    <message id="stylePresetClassic">
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message id="stylePresetComic">
+        <source>Comic</source>
+        <translation>Komik</translation>
+    </message>
+    <message id="stylePresetDarkBox">
+        <source>Dark box</source>
+        <translation>Kotak gelap</translation>
+    </message>
+    <message id="stylePresetLightBox">
+        <source>Light box</source>
+        <translation>Kotak terang</translation>
+    </message>
+    <message id="stylePresetNeon">
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message id="stylePresetPop">
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message id="stylePresets">
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message id="stylePresetSoftShadow">
+        <source>Soft shadow</source>
+        <translation>Bayangan lembut</translation>
+    </message>
+    <message id="stylePresetYellow">
+        <source>Yellow</source>
+        <translation>Kuning</translation>
+    </message>
+    <message id="styleTabBackground">
+        <source>Background</source>
+        <translation>Latar</translation>
+    </message>
+    <message id="styleTabStroke">
+        <source>Stroke</source>
+        <translation>Garis tepi</translation>
+    </message>
+    <message id="styleTabText">
+        <source>Text</source>
+        <translation>Teks</translation>
+    </message>
+    <message id="subtitlePreviewActive">
+        <source>Subtitle preview on</source>
+        <translation>Pratinjau subtitle aktif</translation>
+    </message>
+    <message id="subtitlesDeleted" numerus="yes">
+        <source>%n subtitles deleted</source>
+        <translation>
+            <numerusform>%n subtitle dihapus</numerusform>
+        </translation>
+    </message>
+    <message id="subtitlesHeader">
+        <source>Subtitles (%1)</source>
+        <translation>Subtitle (%1)</translation>
+    </message>
+    <message id="subtitleTextHint">
+        <source>Subtitle text (ASS tags supported)</source>
+        <translation>Teks subtitle (mendukung tag ASS)</translation>
+    </message>
+    <message id="systemFontsScanning">
+        <source>Looking for installed fonts…</source>
+        <translation>Mencari font yang terpasang…</translation>
+    </message>
+    <message id="tabList">
+        <source>List</source>
+        <translation>Daftar</translation>
+    </message>
+    <message id="tabPreview">
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message id="tabTimeline">
+        <source>Timeline</source>
+        <translation>Linimasa</translation>
+    </message>
+    <message id="textColor">
+        <source>Text color</source>
+        <translation>Warna teks</translation>
+    </message>
+    <message id="timelineBlockHint">
+        <source>Tap to select, press and hold to move</source>
+        <translation>Klik untuk memilih, tekan lama untuk memindahkan</translation>
+    </message>
+    <message id="timelineFit">
+        <source>Fit</source>
+        <translation>Paskan</translation>
+    </message>
+    <message id="timelineOverview">
+        <source>Project overview</source>
+        <translation>Ikhtisar proyek</translation>
+    </message>
+    <message id="timelinePosition">
+        <source>Playhead position</source>
+        <translation>Posisi playhead</translation>
+    </message>
+    <message id="toolBold">
+        <source>Bold</source>
+        <translation>Tebal</translation>
+    </message>
+    <message id="toolColor">
+        <source>Color</source>
+        <translation>Warna</translation>
+    </message>
+    <message id="toolFont">
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message id="toolShadow">
+        <source>Shadow</source>
+        <translation>Bayangan</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>Transisi</translation>
+    </message>
+    <message id="transitionBlur">
+        <source>Blur</source>
+        <translation>Buram</translation>
+    </message>
+    <message id="transitionEntrance">
+        <source>Entrance</source>
+        <translation>Masuk</translation>
+    </message>
+    <message id="transitionEntranceDuration">
+        <source>Entrance duration (ms)</source>
+        <translation>Durasi masuk (ms)</translation>
+    </message>
+    <message id="transitionExit">
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message id="transitionExitDuration">
+        <source>Exit duration (ms)</source>
+        <translation>Durasi keluar (ms)</translation>
+    </message>
+    <message id="transitionExitForcedFade">
+        <source>A line can only slide once, so the exit is set to Fade.</source>
+        <translation>Satu baris hanya bisa bergeser sekali, jadi transisi keluar diatur ke Pudar.</translation>
+    </message>
+    <message id="transitionFade">
+        <source>Fade</source>
+        <translation>Pudar</translation>
+    </message>
+    <message id="transitionFlip">
+        <source>Flip</source>
+        <translation>Balik</translation>
+    </message>
+    <message id="transitionMixed">
+        <source>Mixed</source>
+        <translation>Campuran</translation>
+    </message>
+    <message id="transitionNone">
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+    <message id="transitionPop">
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message id="transitionSlideDisabled">
+        <source>This line sets its own position (\pos or \move), so it cannot slide.</source>
+        <translation>Baris ini menetapkan posisinya sendiri (\pos atau \move), jadi tidak bisa bergeser.</translation>
+    </message>
+    <message id="transitionSlideDown">
+        <source>Slide down</source>
+        <translation>Geser ke bawah</translation>
+    </message>
+    <message id="transitionSlideLeft">
+        <source>Slide left</source>
+        <translation>Geser ke kiri</translation>
+    </message>
+    <message id="transitionSlideRight">
+        <source>Slide right</source>
+        <translation>Geser ke kanan</translation>
+    </message>
+    <message id="transitionSlideUp">
+        <source>Slide up</source>
+        <translation>Geser ke atas</translation>
+    </message>
+    <message id="transitionSpin">
+        <source>Spin</source>
+        <translation>Berputar</translation>
+    </message>
+    <message id="transitionTracking">
+        <source>Tracking</source>
+        <translation>Renggang huruf</translation>
+    </message>
+    <message id="transitionTypewriter">
+        <source>Typewriter</source>
+        <translation>Mesin tik</translation>
+    </message>
+    <message id="transitionWipe">
+        <source>Wipe</source>
+        <translation>Sapu</translation>
+    </message>
+    <message id="transitionZoom">
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message id="undone">
+        <source>Undone</source>
+        <translation>Diurungkan</translation>
+    </message>
+    <message id="undoTooltip">
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Urungkan (Ctrl+Z)</translation>
+    </message>
+    <message id="unsupportedFiles">
+        <source>Unsupported file: %1</source>
+        <translation>File tidak didukung: %1</translation>
+    </message>
+    <message id="videoCreated">
+        <source>Video created: %1</source>
+        <translation>Video dibuat: %1</translation>
+    </message>
+    <message id="videoNotSaved">
+        <source>Video not saved (cancelled)</source>
+        <translation>Video tidak disimpan (dibatalkan)</translation>
+    </message>
+    <message id="videoOpenFailed">
+        <source>Couldn't open video: %1</source>
+        <translation>Gagal membuka video: %1</translation>
+    </message>
+    <message id="zoomIn">
+        <source>Zoom in</source>
+        <translation>Perbesar</translation>
+    </message>
+    <message id="zoomOut">
+        <source>Zoom out</source>
+        <translation>Perkecil</translation>
+    </message>
+    <message id="tabStyle">
+        <source>Style</source>
+        <translation>Gaya</translation>
+    </message>
+    <message id="styleTabShadow">
+        <source>Shadow</source>
+        <translation>Bayangan</translation>
+    </message>
+    <message id="toolOutline">
+        <source>Outline</source>
+        <translation>Garis tepi</translation>
+    </message>
+    <message id="exportErrorOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

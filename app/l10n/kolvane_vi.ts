@@ -1,0 +1,851 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name>kolvane</name>
+    <message id="activeCount">
+        <source>%1 active</source>
+        <translation>%1 đang hiển thị</translation>
+    </message>
+    <message id="activeStyle">
+        <source>Active style</source>
+        <translation>Kiểu đang dùng</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+    <message id="addSubtitle">
+        <source>Add subtitle</source>
+        <translation>Thêm phụ đề</translation>
+    </message>
+    <message id="addSubtitleTooltip">
+        <source>Add subtitle (Ctrl+N)</source>
+        <translation>Thêm phụ đề (Ctrl+N)</translation>
+    </message>
+    <message id="alignment">
+        <source>Alignment</source>
+        <translation>Căn chỉnh</translation>
+    </message>
+    <message id="applyToAllSubtitles">
+        <source>Apply to all subtitles</source>
+        <translation>Áp dụng cho mọi phụ đề</translation>
+    </message>
+    <message id="applyToAllSubtitlesHint">
+        <source>Edits the style &quot;%1&quot;: every subtitle using it changes</source>
+        <translation>Sửa kiểu &quot;%1&quot;: mọi phụ đề dùng kiểu này đều thay đổi</translation>
+    </message>
+    <message id="applyToSelectedText">
+        <source>Apply to selected text</source>
+        <translation>Áp dụng cho văn bản đã chọn</translation>
+    </message>
+    <message id="applyTransitionToSelected">
+        <source>Apply transition to selected</source>
+        <translation>Áp dụng hiệu ứng chuyển cho mục đã chọn</translation>
+    </message>
+    <message id="assExported">
+        <source>ASS exported: %1</source>
+        <translation>Đã xuất ASS: %1</translation>
+    </message>
+    <message id="assExportFailed">
+        <source>Couldn't export ASS: %1</source>
+        <translation>Không thể xuất ASS: %1</translation>
+    </message>
+    <message id="back1s">
+        <source>Back 1 s</source>
+        <translation>Lùi 1 giây</translation>
+    </message>
+    <message id="backgroundBox">
+        <source>Background box</source>
+        <translation>Hộp nền</translation>
+    </message>
+    <message id="backgroundBoxStyleOnly">
+        <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
+        <translation>Hộp nền thuộc về kiểu: bật “Áp dụng cho mọi phụ đề” để thay đổi.</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored</source>
+        <translation>Đã khôi phục bản sao lưu</translation>
+    </message>
+    <message id="boxColor">
+        <source>Box color</source>
+        <translation>Màu hộp</translation>
+    </message>
+    <message id="boxPadding">
+        <source>Box padding</source>
+        <translation>Đệm hộp</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message id="clearConfirmBody">
+        <source>All subtitles will be deleted.</source>
+        <translation>Tất cả phụ đề sẽ bị xóa.</translation>
+    </message>
+    <message id="clearConfirmTitle">
+        <source>Clear everything?</source>
+        <translation>Xóa mọi thứ?</translation>
+    </message>
+    <message id="clearSelection">
+        <source>Clear selection</source>
+        <translation>Bỏ chọn</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="deleteFontTitle">
+        <source>Delete font?</source>
+        <translation>Xóa phông chữ?</translation>
+    </message>
+    <message id="demoEditHere">
+        <source>Edit your subtitle here</source>
+        <translation>Sửa phụ đề của bạn tại đây</translation>
+    </message>
+    <message id="demoSecondLine">
+        <source>Second line</source>
+        <translation>Dòng thứ hai</translation>
+    </message>
+    <message id="demoWelcome">
+        <source>Welcome to Kolvane!</source>
+        <translation>Chào mừng đến với Kolvane!</translation>
+    </message>
+    <message id="demoWord1">
+        <source>Colorful</source>
+        <translation>Sặc sỡ</translation>
+    </message>
+    <message id="demoWord2">
+        <source>and</source>
+        <translation>và</translation>
+    </message>
+    <message id="demoWord3">
+        <source>mixed</source>
+        <translation>pha trộn</translation>
+    </message>
+    <message id="dropFilesHere">
+        <source>Drop video, ASS/SRT or TTF/OTF files here</source>
+        <translation>Thả tệp video, ASS/SRT hoặc TTF/OTF vào đây</translation>
+    </message>
+    <message id="duplicateSubtitles">
+        <source>Duplicate</source>
+        <translation>Nhân bản</translation>
+    </message>
+    <message id="editSubtitle">
+        <source>Edit subtitle</source>
+        <translation>Sửa phụ đề</translation>
+    </message>
+    <message id="editTip">
+        <source>Tip: use \N for a new line. To color or shadow just part of the text, select it first. The preview updates live.</source>
+        <translation>Mẹo: dùng \N để xuống dòng. Để tô màu hoặc đổ bóng chỉ một phần văn bản, hãy chọn phần đó trước. Bản xem trước cập nhật ngay lập tức.</translation>
+    </message>
+    <message id="emptySubtitle">
+        <source>Empty subtitle</source>
+        <translation>Phụ đề trống</translation>
+    </message>
+    <message id="emptyText">
+        <source>(empty)</source>
+        <translation>(trống)</translation>
+    </message>
+    <message id="end">
+        <source>End</source>
+        <translation>Kết thúc</translation>
+    </message>
+    <message id="exportAss">
+        <source>Export ASS</source>
+        <translation>Xuất ASS</translation>
+    </message>
+    <message id="exportAssTooltip">
+        <source>Export ASS (Ctrl+S)</source>
+        <translation>Xuất ASS (Ctrl+S)</translation>
+    </message>
+    <message id="exportCancelled">
+        <source>Export cancelled</source>
+        <translation>Đã hủy xuất</translation>
+    </message>
+    <message id="exportErrAssNotFound">
+        <source>Subtitle file not found</source>
+        <translation>Không tìm thấy tệp phụ đề</translation>
+    </message>
+    <message id="exportErrFfmpeg">
+        <source>FFmpeg couldn't process the video</source>
+        <translation>FFmpeg không xử lý được video</translation>
+    </message>
+    <message id="exportErrFfmpegMissing">
+        <source>The bundled FFmpeg couldn't be found</source>
+        <translation>Không tìm thấy FFmpeg đi kèm</translation>
+    </message>
+    <message id="exportErrSameAsSource">
+        <source>Can't overwrite the source video; pick another name or folder</source>
+        <translation>Không thể ghi đè video gốc; hãy chọn tên hoặc thư mục khác</translation>
+    </message>
+    <message id="exportErrSave">
+        <source>Couldn't save the video</source>
+        <translation>Không thể lưu video</translation>
+    </message>
+    <message id="exportErrVideoNotFound">
+        <source>Video file not found</source>
+        <translation>Không tìm thấy tệp video</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Xuất thất bại: %1</translation>
+    </message>
+    <message id="exportFailedTitle">
+        <source>Export failed</source>
+        <translation>Xuất thất bại</translation>
+    </message>
+    <message id="exportFormat">
+        <source>Format</source>
+        <translation>Định dạng</translation>
+    </message>
+    <message id="exporting">
+        <source>Exporting…</source>
+        <translation>Đang xuất…</translation>
+    </message>
+    <message id="exportOptionsTitle">
+        <source>Burn into video</source>
+        <translation>Ghép cứng vào video</translation>
+    </message>
+    <message id="exportQuality">
+        <source>Speed / quality</source>
+        <translation>Tốc độ / chất lượng</translation>
+    </message>
+    <message id="exportVideo">
+        <source>Export video</source>
+        <translation>Xuất video</translation>
+    </message>
+    <message id="filesOpened">
+        <source>Opened: %1</source>
+        <translation>Đã mở: %1</translation>
+    </message>
+    <message id="font">
+        <source>Font</source>
+        <translation>Phông chữ</translation>
+    </message>
+    <message id="fontLoaded">
+        <source>Font loaded: %1</source>
+        <translation>Đã tải phông chữ: %1</translation>
+    </message>
+    <message id="fontMissingTooltip">
+        <source>%1 is not available; Arimo is used</source>
+        <translation>Không có %1; đang dùng Arimo</translation>
+    </message>
+    <message id="fontSectionFree">
+        <source>Free fonts</source>
+        <translation>Phông chữ miễn phí</translation>
+    </message>
+    <message id="fontSectionImported">
+        <source>Imported</source>
+        <translation>Đã nhập</translation>
+    </message>
+    <message id="fontSectionSystem">
+        <source>System</source>
+        <translation>Hệ thống</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font size</source>
+        <translation>Cỡ chữ</translation>
+    </message>
+    <message id="fontWillBeDeleted">
+        <source>%1 will be deleted</source>
+        <translation>%1 sẽ bị xóa</translation>
+    </message>
+    <message id="formatItalic">
+        <source>Italic</source>
+        <translation>Nghiêng</translation>
+    </message>
+    <message id="formatStrikethrough">
+        <source>Strikethrough</source>
+        <translation>Gạch ngang</translation>
+    </message>
+    <message id="formatUnderline">
+        <source>Underline</source>
+        <translation>Gạch chân</translation>
+    </message>
+    <message id="forward1s">
+        <source>Forward 1 s</source>
+        <translation>Tiến 1 giây</translation>
+    </message>
+    <message id="hideTags">
+        <source>Hide tags</source>
+        <translation>Ẩn thẻ</translation>
+    </message>
+    <message id="importFontEllipsis">
+        <source>Import TTF/OTF…</source>
+        <translation>Nhập TTF/OTF…</translation>
+    </message>
+    <message id="importSubtitles">
+        <source>Import ASS/SRT</source>
+        <translation>Nhập ASS/SRT</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="languageSystem">
+        <source>System language</source>
+        <translation>Ngôn ngữ hệ thống</translation>
+    </message>
+    <message id="letterSpacing">
+        <source>Letter spacing</source>
+        <translation>Giãn cách chữ</translation>
+    </message>
+    <message id="marginLeft">
+        <source>Left</source>
+        <translation>Trái</translation>
+    </message>
+    <message id="marginRight">
+        <source>Right</source>
+        <translation>Phải</translation>
+    </message>
+    <message id="marginVertical">
+        <source>Vertical</source>
+        <translation>Dọc</translation>
+    </message>
+    <message id="migratedFontNames" numerus="yes">
+        <source>Updated %n font names</source>
+        <translation>
+            <numerusform>Đã cập nhật %n tên phông chữ</numerusform>
+        </translation>
+    </message>
+    <message id="missingGlyphs">
+        <source>Blank in preview and export: %1</source>
+        <translation>Bị trống khi xem trước và khi xuất: %1</translation>
+    </message>
+    <message id="multiSelect">
+        <source>Multiple selection</source>
+        <translation>Chọn nhiều</translation>
+    </message>
+    <message id="newStyle">
+        <source>New style</source>
+        <translation>Kiểu mới</translation>
+    </message>
+    <message id="newSubtitleText">
+        <source>New subtitle</source>
+        <translation>Phụ đề mới</translation>
+    </message>
+    <message id="noFontsFound">
+        <source>No fonts match</source>
+        <translation>Không có phông chữ phù hợp</translation>
+    </message>
+    <message id="noSubtitlesBody">
+        <source>Add one with + on the timeline
+or import an ASS/SRT file.</source>
+        <translation>Thêm bằng nút + trên dòng thời gian
+hoặc nhập tệp ASS/SRT.</translation>
+    </message>
+    <message id="noSubtitlesTitle">
+        <source>No subtitles yet</source>
+        <translation>Chưa có phụ đề</translation>
+    </message>
+    <message id="noVideo">
+        <source>No video</source>
+        <translation>Chưa có video</translation>
+    </message>
+    <message id="onboardingShortcuts">
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Get started</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message id="onboardingStep1">
+        <source>1. Pick a video; the preview appears at the top.</source>
+        <translation>1. Chọn một video; bản xem trước sẽ hiện ở phía trên.</translation>
+    </message>
+    <message id="onboardingStep2">
+        <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
+        <translation>2. Thêm phụ đề bằng nút +, rồi kéo chúng trên dòng thời gian (mỗi bước 100 ms). Chọn nhiều phụ đề để dịch chúng tới hoặc lùi 100 ms.</translation>
+    </message>
+    <message id="onboardingStep3">
+        <source>3. In the Style panel, adjust color, outline, shadow, font, alignment and transition. Select a single word in a line to give just that word its own color or shadow.</source>
+        <translation>3. Trong bảng Kiểu, chỉnh màu, viền, bóng, phông chữ, căn chỉnh và hiệu ứng chuyển. Chọn một từ trong dòng để chỉ từ đó có màu hoặc bóng riêng.</translation>
+    </message>
+    <message id="onboardingStep4">
+        <source>4. Burn into video: permanently renders the subtitles into the video. The app uses its own built-in FFmpeg engine.</source>
+        <translation>4. Ghép cứng vào video: hiển thị phụ đề vĩnh viễn trong hình ảnh video. Ứng dụng dùng bộ máy FFmpeg tích hợp sẵn của riêng mình.</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kolvane</source>
+        <translation>Chào mừng đến với Kolvane</translation>
+    </message>
+    <message id="opacityPercent">
+        <source>%1% opaque</source>
+        <translation>Độ đục %1%</translation>
+    </message>
+    <message id="outline">
+        <source>Outline</source>
+        <translation>Viền</translation>
+    </message>
+    <message id="outlineColor">
+        <source>Outline color</source>
+        <translation>Màu viền</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message id="pickColor">
+        <source>Pick a color</source>
+        <translation>Chọn màu</translation>
+    </message>
+    <message id="pickFont">
+        <source>Pick a font</source>
+        <translation>Chọn phông chữ</translation>
+    </message>
+    <message id="pickVideoTooltip">
+        <source>Choose video (Ctrl+O)</source>
+        <translation>Chọn video (Ctrl+O)</translation>
+    </message>
+    <message id="play">
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message id="presetFast">
+        <source>Fast</source>
+        <translation>Nhanh</translation>
+    </message>
+    <message id="presetFastHint">
+        <source>Quickest render, slightly larger file</source>
+        <translation>Kết xuất nhanh nhất, tệp lớn hơn một chút</translation>
+    </message>
+    <message id="presetQuality">
+        <source>Quality</source>
+        <translation>Chất lượng</translation>
+    </message>
+    <message id="presetQualityHint">
+        <source>Best picture, slower render</source>
+        <translation>Hình ảnh đẹp nhất, kết xuất chậm hơn</translation>
+    </message>
+    <message id="presetStandard">
+        <source>Standard</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message id="presetStandardHint">
+        <source>Balanced speed and quality</source>
+        <translation>Cân bằng tốc độ và chất lượng</translation>
+    </message>
+    <message id="previewMayDiffer">
+        <source>Preview may differ from export</source>
+        <translation>Bản xem trước có thể khác bản xuất</translation>
+    </message>
+    <message id="redone">
+        <source>Redone</source>
+        <translation>Đã làm lại</translation>
+    </message>
+    <message id="redoTooltip">
+        <source>Redo (Ctrl+Y)</source>
+        <translation>Làm lại (Ctrl+Y)</translation>
+    </message>
+    <message id="repairedTransitions" numerus="yes">
+        <source>Repaired %n old transition lines</source>
+        <translation>
+            <numerusform>Đã sửa %n dòng hiệu ứng chuyển kiểu cũ</numerusform>
+        </translation>
+    </message>
+    <message id="rotation">
+        <source>Rotation</source>
+        <translation>Xoay</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message id="saveAssDialogTitle">
+        <source>Save ASS file</source>
+        <translation>Lưu tệp ASS</translation>
+    </message>
+    <message id="saveVideoDialogTitle">
+        <source>Save video</source>
+        <translation>Lưu video</translation>
+    </message>
+    <message id="scaleHorizontal">
+        <source>Horizontal scale</source>
+        <translation>Tỉ lệ ngang</translation>
+    </message>
+    <message id="scaleVertical">
+        <source>Vertical scale</source>
+        <translation>Tỉ lệ dọc</translation>
+    </message>
+    <message id="scriptArabic">
+        <source>Arabic</source>
+        <translation>Tiếng Ả Rập</translation>
+    </message>
+    <message id="scriptChinese">
+        <source>Simplified Chinese</source>
+        <translation>Tiếng Trung giản thể</translation>
+    </message>
+    <message id="scriptCyrillic">
+        <source>Cyrillic</source>
+        <translation>Chữ Kirin</translation>
+    </message>
+    <message id="scriptGreek">
+        <source>Greek</source>
+        <translation>Tiếng Hy Lạp</translation>
+    </message>
+    <message id="scriptJapanese">
+        <source>Japanese</source>
+        <translation>Tiếng Nhật</translation>
+    </message>
+    <message id="scriptTurkish">
+        <source>Turkish</source>
+        <translation>Tiếng Thổ Nhĩ Kỳ</translation>
+    </message>
+    <message id="searchFonts">
+        <source>Search fonts</source>
+        <translation>Tìm phông chữ</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Chọn</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message id="selectedCount">
+        <source>%1 selected</source>
+        <translation>Đã chọn %1</translation>
+    </message>
+    <message id="selectedState">
+        <source>selected</source>
+        <translation>đã chọn</translation>
+    </message>
+    <message id="selectSubtitleToEdit">
+        <source>Select a subtitle to edit</source>
+        <translation>Chọn một phụ đề để sửa</translation>
+    </message>
+    <message id="selectVideoFirst">
+        <source>Choose a video first</source>
+        <translation>Hãy chọn video trước</translation>
+    </message>
+    <message id="setEdgeTooShort">
+        <source>Not changed: the subtitle would be shorter than 200 ms or end before it starts</source>
+        <translation>Không thay đổi: phụ đề sẽ ngắn hơn 200 ms hoặc kết thúc trước khi bắt đầu</translation>
+    </message>
+    <message id="setEndToPlayhead">
+        <source>Set end to playhead</source>
+        <translation>Đặt điểm kết thúc tại đầu phát</translation>
+    </message>
+    <message id="setStartToPlayhead">
+        <source>Set start to playhead</source>
+        <translation>Đặt điểm bắt đầu tại đầu phát</translation>
+    </message>
+    <message id="shadowColor">
+        <source>Shadow color</source>
+        <translation>Màu bóng</translation>
+    </message>
+    <message id="shiftBack100">
+        <source>Back 100 ms</source>
+        <translation>Lùi 100 ms</translation>
+    </message>
+    <message id="shiftForward100">
+        <source>Forward 100 ms</source>
+        <translation>Tiến 100 ms</translation>
+    </message>
+    <message id="showTags">
+        <source>Show tags</source>
+        <translation>Hiện thẻ</translation>
+    </message>
+    <message id="splitAtPlayhead">
+        <source>Split at playhead</source>
+        <translation>Tách tại đầu phát</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message id="startExport">
+        <source>Render</source>
+        <translation>Kết xuất</translation>
+    </message>
+    <message id="strokeReplacedByBox">
+        <source>The background box replaces the outline: set its color and padding under Background.</source>
+        <translation>Hộp nền thay thế viền: đặt màu và đệm của hộp trong mục Nền.</translation>
+    </message>
+    <message id="style">
+        <source>Style</source>
+        <translation>Kiểu</translation>
+    </message>
+    <message id="styleEditor">
+        <source>Style Editor</source>
+        <translation>Trình chỉnh sửa kiểu</translation>
+    </message>
+    <message id="styleNameHint">
+        <source>Style name</source>
+        <translation>Tên kiểu</translation>
+    </message>
+    <message id="stylePresetBoldRed">
+        <source>Bold red</source>
+        <translation>Đỏ đậm</translation>
+    </message>
+    <message id="stylePresetCinema">
+        <source>Cinema</source>
+        <translation>Điện ảnh</translation>
+    </message>
+    <message id="stylePresetClassic">
+        <source>Classic</source>
+        <translation>Cổ điển</translation>
+    </message>
+    <message id="stylePresetComic">
+        <source>Comic</source>
+        <translation>Truyện tranh</translation>
+    </message>
+    <message id="stylePresetDarkBox">
+        <source>Dark box</source>
+        <translation>Hộp tối</translation>
+    </message>
+    <message id="stylePresetLightBox">
+        <source>Light box</source>
+        <translation>Hộp sáng</translation>
+    </message>
+    <message id="stylePresetNeon">
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message id="stylePresetPop">
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message id="stylePresets">
+        <source>Presets</source>
+        <translation>Mẫu có sẵn</translation>
+    </message>
+    <message id="stylePresetSoftShadow">
+        <source>Soft shadow</source>
+        <translation>Bóng mềm</translation>
+    </message>
+    <message id="stylePresetYellow">
+        <source>Yellow</source>
+        <translation>Vàng</translation>
+    </message>
+    <message id="styleTabBackground">
+        <source>Background</source>
+        <translation>Nền</translation>
+    </message>
+    <message id="styleTabStroke">
+        <source>Stroke</source>
+        <translation>Viền</translation>
+    </message>
+    <message id="styleTabText">
+        <source>Text</source>
+        <translation>Chữ</translation>
+    </message>
+    <message id="subtitlePreviewActive">
+        <source>Subtitle preview on</source>
+        <translation>Đang bật xem trước phụ đề</translation>
+    </message>
+    <message id="subtitlesDeleted" numerus="yes">
+        <source>%n subtitles deleted</source>
+        <translation>
+            <numerusform>Đã xóa %n phụ đề</numerusform>
+        </translation>
+    </message>
+    <message id="subtitlesHeader">
+        <source>Subtitles (%1)</source>
+        <translation>Phụ đề (%1)</translation>
+    </message>
+    <message id="subtitleTextHint">
+        <source>Subtitle text (ASS tags supported)</source>
+        <translation>Nội dung phụ đề (hỗ trợ thẻ ASS)</translation>
+    </message>
+    <message id="systemFontsScanning">
+        <source>Looking for installed fonts…</source>
+        <translation>Đang tìm phông chữ đã cài…</translation>
+    </message>
+    <message id="tabList">
+        <source>List</source>
+        <translation>Danh sách</translation>
+    </message>
+    <message id="tabPreview">
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message id="tabTimeline">
+        <source>Timeline</source>
+        <translation>Dòng thời gian</translation>
+    </message>
+    <message id="textColor">
+        <source>Text color</source>
+        <translation>Màu chữ</translation>
+    </message>
+    <message id="timelineBlockHint">
+        <source>Tap to select, press and hold to move</source>
+        <translation>Chạm để chọn, nhấn giữ để di chuyển</translation>
+    </message>
+    <message id="timelineFit">
+        <source>Fit</source>
+        <translation>Vừa khung</translation>
+    </message>
+    <message id="timelineOverview">
+        <source>Project overview</source>
+        <translation>Tổng quan dự án</translation>
+    </message>
+    <message id="timelinePosition">
+        <source>Playhead position</source>
+        <translation>Vị trí đầu phát</translation>
+    </message>
+    <message id="toolBold">
+        <source>Bold</source>
+        <translation>Đậm</translation>
+    </message>
+    <message id="toolColor">
+        <source>Color</source>
+        <translation>Màu</translation>
+    </message>
+    <message id="toolFont">
+        <source>Font</source>
+        <translation>Phông chữ</translation>
+    </message>
+    <message id="toolShadow">
+        <source>Shadow</source>
+        <translation>Bóng</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>Hiệu ứng chuyển</translation>
+    </message>
+    <message id="transitionBlur">
+        <source>Blur</source>
+        <translation>Làm mờ</translation>
+    </message>
+    <message id="transitionEntrance">
+        <source>Entrance</source>
+        <translation>Xuất hiện</translation>
+    </message>
+    <message id="transitionEntranceDuration">
+        <source>Entrance duration (ms)</source>
+        <translation>Thời lượng xuất hiện (ms)</translation>
+    </message>
+    <message id="transitionExit">
+        <source>Exit</source>
+        <translation>Biến mất</translation>
+    </message>
+    <message id="transitionExitDuration">
+        <source>Exit duration (ms)</source>
+        <translation>Thời lượng biến mất (ms)</translation>
+    </message>
+    <message id="transitionExitForcedFade">
+        <source>A line can only slide once, so the exit is set to Fade.</source>
+        <translation>Mỗi dòng chỉ trượt được một lần, nên hiệu ứng biến mất được đặt thành Mờ dần.</translation>
+    </message>
+    <message id="transitionFade">
+        <source>Fade</source>
+        <translation>Mờ dần</translation>
+    </message>
+    <message id="transitionFlip">
+        <source>Flip</source>
+        <translation>Lật</translation>
+    </message>
+    <message id="transitionMixed">
+        <source>Mixed</source>
+        <translation>Khác nhau</translation>
+    </message>
+    <message id="transitionNone">
+        <source>None</source>
+        <translation>Không có</translation>
+    </message>
+    <message id="transitionPop">
+        <source>Pop</source>
+        <translation>Bật nảy</translation>
+    </message>
+    <message id="transitionSlideDisabled">
+        <source>This line sets its own position (\pos or \move), so it cannot slide.</source>
+        <translation>Dòng này tự đặt vị trí (\pos hoặc \move), nên không thể trượt.</translation>
+    </message>
+    <message id="transitionSlideDown">
+        <source>Slide down</source>
+        <translation>Trượt xuống</translation>
+    </message>
+    <message id="transitionSlideLeft">
+        <source>Slide left</source>
+        <translation>Trượt sang trái</translation>
+    </message>
+    <message id="transitionSlideRight">
+        <source>Slide right</source>
+        <translation>Trượt sang phải</translation>
+    </message>
+    <message id="transitionSlideUp">
+        <source>Slide up</source>
+        <translation>Trượt lên</translation>
+    </message>
+    <message id="transitionSpin">
+        <source>Spin</source>
+        <translation>Xoay tròn</translation>
+    </message>
+    <message id="transitionTracking">
+        <source>Tracking</source>
+        <translation>Giãn chữ</translation>
+    </message>
+    <message id="transitionTypewriter">
+        <source>Typewriter</source>
+        <translation>Máy đánh chữ</translation>
+    </message>
+    <message id="transitionWipe">
+        <source>Wipe</source>
+        <translation>Quét</translation>
+    </message>
+    <message id="transitionZoom">
+        <source>Zoom</source>
+        <translation>Thu phóng</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message id="undone">
+        <source>Undone</source>
+        <translation>Đã hoàn tác</translation>
+    </message>
+    <message id="undoTooltip">
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Hoàn tác (Ctrl+Z)</translation>
+    </message>
+    <message id="unsupportedFiles">
+        <source>Unsupported file: %1</source>
+        <translation>Tệp không được hỗ trợ: %1</translation>
+    </message>
+    <message id="videoCreated">
+        <source>Video created: %1</source>
+        <translation>Đã tạo video: %1</translation>
+    </message>
+    <message id="videoNotSaved">
+        <source>Video not saved (cancelled)</source>
+        <translation>Chưa lưu video (đã hủy)</translation>
+    </message>
+    <message id="videoOpenFailed">
+        <source>Couldn't open video: %1</source>
+        <translation>Không thể mở video: %1</translation>
+    </message>
+    <message id="zoomIn">
+        <source>Zoom in</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message id="zoomOut">
+        <source>Zoom out</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message id="tabStyle">
+        <source>Style</source>
+        <translation>Kiểu</translation>
+    </message>
+    <message id="styleTabShadow">
+        <source>Shadow</source>
+        <translation>Bóng</translation>
+    </message>
+    <message id="toolOutline">
+        <source>Outline</source>
+        <translation>Viền</translation>
+    </message>
+    <message id="exportErrorOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,851 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>kolvane</name>
+    <message id="activeCount">
+        <source>%1 active</source>
+        <translation>%1 条显示中</translation>
+    </message>
+    <message id="activeStyle">
+        <source>Active style</source>
+        <translation>当前样式</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="addSubtitle">
+        <source>Add subtitle</source>
+        <translation>添加字幕</translation>
+    </message>
+    <message id="addSubtitleTooltip">
+        <source>Add subtitle (Ctrl+N)</source>
+        <translation>添加字幕 (Ctrl+N)</translation>
+    </message>
+    <message id="alignment">
+        <source>Alignment</source>
+        <translation>对齐</translation>
+    </message>
+    <message id="applyToAllSubtitles">
+        <source>Apply to all subtitles</source>
+        <translation>应用到所有字幕</translation>
+    </message>
+    <message id="applyToAllSubtitlesHint">
+        <source>Edits the style &quot;%1&quot;: every subtitle using it changes</source>
+        <translation>编辑样式“%1”：所有使用该样式的字幕都会改变</translation>
+    </message>
+    <message id="applyToSelectedText">
+        <source>Apply to selected text</source>
+        <translation>应用到所选文字</translation>
+    </message>
+    <message id="applyTransitionToSelected">
+        <source>Apply transition to selected</source>
+        <translation>将转场应用到所选字幕</translation>
+    </message>
+    <message id="assExported">
+        <source>ASS exported: %1</source>
+        <translation>已导出 ASS：%1</translation>
+    </message>
+    <message id="assExportFailed">
+        <source>Couldn't export ASS: %1</source>
+        <translation>无法导出 ASS：%1</translation>
+    </message>
+    <message id="back1s">
+        <source>Back 1 s</source>
+        <translation>后退 1 秒</translation>
+    </message>
+    <message id="backgroundBox">
+        <source>Background box</source>
+        <translation>背景框</translation>
+    </message>
+    <message id="backgroundBoxStyleOnly">
+        <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
+        <translation>背景框属于样式的一部分：请开启“应用到所有字幕”后再修改。</translation>
+    </message>
+    <message id="backupRestored">
+        <source>Backup restored</source>
+        <translation>已恢复备份</translation>
+    </message>
+    <message id="boxColor">
+        <source>Box color</source>
+        <translation>背景框颜色</translation>
+    </message>
+    <message id="boxPadding">
+        <source>Box padding</source>
+        <translation>背景框内边距</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message id="clearConfirmBody">
+        <source>All subtitles will be deleted.</source>
+        <translation>所有字幕都将被删除。</translation>
+    </message>
+    <message id="clearConfirmTitle">
+        <source>Clear everything?</source>
+        <translation>清除全部内容？</translation>
+    </message>
+    <message id="clearSelection">
+        <source>Clear selection</source>
+        <translation>取消选择</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="deleteFontTitle">
+        <source>Delete font?</source>
+        <translation>删除字体？</translation>
+    </message>
+    <message id="demoEditHere">
+        <source>Edit your subtitle here</source>
+        <translation>在这里编辑字幕</translation>
+    </message>
+    <message id="demoSecondLine">
+        <source>Second line</source>
+        <translation>第二行</translation>
+    </message>
+    <message id="demoWelcome">
+        <source>Welcome to Kolvane!</source>
+        <translation>欢迎使用 Kolvane！</translation>
+    </message>
+    <message id="demoWord1">
+        <source>Colorful</source>
+        <translation>多彩</translation>
+    </message>
+    <message id="demoWord2">
+        <source>and</source>
+        <translation>与</translation>
+    </message>
+    <message id="demoWord3">
+        <source>mixed</source>
+        <translation>混搭</translation>
+    </message>
+    <message id="dropFilesHere">
+        <source>Drop video, ASS/SRT or TTF/OTF files here</source>
+        <translation>将视频、ASS/SRT 或 TTF/OTF 文件拖放到此处</translation>
+    </message>
+    <message id="duplicateSubtitles">
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message id="editSubtitle">
+        <source>Edit subtitle</source>
+        <translation>编辑字幕</translation>
+    </message>
+    <message id="editTip">
+        <source>Tip: use \N for a new line. To color or shadow just part of the text, select it first. The preview updates live.</source>
+        <translation>提示：使用 \N 换行。若只想给部分文字设置颜色或阴影，请先选中这部分文字。预览会实时更新。</translation>
+    </message>
+    <message id="emptySubtitle">
+        <source>Empty subtitle</source>
+        <translation>空字幕</translation>
+    </message>
+    <message id="emptyText">
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message id="end">
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message id="exportAss">
+        <source>Export ASS</source>
+        <translation>导出 ASS</translation>
+    </message>
+    <message id="exportAssTooltip">
+        <source>Export ASS (Ctrl+S)</source>
+        <translation>导出 ASS (Ctrl+S)</translation>
+    </message>
+    <message id="exportCancelled">
+        <source>Export cancelled</source>
+        <translation>已取消导出</translation>
+    </message>
+    <message id="exportErrAssNotFound">
+        <source>Subtitle file not found</source>
+        <translation>找不到字幕文件</translation>
+    </message>
+    <message id="exportErrFfmpeg">
+        <source>FFmpeg couldn't process the video</source>
+        <translation>FFmpeg 无法处理该视频</translation>
+    </message>
+    <message id="exportErrFfmpegMissing">
+        <source>The bundled FFmpeg couldn't be found</source>
+        <translation>找不到内置的 FFmpeg</translation>
+    </message>
+    <message id="exportErrSameAsSource">
+        <source>Can't overwrite the source video; pick another name or folder</source>
+        <translation>不能覆盖源视频，请换一个文件名或文件夹</translation>
+    </message>
+    <message id="exportErrSave">
+        <source>Couldn't save the video</source>
+        <translation>无法保存视频</translation>
+    </message>
+    <message id="exportErrVideoNotFound">
+        <source>Video file not found</source>
+        <translation>找不到视频文件</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>导出失败：%1</translation>
+    </message>
+    <message id="exportFailedTitle">
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message id="exportFormat">
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message id="exporting">
+        <source>Exporting…</source>
+        <translation>正在导出…</translation>
+    </message>
+    <message id="exportOptionsTitle">
+        <source>Burn into video</source>
+        <translation>压制到视频</translation>
+    </message>
+    <message id="exportQuality">
+        <source>Speed / quality</source>
+        <translation>速度 / 质量</translation>
+    </message>
+    <message id="exportVideo">
+        <source>Export video</source>
+        <translation>导出视频</translation>
+    </message>
+    <message id="filesOpened">
+        <source>Opened: %1</source>
+        <translation>已打开：%1</translation>
+    </message>
+    <message id="font">
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message id="fontLoaded">
+        <source>Font loaded: %1</source>
+        <translation>已加载字体：%1</translation>
+    </message>
+    <message id="fontMissingTooltip">
+        <source>%1 is not available; Arimo is used</source>
+        <translation>%1 不可用，已改用 Arimo</translation>
+    </message>
+    <message id="fontSectionFree">
+        <source>Free fonts</source>
+        <translation>免费字体</translation>
+    </message>
+    <message id="fontSectionImported">
+        <source>Imported</source>
+        <translation>已导入</translation>
+    </message>
+    <message id="fontSectionSystem">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message id="fontWillBeDeleted">
+        <source>%1 will be deleted</source>
+        <translation>%1 将被删除</translation>
+    </message>
+    <message id="formatItalic">
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message id="formatStrikethrough">
+        <source>Strikethrough</source>
+        <translation>删除线</translation>
+    </message>
+    <message id="formatUnderline">
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message id="forward1s">
+        <source>Forward 1 s</source>
+        <translation>前进 1 秒</translation>
+    </message>
+    <message id="hideTags">
+        <source>Hide tags</source>
+        <translation>隐藏标签</translation>
+    </message>
+    <message id="importFontEllipsis">
+        <source>Import TTF/OTF…</source>
+        <translation>导入 TTF/OTF…</translation>
+    </message>
+    <message id="importSubtitles">
+        <source>Import ASS/SRT</source>
+        <translation>导入 ASS/SRT</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="languageSystem">
+        <source>System language</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="letterSpacing">
+        <source>Letter spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message id="marginLeft">
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message id="marginRight">
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message id="marginVertical">
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message id="migratedFontNames" numerus="yes">
+        <source>Updated %n font names</source>
+        <translation>
+            <numerusform>已更新 %n 个字体名称</numerusform>
+        </translation>
+    </message>
+    <message id="missingGlyphs">
+        <source>Blank in preview and export: %1</source>
+        <translation>在预览和导出中显示为空白：%1</translation>
+    </message>
+    <message id="multiSelect">
+        <source>Multiple selection</source>
+        <translation>多选</translation>
+    </message>
+    <message id="newStyle">
+        <source>New style</source>
+        <translation>新建样式</translation>
+    </message>
+    <message id="newSubtitleText">
+        <source>New subtitle</source>
+        <translation>新字幕</translation>
+    </message>
+    <message id="noFontsFound">
+        <source>No fonts match</source>
+        <translation>没有匹配的字体</translation>
+    </message>
+    <message id="noSubtitlesBody">
+        <source>Add one with + on the timeline
+or import an ASS/SRT file.</source>
+        <translation>点击时间轴上的 + 添加字幕，
+或导入 ASS/SRT 文件。</translation>
+    </message>
+    <message id="noSubtitlesTitle">
+        <source>No subtitles yet</source>
+        <translation>还没有字幕</translation>
+    </message>
+    <message id="noVideo">
+        <source>No video</source>
+        <translation>无视频</translation>
+    </message>
+    <message id="onboardingShortcuts">
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕。</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Get started</source>
+        <translation>开始使用</translation>
+    </message>
+    <message id="onboardingStep1">
+        <source>1. Pick a video; the preview appears at the top.</source>
+        <translation>1. 选择一个视频，预览会显示在顶部。</translation>
+    </message>
+    <message id="onboardingStep2">
+        <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
+        <translation>2. 用 + 添加字幕，然后在时间轴上拖动（以 100 毫秒为单位）。选中多条字幕可将它们提前或延后 100 毫秒。</translation>
+    </message>
+    <message id="onboardingStep3">
+        <source>3. In the Style panel, adjust color, outline, shadow, font, alignment and transition. Select a single word in a line to give just that word its own color or shadow.</source>
+        <translation>3. 在“样式”面板中调整颜色、描边、阴影、字体、对齐和转场。选中一行中的单个词，可以只为这个词设置颜色或阴影。</translation>
+    </message>
+    <message id="onboardingStep4">
+        <source>4. Burn into video: permanently renders the subtitles into the video. The app uses its own built-in FFmpeg engine.</source>
+        <translation>4. 压制到视频：将字幕永久渲染到视频画面中。本应用使用自带的内置 FFmpeg 引擎。</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kolvane</source>
+        <translation>欢迎使用 Kolvane</translation>
+    </message>
+    <message id="opacityPercent">
+        <source>%1% opaque</source>
+        <translation>不透明度 %1%</translation>
+    </message>
+    <message id="outline">
+        <source>Outline</source>
+        <translation>描边</translation>
+    </message>
+    <message id="outlineColor">
+        <source>Outline color</source>
+        <translation>描边颜色</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="pickColor">
+        <source>Pick a color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message id="pickFont">
+        <source>Pick a font</source>
+        <translation>选择字体</translation>
+    </message>
+    <message id="pickVideoTooltip">
+        <source>Choose video (Ctrl+O)</source>
+        <translation>选择视频 (Ctrl+O)</translation>
+    </message>
+    <message id="play">
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message id="presetFast">
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message id="presetFastHint">
+        <source>Quickest render, slightly larger file</source>
+        <translation>渲染最快，文件稍大</translation>
+    </message>
+    <message id="presetQuality">
+        <source>Quality</source>
+        <translation>高质量</translation>
+    </message>
+    <message id="presetQualityHint">
+        <source>Best picture, slower render</source>
+        <translation>画质最佳，渲染较慢</translation>
+    </message>
+    <message id="presetStandard">
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message id="presetStandardHint">
+        <source>Balanced speed and quality</source>
+        <translation>速度与质量均衡</translation>
+    </message>
+    <message id="previewMayDiffer">
+        <source>Preview may differ from export</source>
+        <translation>预览可能与导出结果不同</translation>
+    </message>
+    <message id="redone">
+        <source>Redone</source>
+        <translation>已重做</translation>
+    </message>
+    <message id="redoTooltip">
+        <source>Redo (Ctrl+Y)</source>
+        <translation>重做 (Ctrl+Y)</translation>
+    </message>
+    <message id="repairedTransitions" numerus="yes">
+        <source>Repaired %n old transition lines</source>
+        <translation>
+            <numerusform>已修复 %n 行旧版转场</numerusform>
+        </translation>
+    </message>
+    <message id="rotation">
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="saveAssDialogTitle">
+        <source>Save ASS file</source>
+        <translation>保存 ASS 文件</translation>
+    </message>
+    <message id="saveVideoDialogTitle">
+        <source>Save video</source>
+        <translation>保存视频</translation>
+    </message>
+    <message id="scaleHorizontal">
+        <source>Horizontal scale</source>
+        <translation>水平缩放</translation>
+    </message>
+    <message id="scaleVertical">
+        <source>Vertical scale</source>
+        <translation>垂直缩放</translation>
+    </message>
+    <message id="scriptArabic">
+        <source>Arabic</source>
+        <translation>阿拉伯文</translation>
+    </message>
+    <message id="scriptChinese">
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message id="scriptCyrillic">
+        <source>Cyrillic</source>
+        <translation>西里尔文</translation>
+    </message>
+    <message id="scriptGreek">
+        <source>Greek</source>
+        <translation>希腊文</translation>
+    </message>
+    <message id="scriptJapanese">
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message id="scriptTurkish">
+        <source>Turkish</source>
+        <translation>土耳其文</translation>
+    </message>
+    <message id="searchFonts">
+        <source>Search fonts</source>
+        <translation>搜索字体</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message id="selectedCount">
+        <source>%1 selected</source>
+        <translation>已选 %1 条</translation>
+    </message>
+    <message id="selectedState">
+        <source>selected</source>
+        <translation>已选中</translation>
+    </message>
+    <message id="selectSubtitleToEdit">
+        <source>Select a subtitle to edit</source>
+        <translation>选择一条字幕进行编辑</translation>
+    </message>
+    <message id="selectVideoFirst">
+        <source>Choose a video first</source>
+        <translation>请先选择视频</translation>
+    </message>
+    <message id="setEdgeTooShort">
+        <source>Not changed: the subtitle would be shorter than 200 ms or end before it starts</source>
+        <translation>未更改：字幕将短于 200 毫秒，或结束时间早于开始时间</translation>
+    </message>
+    <message id="setEndToPlayhead">
+        <source>Set end to playhead</source>
+        <translation>将结束时间设为播放头位置</translation>
+    </message>
+    <message id="setStartToPlayhead">
+        <source>Set start to playhead</source>
+        <translation>将开始时间设为播放头位置</translation>
+    </message>
+    <message id="shadowColor">
+        <source>Shadow color</source>
+        <translation>阴影颜色</translation>
+    </message>
+    <message id="shiftBack100">
+        <source>Back 100 ms</source>
+        <translation>提前 100 毫秒</translation>
+    </message>
+    <message id="shiftForward100">
+        <source>Forward 100 ms</source>
+        <translation>延后 100 毫秒</translation>
+    </message>
+    <message id="showTags">
+        <source>Show tags</source>
+        <translation>显示标签</translation>
+    </message>
+    <message id="splitAtPlayhead">
+        <source>Split at playhead</source>
+        <translation>在播放头处分割</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="startExport">
+        <source>Render</source>
+        <translation>渲染</translation>
+    </message>
+    <message id="strokeReplacedByBox">
+        <source>The background box replaces the outline: set its color and padding under Background.</source>
+        <translation>背景框会取代描边：请在“背景”中设置它的颜色和内边距。</translation>
+    </message>
+    <message id="style">
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message id="styleEditor">
+        <source>Style Editor</source>
+        <translation>样式编辑器</translation>
+    </message>
+    <message id="styleNameHint">
+        <source>Style name</source>
+        <translation>样式名称</translation>
+    </message>
+    <message id="stylePresetBoldRed">
+        <source>Bold red</source>
+        <translation>粗体红</translation>
+    </message>
+    <message id="stylePresetCinema">
+        <source>Cinema</source>
+        <translation>影院</translation>
+    </message>
+    <message id="stylePresetClassic">
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message id="stylePresetComic">
+        <source>Comic</source>
+        <translation>漫画</translation>
+    </message>
+    <message id="stylePresetDarkBox">
+        <source>Dark box</source>
+        <translation>深色底框</translation>
+    </message>
+    <message id="stylePresetLightBox">
+        <source>Light box</source>
+        <translation>浅色底框</translation>
+    </message>
+    <message id="stylePresetNeon">
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message id="stylePresetPop">
+        <source>Pop</source>
+        <translation>流行</translation>
+    </message>
+    <message id="stylePresets">
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message id="stylePresetSoftShadow">
+        <source>Soft shadow</source>
+        <translation>柔和阴影</translation>
+    </message>
+    <message id="stylePresetYellow">
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message id="styleTabBackground">
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message id="styleTabStroke">
+        <source>Stroke</source>
+        <translation>描边</translation>
+    </message>
+    <message id="styleTabText">
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message id="subtitlePreviewActive">
+        <source>Subtitle preview on</source>
+        <translation>字幕预览已开启</translation>
+    </message>
+    <message id="subtitlesDeleted" numerus="yes">
+        <source>%n subtitles deleted</source>
+        <translation>
+            <numerusform>已删除 %n 条字幕</numerusform>
+        </translation>
+    </message>
+    <message id="subtitlesHeader">
+        <source>Subtitles (%1)</source>
+        <translation>字幕 (%1)</translation>
+    </message>
+    <message id="subtitleTextHint">
+        <source>Subtitle text (ASS tags supported)</source>
+        <translation>字幕文本（支持 ASS 标签）</translation>
+    </message>
+    <message id="systemFontsScanning">
+        <source>Looking for installed fonts…</source>
+        <translation>正在查找已安装的字体…</translation>
+    </message>
+    <message id="tabList">
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message id="tabPreview">
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message id="tabTimeline">
+        <source>Timeline</source>
+        <translation>时间轴</translation>
+    </message>
+    <message id="textColor">
+        <source>Text color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message id="timelineBlockHint">
+        <source>Tap to select, press and hold to move</source>
+        <translation>点按选择，长按移动</translation>
+    </message>
+    <message id="timelineFit">
+        <source>Fit</source>
+        <translation>适应窗口</translation>
+    </message>
+    <message id="timelineOverview">
+        <source>Project overview</source>
+        <translation>项目概览</translation>
+    </message>
+    <message id="timelinePosition">
+        <source>Playhead position</source>
+        <translation>播放头位置</translation>
+    </message>
+    <message id="toolBold">
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message id="toolColor">
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message id="toolFont">
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message id="toolShadow">
+        <source>Shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>转场</translation>
+    </message>
+    <message id="transitionBlur">
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message id="transitionEntrance">
+        <source>Entrance</source>
+        <translation>入场</translation>
+    </message>
+    <message id="transitionEntranceDuration">
+        <source>Entrance duration (ms)</source>
+        <translation>入场时长（毫秒）</translation>
+    </message>
+    <message id="transitionExit">
+        <source>Exit</source>
+        <translation>出场</translation>
+    </message>
+    <message id="transitionExitDuration">
+        <source>Exit duration (ms)</source>
+        <translation>出场时长（毫秒）</translation>
+    </message>
+    <message id="transitionExitForcedFade">
+        <source>A line can only slide once, so the exit is set to Fade.</source>
+        <translation>一行字幕只能滑动一次，因此出场已设为“淡入淡出”。</translation>
+    </message>
+    <message id="transitionFade">
+        <source>Fade</source>
+        <translation>淡入淡出</translation>
+    </message>
+    <message id="transitionFlip">
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message id="transitionMixed">
+        <source>Mixed</source>
+        <translation>多个值</translation>
+    </message>
+    <message id="transitionNone">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="transitionPop">
+        <source>Pop</source>
+        <translation>弹出</translation>
+    </message>
+    <message id="transitionSlideDisabled">
+        <source>This line sets its own position (\pos or \move), so it cannot slide.</source>
+        <translation>该行自行设置了位置（\pos 或 \move），因此无法滑动。</translation>
+    </message>
+    <message id="transitionSlideDown">
+        <source>Slide down</source>
+        <translation>向下滑动</translation>
+    </message>
+    <message id="transitionSlideLeft">
+        <source>Slide left</source>
+        <translation>向左滑动</translation>
+    </message>
+    <message id="transitionSlideRight">
+        <source>Slide right</source>
+        <translation>向右滑动</translation>
+    </message>
+    <message id="transitionSlideUp">
+        <source>Slide up</source>
+        <translation>向上滑动</translation>
+    </message>
+    <message id="transitionSpin">
+        <source>Spin</source>
+        <translation>旋转</translation>
+    </message>
+    <message id="transitionTracking">
+        <source>Tracking</source>
+        <translation>字距</translation>
+    </message>
+    <message id="transitionTypewriter">
+        <source>Typewriter</source>
+        <translation>打字机</translation>
+    </message>
+    <message id="transitionWipe">
+        <source>Wipe</source>
+        <translation>擦除</translation>
+    </message>
+    <message id="transitionZoom">
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="undone">
+        <source>Undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message id="undoTooltip">
+        <source>Undo (Ctrl+Z)</source>
+        <translation>撤销 (Ctrl+Z)</translation>
+    </message>
+    <message id="unsupportedFiles">
+        <source>Unsupported file: %1</source>
+        <translation>不支持的文件：%1</translation>
+    </message>
+    <message id="videoCreated">
+        <source>Video created: %1</source>
+        <translation>视频已生成：%1</translation>
+    </message>
+    <message id="videoNotSaved">
+        <source>Video not saved (cancelled)</source>
+        <translation>视频未保存（已取消）</translation>
+    </message>
+    <message id="videoOpenFailed">
+        <source>Couldn't open video: %1</source>
+        <translation>无法打开视频：%1</translation>
+    </message>
+    <message id="zoomIn">
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message id="zoomOut">
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message id="tabStyle">
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message id="styleTabShadow">
+        <source>Shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message id="toolOutline">
+        <source>Outline</source>
+        <translation>描边</translation>
+    </message>
+    <message id="exportErrorOk">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+</TS>

@@ -3,6 +3,7 @@
 #include "kvl_internal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+// Callers read the descriptor by offset; its layout is part of the interface.
+static_assert(sizeof(void *) != 8 || sizeof(kvl_frame) == 32);
+static_assert(sizeof(void *) != 8 || offsetof(kvl_frame, pixels) == 24);
 
 namespace {
 

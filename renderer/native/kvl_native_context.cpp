@@ -66,6 +66,23 @@ bool reservePixels(kvl_context *ctx, size_t bytes)
     return true;
 }
 
+// A script resolution far from any screen shape (a typo such as
+// "PlayResX: 1") stretches every glyph hundreds of times in one direction;
+// libass then spends minutes and gigabytes rasterising it. Such a pair is
+// treated like a missing value: the smaller side follows the larger at 4:3,
+// as libass does when one side is absent. Allowed before the first render.
+void repairPlayRes(ASS_Track *track)
+{
+    constexpr long long kMaxAspect = 64;
+    const long long x = track->PlayResX, y = track->PlayResY;
+    if (x <= 0 || y <= 0)
+        return;
+    if (x * kMaxAspect < y)
+        track->PlayResX = int(y * 4 / 3);
+    else if (y * kMaxAspect < x)
+        track->PlayResY = int(x * 3 / 4);
+}
+
 std::string buildVersions()
 {
     const int ass = ass_library_version();
@@ -162,6 +179,8 @@ KVL_API int32_t kvl_set_document(kvl_context *ctx, const char *text, uint32_t le
     copy[length] = '\0';
     ctx->track = ass_read_memory(ctx->library, copy, length, nullptr);
     std::free(copy);
+    if (ctx->track)
+        repairPlayRes(ctx->track);
     return ctx->track ? 0 : KVL_ERR_FAILED;
 }
 

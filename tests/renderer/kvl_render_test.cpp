@@ -121,6 +121,28 @@ TEST_F(KvlRenderTest, BadInputIsRefusedWithAnError)
     EXPECT_EQ(kvl_render(ctx.get(), 0, &frame), KVL_EMPTY) << "a refused document leaves none";
 }
 
+TEST_F(KvlRenderTest, AbsurdScriptResolutionIsReadLikeAMissingSide)
+{
+    // "PlayResX: 1" beside "PlayResY: 1080" would stretch glyphs 640 times;
+    // it renders as libass renders a missing PlayResX (4:3 of the other side).
+    const QString line = QStringLiteral("Dialogue: 0,0:00:00.00,0:00:05.00,Default,,0,0,0,,Wide");
+    QString broken = documentWith({line});
+    broken.replace(QStringLiteral("PlayResX: 1920"), QStringLiteral("PlayResX: 1"));
+    QString derived = documentWith({line});
+    derived.replace(QStringLiteral("PlayResX: 1920"), QStringLiteral("PlayResX: 1440"));
+
+    QList<QByteArray> pixels;
+    for (const QString &doc : {broken, derived}) {
+        ContextPtr ctx = makeContext();
+        load(ctx.get(), doc);
+        kvl_set_sizes(ctx.get(), 640, 360, 1920, 1080);
+        kvl_frame frame{};
+        ASSERT_EQ(kvl_render(ctx.get(), 1000, &frame), KVL_CHANGED);
+        pixels << copy(frame).pixels;
+    }
+    EXPECT_EQ(pixels[0], pixels[1]);
+}
+
 struct GoldenCase
 {
     const char *name;

@@ -66,21 +66,27 @@ bool reservePixels(kvl_context *ctx, size_t bytes)
     return true;
 }
 
-// A script resolution far from any screen shape (a typo such as
-// "PlayResX: 1") stretches every glyph hundreds of times in one direction;
-// libass then spends minutes and gigabytes rasterising it. Such a pair is
-// treated like a missing value: the smaller side follows the larger at 4:3,
-// as libass does when one side is absent. Allowed before the first render.
+// A script resolution of a few pixels, or far from any screen shape (a typo
+// such as "PlayResX: 1"), stretches every glyph hundreds of times; libass then
+// spends minutes and gigabytes rasterising it. Such a side is treated as
+// missing and derived from the other one exactly as libass derives a missing
+// side (both missing: libass's own 384 x 288). Allowed before the first render.
 void repairPlayRes(ASS_Track *track)
 {
+    constexpr long long kMinSide = 16;
     constexpr long long kMaxAspect = 64;
-    const long long x = track->PlayResX, y = track->PlayResY;
-    if (x <= 0 || y <= 0)
-        return;
-    if (x * kMaxAspect < y)
-        track->PlayResX = int(y * 4 / 3);
-    else if (y * kMaxAspect < x)
-        track->PlayResY = int(x * 3 / 4);
+    long long x = track->PlayResX >= kMinSide ? track->PlayResX : 0;
+    long long y = track->PlayResY >= kMinSide ? track->PlayResY : 0;
+    if (x && y && x * kMaxAspect < y)
+        x = 0;
+    else if (x && y && y * kMaxAspect < x)
+        y = 0;
+    if (!x && y)
+        x = y == 1024 ? 1280 : y * 4 / 3;
+    else if (x && !y)
+        y = x == 1280 ? 1024 : x * 3 / 4;
+    track->PlayResX = int(x);
+    track->PlayResY = int(y);
 }
 
 std::string buildVersions()

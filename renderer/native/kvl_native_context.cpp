@@ -3,6 +3,7 @@
 #include "kvl_internal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+// Callers read the descriptor by offset; its layout is part of the interface.
+static_assert(sizeof(void *) != 8 || sizeof(kvl_frame) == 32);
+static_assert(sizeof(void *) != 8 || offsetof(kvl_frame, pixels) == 24);
 
 namespace {
 
@@ -59,6 +64,29 @@ bool reservePixels(kvl_context *ctx, size_t bytes)
     ctx->pixels = static_cast<uint8_t *>(grown);
     ctx->pixelCapacity = bytes;
     return true;
+}
+
+// A script resolution of a few pixels, or far from any screen shape (a typo
+// such as "PlayResX: 1"), stretches every glyph hundreds of times; libass then
+// spends minutes and gigabytes rasterising it. Such a side is treated as
+// missing and derived from the other one exactly as libass derives a missing
+// side (both missing: libass's own 384 x 288). Allowed before the first render.
+void repairPlayRes(ASS_Track *track)
+{
+    constexpr long long kMinSide = 16;
+    constexpr long long kMaxAspect = 64;
+    long long x = track->PlayResX >= kMinSide ? track->PlayResX : 0;
+    long long y = track->PlayResY >= kMinSide ? track->PlayResY : 0;
+    if (x && y && x * kMaxAspect < y)
+        x = 0;
+    else if (x && y && y * kMaxAspect < x)
+        y = 0;
+    if (!x && y)
+        x = y == 1024 ? 1280 : y * 4 / 3;
+    else if (x && !y)
+        y = x == 1280 ? 1024 : x * 3 / 4;
+    track->PlayResX = int(x);
+    track->PlayResY = int(y);
 }
 
 std::string buildVersions()
@@ -157,6 +185,8 @@ KVL_API int32_t kvl_set_document(kvl_context *ctx, const char *text, uint32_t le
     copy[length] = '\0';
     ctx->track = ass_read_memory(ctx->library, copy, length, nullptr);
     std::free(copy);
+    if (ctx->track)
+        repairPlayRes(ctx->track);
     return ctx->track ? 0 : KVL_ERR_FAILED;
 }
 

@@ -121,6 +121,36 @@ TEST_F(KvlRenderTest, BadInputIsRefusedWithAnError)
     EXPECT_EQ(kvl_render(ctx.get(), 0, &frame), KVL_EMPTY) << "a refused document leaves none";
 }
 
+TEST_F(KvlRenderTest, AbsurdScriptResolutionIsReadLikeAMissingSide)
+{
+    // A side of 1 would stretch glyphs hundreds of times; it renders as libass
+    // renders a missing side: 4:3 of the other one, or 384x288 for both.
+    const struct
+    {
+        const char *broken;
+        const char *equivalent;
+    } rows[] = {
+        {"PlayResX: 1\nPlayResY: 1080", "PlayResX: 1440\nPlayResY: 1080"},
+        {"PlayResX: 1\nPlayResY: x", "PlayResX: 384\nPlayResY: 288"},
+        {"PlayResX: 1920\nPlayResY: 2", "PlayResX: 1920\nPlayResY: 1440"},
+    };
+    const QString line = QStringLiteral("Dialogue: 0,0:00:00.00,0:00:05.00,Default,,0,0,0,,Wide");
+    for (const auto &row : rows) {
+        QList<QByteArray> pixels;
+        for (const char *playRes : {row.broken, row.equivalent}) {
+            QString doc = documentWith({line});
+            doc.replace(QStringLiteral("PlayResX: 1920\nPlayResY: 1080"), QLatin1String(playRes));
+            ContextPtr ctx = makeContext();
+            load(ctx.get(), doc);
+            kvl_set_sizes(ctx.get(), 640, 360, 1920, 1080);
+            kvl_frame frame{};
+            ASSERT_EQ(kvl_render(ctx.get(), 1000, &frame), KVL_CHANGED) << playRes;
+            pixels << copy(frame).pixels;
+        }
+        EXPECT_EQ(pixels[0], pixels[1]) << row.broken;
+    }
+}
+
 struct GoldenCase
 {
     const char *name;

@@ -1,3 +1,4 @@
+#include "core/ass/ass_parser.h"
 #include "core/ass/ass_repair.h"
 #include "core/ass/ass_transitions.h"
 
@@ -88,6 +89,20 @@ TEST(LegacyTransitionRepair, TheDocumentedFadeLineComesOutExactly)
     const auto repaired = LegacyTransitionRepair::repair(old, AssStyle::defaultStyle(), {});
     ASSERT_TRUE(repaired);
     EXPECT_EQ(repaired->text(), "{kolvane:tr in=fade:300 out=fade:500}{\\fad(300,500)}Hello");
+}
+
+TEST(LegacyTransitionRepair, RepairsAnOldFileAsTheReaderSplitsIt)
+{
+    // The comma inside the old Effect value splits it across Effect and Text.
+    const AssDocument old = AssParser::parse(
+        u"[Events]\n"
+        u"Dialogue: 0,0:00:01.00,0:00:04.00,Default,,0,0,0,Fade(250,600),{\\fad(250,600)}Hi\n"
+        u"Dialogue: 0,0:00:05.00,0:00:06.00,Default,,0,0,0,,Plain\n");
+    const auto result = LegacyTransitionRepair::run(old);
+    EXPECT_EQ(result.repaired, 1);
+    ASSERT_EQ(result.events.size(), 2);
+    EXPECT_EQ(result.events[0].text(), "{kolvane:tr in=fade:250 out=fade:600}{\\fad(250,600)}Hi");
+    EXPECT_EQ(result.events[1].text(), "Plain");
 }
 
 TEST(LegacyTransitionRepair, LeavesOtherLinesAlone)

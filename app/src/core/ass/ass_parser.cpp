@@ -84,9 +84,11 @@ private:
     QHash<QString, QString> m_names;
 };
 
-// The text with every "\\N" turned into a line feed, in one pass.
+// The text with every "\N" turned into a line feed, in one pass.
 QString readText(QStringView field)
 {
+    if (field.isEmpty())
+        return {};
     QString text(field.size(), Qt::Uninitialized);
     QChar *out = text.data();
     const QChar *p = field.data();

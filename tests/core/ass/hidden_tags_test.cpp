@@ -1,6 +1,5 @@
 #include "core/ass/ass_hidden_tags.h"
 #include "core/ass/hide_tags_controller.h"
-#include "core/ass/tags_test_support.h"
 #include "core/storage/preferences.h"
 
 #include <QDir>

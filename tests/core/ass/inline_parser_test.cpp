@@ -1,5 +1,4 @@
 #include "core/ass/ass_inline.h"
-#include "core/ass/tags_test_support.h"
 
 #include <gtest/gtest.h>
 

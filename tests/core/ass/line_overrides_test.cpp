@@ -1,7 +1,6 @@
 #include "core/ass/ass_overrides.h"
 #include "core/ass/ass_transitions.h"
 
-#include "core/ass/tags_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "core/ass/ass_repair.h"
 #include "core/ass/ass_transitions.h"
 
-#include "core/ass/tags_test_support.h"
 
 #include <gtest/gtest.h>
 

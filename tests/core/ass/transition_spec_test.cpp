@@ -1,4 +1,3 @@
-#include "core/ass/tags_test_support.h"
 #include "core/ass/transition_spec.h"
 
 #include <QSet>

@@ -1,6 +1,5 @@
 #include "../../../fuzz/tags_fuzz_checks.h"
 #include "core/ass/ass_transitions.h"
-#include "core/ass/tags_test_support.h"
 #include "core/ass/transition_tags.h"
 
 #include <gtest/gtest.h>

@@ -10,11 +10,6 @@
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace kolvane {
 namespace {
 

@@ -12,6 +12,20 @@ Providers::Providers(Setup setup)
     , m_appLocalizations([this, systemLocales = std::move(setup.systemLocales)] {
         return std::make_unique<CurrentLocalizations>(localeController(), systemLocales);
     })
+    , m_history([this] { return std::make_unique<HistoryController>(m_timers); })
+    , m_backup([this] { return std::make_unique<BackupService>(m_boxes, m_timers); })
+    , m_editor([this] {
+        m_editorTexts
+            = std::make_unique<LocalizedEditorTexts>([this] { return appLocalizations().state(); });
+        EditorServices services;
+        services.timers = &m_timers;
+        services.history = &historyController();
+        services.backup = &backupService();
+        services.texts = m_editorTexts.get();
+        return std::make_unique<EditorController>(std::move(services));
+    })
+    , m_hideTags([this] { return std::make_unique<HideTagsController>(&preferences()); })
+    , m_subtitleEngine([] { return std::make_unique<SubtitleEngine>(); })
 {}
 
 Providers::~Providers() = default;

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "app/lazy.h"
+#include "core/ass/hide_tags_controller.h"
+#include "core/editor/editor_controller.h"
+#include "core/editor/localized_editor_texts.h"
+#include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
+#include "core/storage/backup_service.h"
 #include "core/storage/box_database.h"
 #include "core/storage/preferences.h"
+#include "core/timing/timers.h"
 #include "core/window/method_channel.h"
 #include "core/window/window_title.h"
+#include "renderer/subtitle_engine.h"
 
 #include <memory>
 
@@ -43,6 +50,15 @@ public:
     LocaleController &localeController() { return m_localeController.get(); }
     // The text table in force; read texts with appLocalizations().text(key).
     CurrentLocalizations &appLocalizations() { return m_appLocalizations.get(); }
+    // Timers of the UI thread, shared by the debounces and the play timer.
+    Timers &timers() { return m_timers; }
+    HistoryController &historyController() { return m_history.get(); }
+    BackupService &backupService() { return m_backup.get(); }
+    // Created on first read; its start-up tasks (restore, first undo entry)
+    // are queued then.
+    EditorController &editorController() { return m_editor.get(); }
+    HideTagsController &hideTags() { return m_hideTags.get(); }
+    SubtitleEngine &subtitleEngine() { return m_subtitleEngine.get(); }
 
 private:
     std::shared_ptr<BoxDatabase> m_boxes;
@@ -53,6 +69,13 @@ private:
     // Declared in dependency order: the table holder refers to the controller.
     Lazy<LocaleController> m_localeController;
     Lazy<CurrentLocalizations> m_appLocalizations;
+    QtTimers m_timers;
+    Lazy<HistoryController> m_history;
+    Lazy<BackupService> m_backup;
+    std::unique_ptr<LocalizedEditorTexts> m_editorTexts;
+    Lazy<EditorController> m_editor;
+    Lazy<HideTagsController> m_hideTags;
+    Lazy<SubtitleEngine> m_subtitleEngine;
 };
 
 } // namespace kolvane

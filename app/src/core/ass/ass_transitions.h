@@ -35,10 +35,10 @@ struct TransitionDurations
 class TransitionEngine
 {
 public:
-    // The spec and body; without a marker, no spec and the text unchanged.
+    // The transition and the body; without a marker, none and the text unchanged.
     [[nodiscard]] static ParsedTransition parse(const QString &text);
     [[nodiscard]] static QString strip(const QString &text);
-    // The spec of the marker, or the default spec.
+    // The marker's transition, or the default one.
     [[nodiscard]] static TransitionSpec specOf(const QString &text);
     // Whether the body places the line itself (\pos or \move).
     [[nodiscard]] static bool hasUserPosition(const QString &text);

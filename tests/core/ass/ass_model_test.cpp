@@ -233,3 +233,30 @@ TEST(AssDocumentModel, StyleLookupFallsBack)
 }
 
 } // namespace
+
+#include "core/ass/override_blocks.h"
+
+namespace kolvane {
+namespace {
+
+// plainText finds blocks by hand for speed; it must agree with the one pattern.
+TEST(PlainTextTest, RemovesExactlyTheOverrideBlockPattern)
+{
+    const char16_t *texts[] = {u"{\\b1}Hello{\\b0}",
+                               u"{a{b}c}d",
+                               u"a}{b",
+                               u"{open only",
+                               u"x{}y{",
+                               u"{{}}",
+                               u"}{\\i1}{",
+                               u"plain"};
+    for (const char16_t *raw : texts) {
+        const QString text = QString::fromUtf16(raw);
+        QString expected = text;
+        expected.remove(overrideBlockPattern());
+        EXPECT_EQ(plainText(text), expected) << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kolvane

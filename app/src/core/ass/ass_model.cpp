@@ -267,6 +267,8 @@ QString AssEvent::toAssLine() const
     return out;
 }
 
+// Removes exactly the blocks overrideBlockPattern() matches, without a regex:
+// the list and the timeline call this for every visible row.
 QString plainText(const QString &text)
 {
     QString out;

@@ -141,7 +141,7 @@
     </message>
     <message id="editTip">
         <source>Tip: use \N for a new line. To color or shadow just part of the text, select it first. The preview updates live.</source>
-        <translation>تلميح: استخدم \N لبدء سطر جديد. لتلوين جزء من النص فقط أو إضافة ظل إليه، حدّده أولًا. تتحدّث المعاينة فورًا.</translation>
+        <translation>تلميح: استخدم &#x200E;\N لبدء سطر جديد. لتلوين جزء من النص فقط أو إضافة ظل إليه، حدّده أولًا. تتحدّث المعاينة فورًا.</translation>
     </message>
     <message id="emptySubtitle">
         <source>Empty subtitle</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="fontMissingTooltip">
         <source>%1 is not available; Arimo is used</source>
-        <translation>%1 غير متوفر؛ يُستخدم Arimo بدلًا منه</translation>
+        <translation>الخط %1 غير متوفر؛ يُستخدم Arimo بدلًا منه</translation>
     </message>
     <message id="fontSectionFree">
         <source>Free fonts</source>
@@ -772,7 +772,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="transitionSlideDisabled">
         <source>This line sets its own position (\pos or \move), so it cannot slide.</source>
-        <translation>هذا السطر يحدد موضعه بنفسه (\pos أو \move)، لذا لا يمكنه الانزلاق.</translation>
+        <translation>هذا السطر يحدد موضعه بنفسه (&#x200E;\pos أو &#x200E;\move)، لذا لا يمكنه الانزلاق.</translation>
     </message>
     <message id="transitionSlideDown">
         <source>Slide down</source>

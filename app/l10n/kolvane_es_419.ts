@@ -49,7 +49,7 @@
     </message>
     <message id="assExportFailed">
         <source>Couldn't export ASS: %1</source>
-        <translation>No se ha podido exportar el ASS: %1</translation>
+        <translation>No se pudo exportar el ASS: %1</translation>
     </message>
     <message id="back1s">
         <source>Back 1 s</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="backgroundBoxStyleOnly">
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
-        <translation>El recuadro es parte del estilo: activa &quot;Aplicar a todos los subtítulos&quot; para cambiarlo.</translation>
+        <translation>La caja es parte del estilo: activa &quot;Aplicar a todos los subtítulos&quot; para cambiarla.</translation>
     </message>
     <message id="backupRestored">
         <source>Backup restored</source>
@@ -93,7 +93,7 @@
     </message>
     <message id="clearSelection">
         <source>Clear selection</source>
-        <translation>Borrar selección</translation>
+        <translation>Anular selección</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -173,7 +173,7 @@
     </message>
     <message id="exportErrFfmpeg">
         <source>FFmpeg couldn't process the video</source>
-        <translation>FFmpeg no ha podido procesar el vídeo</translation>
+        <translation>FFmpeg no pudo procesar el video</translation>
     </message>
     <message id="exportErrFfmpegMissing">
         <source>The bundled FFmpeg couldn't be found</source>
@@ -185,11 +185,11 @@
     </message>
     <message id="exportErrSave">
         <source>Couldn't save the video</source>
-        <translation>No se ha podido guardar el vídeo</translation>
+        <translation>No se pudo guardar el video</translation>
     </message>
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
-        <translation>No se encuentra el archivo de vídeo</translation>
+        <translation>No se encuentra el archivo de video</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -310,8 +310,8 @@
     <message id="migratedFontNames" numerus="yes">
         <source>Updated %n font names</source>
         <translation>
-            <numerusform>Se ha actualizado %n nombre de fuente</numerusform>
-            <numerusform>Se han actualizado %n nombres de fuente</numerusform>
+            <numerusform>Se actualizó %n nombre de fuente</numerusform>
+            <numerusform>Se actualizaron %n nombres de fuente</numerusform>
         </translation>
     </message>
     <message id="missingGlyphs">
@@ -346,11 +346,11 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="noVideo">
         <source>No video</source>
-        <translation>Sin vídeo</translation>
+        <translation>Sin video</translation>
     </message>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir vídeo, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
+        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -358,7 +358,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="onboardingStep1">
         <source>1. Pick a video; the preview appears at the top.</source>
-        <translation>1. Elige un vídeo; la vista previa aparece arriba.</translation>
+        <translation>1. Elige un video; la vista previa aparece arriba.</translation>
     </message>
     <message id="onboardingStep2">
         <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
@@ -370,7 +370,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="onboardingStep4">
         <source>4. Burn into video: permanently renders the subtitles into the video. The app uses its own built-in FFmpeg engine.</source>
-        <translation>4. Incrustar en el vídeo: graba los subtítulos de forma permanente en la imagen. La aplicación usa su propio motor FFmpeg integrado.</translation>
+        <translation>4. Incrustar en el video: graba los subtítulos de forma permanente en la imagen. La aplicación usa su propio motor FFmpeg integrado.</translation>
     </message>
     <message id="onboardingTitle">
         <source>Welcome to Kolvane</source>
@@ -402,7 +402,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="pickVideoTooltip">
         <source>Choose video (Ctrl+O)</source>
-        <translation>Elegir vídeo (Ctrl+O)</translation>
+        <translation>Elegir video (Ctrl+O)</translation>
     </message>
     <message id="play">
         <source>Play</source>
@@ -447,8 +447,8 @@ o importa un archivo ASS/SRT.</translation>
     <message id="repairedTransitions" numerus="yes">
         <source>Repaired %n old transition lines</source>
         <translation>
-            <numerusform>Se ha reparado %n línea de transición antigua</numerusform>
-            <numerusform>Se han reparado %n líneas de transición antiguas</numerusform>
+            <numerusform>Se reparó %n línea de transición antigua</numerusform>
+            <numerusform>Se repararon %n líneas de transición antiguas</numerusform>
         </translation>
     </message>
     <message id="rotation">
@@ -465,7 +465,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="saveVideoDialogTitle">
         <source>Save video</source>
-        <translation>Guardar vídeo</translation>
+        <translation>Guardar video</translation>
     </message>
     <message id="scaleHorizontal">
         <source>Horizontal scale</source>
@@ -525,7 +525,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="selectVideoFirst">
         <source>Choose a video first</source>
-        <translation>Primero elige un vídeo</translation>
+        <translation>Primero elige un video</translation>
     </message>
     <message id="setEdgeTooShort">
         <source>Not changed: the subtitle would be shorter than 200 ms or end before it starts</source>
@@ -816,11 +816,11 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="videoCreated">
         <source>Video created: %1</source>
-        <translation>Vídeo creado: %1</translation>
+        <translation>Video creado: %1</translation>
     </message>
     <message id="videoNotSaved">
         <source>Video not saved (cancelled)</source>
-        <translation>Vídeo no guardado (cancelado)</translation>
+        <translation>Video no guardado (cancelado)</translation>
     </message>
     <message id="videoOpenFailed">
         <source>Couldn't open video: %1</source>

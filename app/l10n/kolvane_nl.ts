@@ -728,15 +728,15 @@ of importeer een ASS/SRT-bestand.</translation>
     </message>
     <message id="transitionExit">
         <source>Exit</source>
-        <translation>Afgang</translation>
+        <translation>Uitgang</translation>
     </message>
     <message id="transitionExitDuration">
         <source>Exit duration (ms)</source>
-        <translation>Duur afgang (ms)</translation>
+        <translation>Duur uitgang (ms)</translation>
     </message>
     <message id="transitionExitForcedFade">
         <source>A line can only slide once, so the exit is set to Fade.</source>
-        <translation>Een regel kan maar één keer schuiven, dus de afgang is ingesteld op Faden.</translation>
+        <translation>Een regel kan maar één keer schuiven, dus de uitgang is ingesteld op Faden.</translation>
     </message>
     <message id="transitionFade">
         <source>Fade</source>

@@ -507,7 +507,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     </message>
     <message id="select">
         <source>Select</source>
-        <translation>Zaznacz</translation>
+        <translation>Wybierz</translation>
     </message>
     <message id="selectAll">
         <source>Select all</source>

@@ -133,7 +133,7 @@
     </message>
     <message id="duplicateSubtitles">
         <source>Duplicate</source>
-        <translation>ทำซ้ำ</translation>
+        <translation>ทำสำเนา</translation>
     </message>
     <message id="editSubtitle">
         <source>Edit subtitle</source>

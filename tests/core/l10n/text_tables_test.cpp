@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -91,32 +92,115 @@ TEST(TextTables, EnglishTexts)
     EXPECT_EQ(en.text("noSuchKey"), QStringLiteral("noSuchKey"));
 }
 
-TEST(TextTables, LatinAmericanSpanishDiffersOnlyWhereListed)
+// Every text of a table under a key: plural keys give their singular and plural.
+QStringList textsOf(const AppLocalizations &l10n, const Key &key)
+{
+    const char *id = key.id.constData();
+    if (key.plural)
+        return {l10n.plural(id, 1), l10n.plural(id, 2)};
+    return {l10n.text(id, QStringLiteral("x"))};
+}
+
+TEST(TextTables, LatinAmericanSpanishNeverUsesTheFormsOfSpain)
 {
     const AppLocalizations es = lookupAppLocalizations(AppLocale::fromTag(u"es"));
     const AppLocalizations latam = lookupAppLocalizations(AppLocale::fromTag(u"es-419"));
-    const QSet<QByteArray> own = {"add",
-                                  "addSubtitle",
-                                  "addSubtitleTooltip",
-                                  "applyToAllSubtitlesHint",
-                                  "backgroundBoxStyleOnly",
-                                  "clearSelection",
-                                  "dropFilesHere",
-                                  "exportErrSameAsSource",
-                                  "exportOptionsTitle",
-                                  "exportVideo",
-                                  "noSubtitlesBody",
-                                  "onboardingStep2",
-                                  "presetFastHint",
-                                  "setEndToPlayhead",
-                                  "strokeReplacedByBox",
-                                  "timelineBlockHint",
-                                  "videoOpenFailed"};
+    // Spain writes "vídeo", the present perfect for a finished action, "añadir",
+    // "pulsar" and «» quotes; Latin America "video", the simple past,
+    // "agregar", "presionar" and straight quotes. One screen mixing the two
+    // reads as careless, so none of Spain's forms may leak into a text.
+    const QStringList spainOnly = {QStringLiteral("vídeo"),
+                                   QStringLiteral("ha podido"),
+                                   QStringLiteral("se ha "),
+                                   QStringLiteral("se han "),
+                                   QStringLiteral("añad"),
+                                   QStringLiteral("pulsa"),
+                                   QStringLiteral("«")};
+    const QList<Key> keys = englishKeys();
+    QStringList spain;
+    for (const Key &key : keys)
+        spain << textsOf(es, key);
+    for (const QString &form : spainOnly)
+        EXPECT_TRUE(spain.join(QLatin1Char('\n')).contains(form, Qt::CaseInsensitive))
+            << "Spain's table no longer says " << form.toStdString();
+    // The box is "caja" throughout, never "recuadro".
+    const QStringList avoided = spainOnly + QStringList{QStringLiteral("recuadro")};
+    for (const Key &key : keys) {
+        for (const QString &text : textsOf(latam, key)) {
+            for (const QString &form : avoided)
+                EXPECT_FALSE(text.contains(form, Qt::CaseInsensitive))
+                    << key.id.constData() << ": " << text.toStdString();
+        }
+    }
+    // The keys whose wording differs by region have a text of their own.
+    for (const char *id : {"add",
+                           "addSubtitle",
+                           "addSubtitleTooltip",
+                           "applyToAllSubtitlesHint",
+                           "backgroundBoxStyleOnly",
+                           "clearSelection",
+                           "dropFilesHere",
+                           "exportErrSameAsSource",
+                           "exportOptionsTitle",
+                           "exportVideo",
+                           "noSubtitlesBody",
+                           "onboardingStep2",
+                           "presetFastHint",
+                           "setEndToPlayhead",
+                           "strokeReplacedByBox",
+                           "timelineBlockHint",
+                           "videoOpenFailed"})
+        EXPECT_NE(es.text(id, QStringLiteral("x")), latam.text(id, QStringLiteral("x"))) << id;
+}
+
+// A button's name without the shortcut its tooltip adds: "Redo (Ctrl+Y)" -> "Redo".
+QString withoutShortcut(QString text)
+{
+    static const QRegularExpression shortcut(QStringLiteral("\\s*[(\uff08]Ctrl\\+[A-Z][)\uff09]$"));
+    return text.remove(shortcut);
+}
+
+TEST(TextTables, CommandsOfOneScreenHaveDistinctNames)
+{
+    for (const SupportedLocale &s : supportedLocales()) {
+        const AppLocalizations l10n = lookupAppLocalizations(s.locale);
+        const QList<std::pair<const char *, QString>> names = {
+            {"add", l10n.text("add")},
+            {"delete", l10n.text("delete")},
+            {"duplicateSubtitles", l10n.text("duplicateSubtitles")},
+            {"undo", l10n.text("undo")},
+            {"redoTooltip", withoutShortcut(l10n.text("redoTooltip"))},
+            {"clearAll", l10n.text("clearAll")},
+            {"clearSelection", l10n.text("clearSelection")},
+            {"selectAll", l10n.text("selectAll")},
+            {"splitAtPlayhead", l10n.text("splitAtPlayhead")},
+        };
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            for (qsizetype j = i + 1; j < names.size(); ++j)
+                EXPECT_NE(names[i].second.toCaseFolded(), names[j].second.toCaseFolded())
+                    << s.tableName.toStdString() << ": " << names[i].first << " and "
+                    << names[j].first;
+        }
+    }
+}
+
+// Qt takes the direction of a paragraph from its first strong letter, so an
+// Arabic text that begins with a Latin name is laid out left to right and
+// its Arabic words come out in reversed order.
+TEST(TextTables, ArabicTextsReadRightToLeftWhateverTheirArgument)
+{
+    const AppLocalizations ar = lookupAppLocalizations(AppLocale::fromTag(u"ar"));
+    // These take a number; every other argument may be a Latin name or path.
+    const QSet<QByteArray> counts
+        = {"activeCount", "selectedCount", "subtitlesHeader", "opacityPercent"};
     for (const Key &key : englishKeys()) {
         const char *id = key.id.constData();
-        const QString a = key.plural ? es.plural(id, 2) : es.text(id, QStringLiteral("x"));
-        const QString b = key.plural ? latam.plural(id, 2) : latam.text(id, QStringLiteral("x"));
-        EXPECT_EQ(a != b, own.contains(key.id)) << id;
+        const QString argument
+            = counts.contains(key.id) ? QStringLiteral("12") : QStringLiteral("Arimo");
+        const QStringList texts = key.plural ? QStringList{ar.plural(id, 1), ar.plural(id, 12)}
+                                             : QStringList{ar.text(id, argument)};
+        for (const QString &text : texts)
+            EXPECT_TRUE(text.isRightToLeft()) << id << ": " << text.toStdString();
     }
 }
 

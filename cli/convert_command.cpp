@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace kolvane::cli {
 
 namespace {
@@ -19,10 +21,15 @@ constexpr int exitFailure = 1;
 int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
 {
     QStringList paths;
-    bool turkish = false;
-    for (const QString &arg : args) {
+    SubtitleReadOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
         if (arg == QLatin1StringView("--turkish")) {
-            turkish = true;
+            options.turkish = true;
+        } else if (arg == QLatin1StringView("--encoding") && i + 1 < args.size()) {
+            options.encoding = args[++i];
+        } else if (arg.startsWith(QLatin1StringView("--encoding="))) {
+            options.encoding = arg.sliced(qsizetype(std::strlen("--encoding=")));
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             err << "kolvane-cli convert: unknown option " << arg << '\n';
             return exitUsage;
@@ -52,14 +59,18 @@ int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
     }
 
     // Without a UI there is no interface language; Turkish mode implies one.
-    const QString language = turkish ? QStringLiteral("tr") : QString();
-    const AssDocument document = readSubtitleBytes(bytes, inputPath, turkish, language);
+    options.uiLanguage = options.turkish ? QStringLiteral("tr") : QString();
+    const SubtitleReadResult read = readSubtitleBytes(bytes, inputPath, options);
+    if (!read.document) {
+        err << "kolvane-cli convert: cannot convert " << inputPath << ": " << read.error << '\n';
+        return exitFailure;
+    }
 
     // QSaveFile writes beside the target and renames at commit, so an
     // existing output is never left half-written.
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)
-        || output.write(AssGenerator::generate(document).toUtf8()) < 0 || !output.commit()) {
+        || output.write(AssGenerator::generate(*read.document).toUtf8()) < 0 || !output.commit()) {
         err << "kolvane-cli convert: cannot write " << outputPath << ": " << output.errorString()
             << '\n';
         return exitFailure;

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cstring>
-
 namespace kolvane::cli {
 
 namespace {
@@ -20,16 +18,21 @@ constexpr int exitFailure = 1;
 
 int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
 {
+    const QString encodingOption = QStringLiteral("--encoding");
     QStringList paths;
     SubtitleReadOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         if (arg == QLatin1StringView("--turkish")) {
             options.turkish = true;
-        } else if (arg == QLatin1StringView("--encoding") && i + 1 < args.size()) {
-            options.encoding = args[++i];
-        } else if (arg.startsWith(QLatin1StringView("--encoding="))) {
-            options.encoding = arg.sliced(qsizetype(std::strlen("--encoding=")));
+        } else if (arg == encodingOption || arg.startsWith(encodingOption + u'=')) {
+            // "--encoding NAME" or "--encoding=NAME"
+            options.encoding
+                = arg == encodingOption ? args.value(++i) : arg.sliced(encodingOption.size() + 1);
+            if (options.encoding.isEmpty()) {
+                err << "kolvane-cli convert: --encoding needs the name of an encoding\n";
+                return exitUsage;
+            }
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             err << "kolvane-cli convert: unknown option " << arg << '\n';
             return exitUsage;

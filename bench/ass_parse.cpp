@@ -1,12 +1,12 @@
 // Reading and writing large ASS files, measured against libass reading the
 // same bytes in the same run:
 //   decode + parse (ours) / ass_read_memory (libass)   goal <= 1.5
+//     (readSubtitleBytes: encoding check, ASS check and reader, as opening does)
 //   generate (ours)       / ass_read_memory (libass)   goal <= 1.0
 // and the heap the parsed document holds.
 
 #include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
-#include "core/ass/subtitle_text_decoder.h"
+#include "core/ass/subtitle_file.h"
 
 #include <ass/ass.h>
 
@@ -130,13 +130,15 @@ void measure(ASS_Library *library, int lines, int repeats)
     });
 
     AssDocument doc;
-    const double parse
-        = bestSeconds(repeats, [&] { doc = AssParser::parse(decodeSubtitleText(bytes)); });
+    const auto read = [&] {
+        doc = *readSubtitleBytes(bytes, QStringLiteral("bench.ass")).document;
+    };
+    const double parse = bestSeconds(repeats, read);
     doc = AssDocument();
 
     const size_t heapBefore = heapInUse();
     const long rssBefore = residentBytes();
-    doc = AssParser::parse(decodeSubtitleText(bytes));
+    read();
     const size_t heapAfter = heapInUse();
     const long rssAfter = residentBytes();
 

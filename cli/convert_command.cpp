@@ -18,11 +18,21 @@ constexpr int exitFailure = 1;
 
 int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
 {
+    const QString encodingOption = QStringLiteral("--encoding");
     QStringList paths;
-    bool turkish = false;
-    for (const QString &arg : args) {
+    SubtitleReadOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
         if (arg == QLatin1StringView("--turkish")) {
-            turkish = true;
+            options.turkish = true;
+        } else if (arg == encodingOption || arg.startsWith(encodingOption + u'=')) {
+            // "--encoding NAME" or "--encoding=NAME"
+            options.encoding
+                = arg == encodingOption ? args.value(++i) : arg.sliced(encodingOption.size() + 1);
+            if (options.encoding.isEmpty()) {
+                err << "kolvane-cli convert: --encoding needs the name of an encoding\n";
+                return exitUsage;
+            }
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             err << "kolvane-cli convert: unknown option " << arg << '\n';
             return exitUsage;
@@ -52,14 +62,18 @@ int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
     }
 
     // Without a UI there is no interface language; Turkish mode implies one.
-    const QString language = turkish ? QStringLiteral("tr") : QString();
-    const AssDocument document = readSubtitleBytes(bytes, inputPath, turkish, language);
+    options.uiLanguage = options.turkish ? QStringLiteral("tr") : QString();
+    const SubtitleReadResult read = readSubtitleBytes(bytes, inputPath, options);
+    if (!read.document) {
+        err << "kolvane-cli convert: cannot convert " << inputPath << ": " << read.error << '\n';
+        return exitFailure;
+    }
 
     // QSaveFile writes beside the target and renames at commit, so an
     // existing output is never left half-written.
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)
-        || output.write(AssGenerator::generate(document).toUtf8()) < 0 || !output.commit()) {
+        || output.write(AssGenerator::generate(*read.document).toUtf8()) < 0 || !output.commit()) {
         err << "kolvane-cli convert: cannot write " << outputPath << ": " << output.errorString()
             << '\n';
         return exitFailure;

@@ -51,8 +51,11 @@ inline QString checkSrt(const QByteArray &bytes)
 
 inline QString checkDecoder(const QByteArray &bytes)
 {
-    const QString plain = decodeSubtitleText(bytes, false);
+    const DecodedText decoded = decodeSubtitleBytes(bytes, false);
+    const QString &plain = decoded.text;
     const QString turkish = decodeSubtitleText(bytes, true);
+    if (decoded.encoding.isEmpty())
+        return QStringLiteral("no encoding named");
     if (plain.size() > bytes.size())
         return QStringLiteral("more characters than bytes");
     const bool hasMark = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")

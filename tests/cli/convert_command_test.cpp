@@ -124,6 +124,61 @@ TEST_F(ConvertCommand, FailuresLeaveTheOutputAlone)
     EXPECT_EQ(readAll(path("keep.ass")), "old contents");
 }
 
+TEST_F(ConvertCommand, RefusesFilesThatAreNoSubtitlesAndWritesNothing)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *reason;
+    } inputs[] = {
+        {"notes.txt", "Buy milk.\nCall the studio about the dub.\n", "not an ASS script"},
+        {"page.srt",
+         "<!DOCTYPE html>\n<html><body><h1>404 Not Found</h1></body></html>\n",
+         "no subtitle blocks found"},
+        {"movie.srt", "WEBVTT\n\n00:01.000 --> 00:04.000\nHello\n", "no subtitle blocks found"},
+    };
+    for (const auto &input : inputs) {
+        writeAll(path(input.name), input.bytes);
+        const CliRun run = runCli({"convert", path(input.name), path("out.ass")});
+        EXPECT_NE(run.exitCode, 0) << input.name;
+        EXPECT_TRUE(run.stdErr.contains(input.name)) << run.stdErr.toStdString();
+        EXPECT_TRUE(run.stdErr.contains(input.reason)) << run.stdErr.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.ass"))) << input.name;
+    }
+}
+
+TEST_F(ConvertCommand, FindsOrIsToldTheEncoding)
+{
+    // "Привет, мир" in windows-1251: long enough for detection when repeated.
+    const QByteArray hello = "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0";
+    const QString helloText = QStringLiteral("Привет, мир");
+    writeAll(path("long.srt"),
+             "1\n00:00:01,000 --> 00:00:02,000\n" + hello
+                 + "\n\n2\n00:00:03,000 --> "
+                   "00:00:04,000\n"
+                 + hello + " " + hello + "\n");
+    ASSERT_EQ(runCli({"convert", path("long.srt"), path("long.ass")}).exitCode, 0);
+    EXPECT_TRUE(readAll(path("long.ass")).endsWith((helloText + " " + helloText + "\n").toUtf8()));
+
+    writeAll(path("short.srt"), "1\n00:00:01,000 --> 00:00:02,000\n" + hello + "\n");
+    ASSERT_EQ(runCli({"convert", "--encoding", "windows-1251", path("short.srt"), path("s.ass")})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(readAll(path("s.ass")).endsWith((helloText + "\n").toUtf8()));
+    ASSERT_EQ(runCli({"convert", "--encoding=KOI8-R", path("short.srt"), path("k.ass")}).exitCode,
+              0);
+    EXPECT_FALSE(readAll(path("k.ass")).endsWith((helloText + "\n").toUtf8()));
+
+    const CliRun unknown
+        = runCli({"convert", "--encoding", "no-such-code", path("short.srt"), path("u.ass")});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.stdErr.contains("unknown encoding no-such-code"))
+        << unknown.stdErr.toStdString();
+    EXPECT_FALSE(QFile::exists(path("u.ass")));
+    EXPECT_NE(runCli({"convert", path("short.srt"), path("x.ass"), "--encoding"}).exitCode, 0);
+}
+
 TEST_F(ConvertCommand, ReplacesAnExistingOutput)
 {
     writeAll(path("in.ass"), "[Script Info]\nTitle: New\n");

@@ -1,5 +1,7 @@
 #include "core/ass/subtitle_text_decoder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace kolvane;
@@ -42,11 +44,81 @@ TEST(SubtitleTextDecoder, PicksTheEncodingByMarkThenUtf8ThenCodePage)
         {QByteArray("\xC0\x80"), false, u"\u00C0\u20AC"_qs},
         {QByteArray("\xF4\x90\x80\x80"), false, u"\u00F4\u0090\u20AC\u20AC"_qs},
         {QByteArray("ok\xC3"), false, u"ok\u00C3"_qs},
+        // UTF-32 by its mark; the little-endian one begins like UTF-16's.
+        {QByteArray("\xFF\xFE\x00\x00", 4), false, ""},
+        {QByteArray("\xFF\xFE\x00\x00\x41\x00\x00\x00\x00\xF6\x01\x00", 12),
+         false,
+         u"A\U0001F600"_qs},
+        {QByteArray("\x00\x00\xFE\xFF\x00\x00\x00\x41", 8), false, "A"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(decodeSubtitleText(c.bytes, c.turkish), c.text)
             << c.bytes.toHex().toStdString() << " turkish=" << c.turkish;
     }
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KOLVANE_SOURCE_DIR "/tests/core/ass/fixtures/encodings/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each file holds a few cues of real text, encoded by iconv from its UTF-8
+// twin under expected/ (make_fixtures.sh).
+TEST(SubtitleTextDecoder, ReadsTheLegacyEncodingsOfEveryInterfaceLanguage)
+{
+    const struct
+    {
+        const char *file;
+        const char *expected;
+        bool turkish;
+        const char *encoding;
+    } cases[] = {
+        {"zh_gbk.srt", "zh_gbk.srt", false, "GB18030"},
+        {"zh_big5.srt", "zh_big5.srt", false, "Big5"},
+        {"ja_sjis.srt", "ja_sjis.srt", false, "Shift_JIS"},
+        {"ko_euckr.srt", "ko_euckr.srt", false, "CP949"},
+        {"ru_1251.srt", "ru_1251.srt", false, "windows-1251"},
+        {"en_1252.srt", "en_1252.srt", false, "windows-1252"},
+        {"tr_1254.srt", "tr_1254.srt", true, "windows-1254"},
+        {"tr_1254.srt", "tr_1254.srt", false, "windows-1254"},
+        {"ar_1256.srt", "ar_1256.srt", false, "windows-1256"},
+        {"pl_88592.srt", "pl_88592.srt", false, "ISO-8859-2"},
+        {"el_utf32le.srt", "el_utf32.srt", false, "UTF-32LE"},
+        {"el_utf32be.srt", "el_utf32.srt", false, "UTF-32BE"},
+        {"fr_utf8_stray_byte.srt", "fr_utf8_stray_byte.srt", false, "UTF-8"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray bytes = fixture(QString::fromLatin1(c.file));
+        ASSERT_FALSE(bytes.isEmpty()) << c.file;
+        const QString expected
+            = QString::fromUtf8(fixture(QStringLiteral("expected/") + c.expected));
+        const DecodedText decoded = decodeSubtitleBytes(bytes, c.turkish);
+        EXPECT_EQ(decoded.text, expected) << c.file;
+        EXPECT_EQ(decoded.encoding, QLatin1StringView(c.encoding)) << c.file;
+    }
+}
+
+TEST(SubtitleTextDecoder, StrayBytesInUtf8AreReplacedOneByOne)
+{
+    const QByteArray utf8 = QStringLiteral("Привет, как дела? Всё хорошо.").toUtf8();
+    const DecodedText oneStray = decodeSubtitleBytes(utf8 + "\x92" + utf8);
+    EXPECT_EQ(oneStray.encoding, kUtf8EncodingName);
+    EXPECT_EQ(oneStray.text, QString::fromUtf8(utf8) + u'\uFFFD' + QString::fromUtf8(utf8));
+    // As many bad bytes as good sequences is no longer UTF-8 with a blemish.
+    EXPECT_EQ(decodeSubtitleBytes("\xC3\xA9\xE9 \xC3\xA9\xE9").encoding, "windows-1252");
+}
+
+TEST(SubtitleTextDecoder, DecodesInANamedEncoding)
+{
+    const QByteArray cp1251 = fixture("ru_1251.srt");
+    const std::optional<DecodedText> forced = decodeSubtitleBytesAs(cp1251, "windows-1251");
+    ASSERT_TRUE(forced);
+    EXPECT_EQ(forced->text, QString::fromUtf8(fixture("expected/ru_1251.srt")));
+    EXPECT_EQ(forced->encoding, "windows-1251");
+    EXPECT_EQ(decodeSubtitleBytesAs(QByteArray("\xC0"), "KOI8-R")->text, u"\u044E"_qs);
+    EXPECT_FALSE(decodeSubtitleBytesAs(cp1251, "no-such-encoding"));
+    EXPECT_FALSE(decodeSubtitleBytesAs(cp1251, ""));
 }
 
 } // namespace

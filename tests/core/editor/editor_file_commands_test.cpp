@@ -118,6 +118,40 @@ TEST_F(EditorFiles, ImportChoosesTheReaderByExtensionAndUndoes)
     EXPECT_EQ(idsOf(doc()), demo);
 }
 
+QByteArray encodingFixture(const char *name)
+{
+    QFile file(QStringLiteral(KOLVANE_SOURCE_DIR "/tests/core/ass/fixtures/encodings/")
+               + QLatin1StringView(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
+{
+    const QString gbk = write("chinese.srt", encodingFixture("zh_gbk.srt"));
+    const QString utf8 = write("plain.srt", kSrt);
+    dialogs.subtitle = gbk;
+    editor->importAss();
+    EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030)");
+    EXPECT_EQ(doc().events()[0].text(), QStringLiteral("我们明天早上八点在火车站见面。"));
+
+    editor->setStatus("before");
+    dialogs.subtitle = utf8;
+    editor->importAss();
+    EXPECT_EQ(editor->state().statusMessage, "before"); // UTF-8 is not worth a word
+
+    editor->openDroppedFiles({gbk, utf8});
+    EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030), plain.srt");
+}
+
+TEST_F(EditorFiles, OpensScriptsWhoseHeadersTheReaderAccepts)
+{
+    const QString spaced = write("spaced.ass",
+                                 "[ script info ]\nTitle: t\n\n[ EVENTS ]\n"
+                                 "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Spaced\n");
+    ASSERT_TRUE(editor->importSubtitleFile(spaced));
+    EXPECT_EQ(doc().events()[0].text(), "Spaced");
+}
+
 class TurkishTexts final : public EditorTexts
 {
 public:

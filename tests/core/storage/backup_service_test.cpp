@@ -137,6 +137,33 @@ TEST_F(Backup, StoredTextThatIsNotAssLeavesTheDemo)
     }
 }
 
+TEST_F(Backup, RestoresWhatOpeningTheSameTextAsAFileWould)
+{
+    const QString line = "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Kept\n";
+    const struct
+    {
+        QString stored;
+        bool restored;
+    } cases[] = {
+        {"[ events ]\n" + line, true},
+        {"  [SCRIPT INFO]  \nTitle: t\n[ Events ]\n" + line, true},
+        {"A note about [Events]\n" + line, false},
+    };
+    for (const auto &c : cases) {
+        {
+            auto box = BoxDatabase(folder.path()).open("kolvane_backup");
+            ASSERT_TRUE(box->put("document_ass", c.stored));
+        }
+        Session session(folder.path(), timers);
+        if (c.restored) {
+            ASSERT_EQ(session.doc().events().size(), 1) << c.stored.toStdString();
+            EXPECT_EQ(session.doc().events()[0].text(), "Kept");
+        } else {
+            EXPECT_EQ(session.doc().events().size(), 3) << c.stored.toStdString(); // the demo
+        }
+    }
+}
+
 TEST_F(Backup, RestoreRunsTheRepairsAfterOpening)
 {
     QString legacy

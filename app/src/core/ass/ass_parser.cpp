@@ -22,6 +22,14 @@ Section sectionOf(QStringView name)
     return Section::foreign;
 }
 
+// The name inside a "[...]" header line, or nothing for any other line.
+std::optional<QStringView> sectionHeader(QStringView line)
+{
+    if (line.size() < 2 || line.front() != u'[' || line.back() != u']')
+        return std::nullopt;
+    return assTrimmed(line.sliced(1, line.size() - 2));
+}
+
 bool startsWithNoCase(QStringView line, QStringView prefix)
 {
     return line.startsWith(prefix, Qt::CaseInsensitive);
@@ -177,6 +185,18 @@ void dropTrailingEmptyLines(QStringList &lines)
 
 } // namespace
 
+bool AssParser::looksLikeAss(QStringView text)
+{
+    LineReader reader(text);
+    QStringView line;
+    while (reader.next(line)) {
+        const std::optional<QStringView> header = sectionHeader(assTrimmed(line));
+        if (header && sectionOf(*header) != Section::foreign)
+            return true;
+    }
+    return false;
+}
+
 AssDocument AssParser::parse(QStringView text)
 {
     auto info = std::make_shared<AssScriptInfo>();
@@ -191,10 +211,10 @@ AssDocument AssParser::parse(QStringView text)
     QStringView raw;
     while (reader.next(raw)) {
         const QStringView line = assTrimmed(raw);
-        if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
+        if (const std::optional<QStringView> header = sectionHeader(line)) {
             if (section == Section::foreign)
                 dropTrailingEmptyLines(rawSections.last().lines);
-            section = sectionOf(assTrimmed(line.sliced(1, line.size() - 2)));
+            section = sectionOf(*header);
             if (section == Section::foreign)
                 rawSections.append({line.toString(), {}});
             continue;

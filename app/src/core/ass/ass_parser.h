@@ -11,6 +11,9 @@ class AssParser
 {
 public:
     [[nodiscard]] static AssDocument parse(QStringView text);
+    // Whether the text is a script at all: parse reads anything, so a file
+    // with none of the sections it knows is to be refused before reading.
+    [[nodiscard]] static bool looksLikeAss(QStringView text);
 };
 
 } // namespace kolvane

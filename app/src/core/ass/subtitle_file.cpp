@@ -6,20 +6,47 @@
 
 namespace kolvane {
 
+namespace {
+
+std::optional<DecodedText> decode(QByteArrayView bytes, const SubtitleReadOptions &options)
+{
+    if (options.encoding.isEmpty())
+        return decodeSubtitleBytes(bytes, options.turkish);
+    return decodeSubtitleBytesAs(bytes, options.encoding);
+}
+
+SubtitleReadResult refused(const QString &error, const QString &encoding = {})
+{
+    return {.document = std::nullopt, .error = error, .encoding = encoding};
+}
+
+} // namespace
+
 bool isSrtFileName(const QString &fileName)
 {
     return fileName.toLower().endsWith(QLatin1StringView(".srt"));
 }
 
-AssDocument readSubtitleBytes(QByteArrayView bytes,
-                              const QString &fileName,
-                              bool turkish,
-                              const QString &uiLanguage)
+SubtitleReadResult
+readSubtitleBytes(QByteArrayView bytes, const QString &fileName, const SubtitleReadOptions &options)
 {
-    const QString text = decodeSubtitleText(bytes, turkish);
-    if (isSrtFileName(fileName))
-        return srtToAss(text, uiLanguage);
-    return AssParser::parse(text);
+    const std::optional<DecodedText> decoded = decode(bytes, options);
+    if (!decoded)
+        return refused(QStringLiteral("unknown encoding ") + options.encoding);
+    if (isSrtFileName(fileName)) {
+        AssDocument document = srtToAss(decoded->text, options.uiLanguage);
+        if (document.events().isEmpty())
+            return refused(QStringLiteral("no subtitle blocks found (not a SubRip file)"),
+                           decoded->encoding);
+        return {.document = std::move(document), .error = {}, .encoding = decoded->encoding};
+    }
+    if (!AssParser::looksLikeAss(decoded->text))
+        return refused(
+            QStringLiteral("not an ASS script (no [Script Info], [V4+ Styles] or [Events] "
+                           "section)"),
+            decoded->encoding);
+    return {
+        .document = AssParser::parse(decoded->text), .error = {}, .encoding = decoded->encoding};
 }
 
 } // namespace kolvane

@@ -1,10 +1,16 @@
 #include "core/ass/subtitle_text_decoder.h"
 
+#include "core/ass/encoding_detection.h"
+
 #include <QStringDecoder>
 
 namespace kolvane {
 
 namespace {
+
+// A second mark after the first is text, not a mark: keep it as U+FEFF.
+constexpr auto kKeepLaterMarks
+    = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
 {
@@ -76,26 +82,97 @@ bool startsWith(QByteArrayView bytes, std::initializer_list<uchar> prefix)
     return true;
 }
 
+DecodedText windows(QByteArrayView bytes, bool turkish)
+{
+    return {decodeWindows(bytes, turkish),
+            turkish ? QStringLiteral("windows-1254") : QStringLiteral("windows-1252")};
+}
+
+DecodedText lenientUtf8(QByteArrayView bytes)
+{
+    QStringDecoder lenient(QStringConverter::Utf8, kKeepLaterMarks);
+    return {lenient.decode(bytes), kUtf8EncodingName};
+}
+
+DecodedText utf32(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, kKeepLaterMarks);
+    return {decoder.decode(bytes),
+            encoding == QStringConverter::Utf32LE ? QStringLiteral("UTF-32LE")
+                                                  : QStringLiteral("UTF-32BE")};
+}
+
+std::optional<DecodedText> decodeWith(QByteArrayView bytes, const QByteArray &name)
+{
+    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder.decode(bytes);
+    // The system's converters do not all have a canonical name to give back.
+    const char *canonical = decoder.name();
+    return DecodedText{std::move(text),
+                       canonical ? QString::fromLatin1(canonical) : QString::fromLatin1(name)};
+}
+
+// ISO-8859-1 and -15 answers are taken as windows-1252, as browsers do: in
+// real files 0x80-0x9F are its quotes and dashes, not control characters.
+bool isWesternCharset(const QByteArray &charset)
+{
+    return charset == "WINDOWS-1252" || charset == "ISO-8859-1" || charset == "ISO-8859-15";
+}
+
+bool isTurkishCharset(const QByteArray &charset)
+{
+    return charset == "WINDOWS-1254" || charset == "ISO-8859-9";
+}
+
+DecodedText decodeLegacy(QByteArrayView bytes, bool turkish)
+{
+    const Utf8Scan scan = scanUtf8(bytes);
+    if (isMostlyUtf8(scan))
+        return lenientUtf8(bytes);
+    const QByteArray charset = guessLegacyCharset(bytes, scan);
+    if (charset == "UTF-8")
+        return lenientUtf8(bytes);
+    if (isTurkishCharset(charset))
+        return windows(bytes, true);
+    if (charset.isEmpty() || isWesternCharset(charset))
+        return windows(bytes, turkish);
+    // uchardet's Korean answer is the Windows superset of EUC-KR.
+    const QByteArray converter = charset == "UHC" ? QByteArray("CP949") : charset;
+    if (std::optional<DecodedText> decoded = decodeWith(bytes, converter))
+        return std::move(*decoded);
+    return windows(bytes, turkish);
+}
+
 } // namespace
 
-QString decodeSubtitleText(QByteArrayView bytes, bool turkish)
+DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish)
 {
-    // A second mark after the first is text, not a mark: keep it as U+FEFF.
-    constexpr auto keepBom
-        = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        QStringDecoder lenient(QStringConverter::Utf8, keepBom);
-        return lenient.decode(bytes.sliced(3));
-    }
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return lenientUtf8(bytes.sliced(3));
+    // Before UTF-16: the UTF-32 little-endian mark begins with FF FE too.
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
+        return utf32(bytes.sliced(4), QStringConverter::Utf32LE);
+    if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        return utf32(bytes.sliced(4), QStringConverter::Utf32BE);
     if (startsWith(bytes, {0xFF, 0xFE}))
-        return decodeUtf16(bytes.sliced(2), true);
+        return {decodeUtf16(bytes.sliced(2), true), QStringLiteral("UTF-16LE")};
     if (startsWith(bytes, {0xFE, 0xFF}))
-        return decodeUtf16(bytes.sliced(2), false);
-    QStringDecoder strict(QStringConverter::Utf8, keepBom);
+        return {decodeUtf16(bytes.sliced(2), false), QStringLiteral("UTF-16BE")};
+    // Most files are UTF-8: they never reach the detector.
+    QStringDecoder strict(QStringConverter::Utf8, kKeepLaterMarks);
     QString text = strict.decode(bytes);
     if (!strict.hasError())
-        return text;
-    return decodeWindows(bytes, turkish);
+        return {std::move(text), kUtf8EncodingName};
+    return decodeLegacy(bytes, turkish);
+}
+
+std::optional<DecodedText> decodeSubtitleBytesAs(QByteArrayView bytes, const QString &encoding)
+{
+    if (encoding.isEmpty())
+        return std::nullopt;
+    return decodeWith(bytes, encoding.toLatin1());
 }
 
 } // namespace kolvane

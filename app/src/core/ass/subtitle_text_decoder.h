@@ -3,11 +3,35 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace kolvane {
 
-// Turns a subtitle file's bytes into text: a byte-order mark first, then strict
-// UTF-8, else windows-1252 (with the Turkish letters of windows-1254 when
-// `turkish` is set). Never fails.
-[[nodiscard]] QString decodeSubtitleText(QByteArrayView bytes, bool turkish = false);
+// Text decoded from a subtitle file, with the name of the encoding it was
+// read in ("UTF-8", "UTF-16LE", "Shift_JIS", "windows-1252" ...).
+struct DecodedText
+{
+    QString text;
+    QString encoding;
+};
+
+inline constexpr QLatin1StringView kUtf8EncodingName{"UTF-8"};
+
+// Turns a subtitle file's bytes into text: a byte-order mark first (UTF-8,
+// UTF-16 or UTF-32), then strict UTF-8, then UTF-8 with a few stray bytes
+// replaced, then the legacy encoding the bytes look like. What looks like
+// nothing in particular is windows-1252, with the Turkish letters of
+// windows-1254 when `turkish` is set. Never fails.
+[[nodiscard]] DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish = false);
+
+[[nodiscard]] inline QString decodeSubtitleText(QByteArrayView bytes, bool turkish = false)
+{
+    return decodeSubtitleBytes(bytes, turkish).text;
+}
+
+// The bytes read in the named encoding (any name the system's converters
+// know), malformed sequences replaced; nothing when the name is unknown.
+[[nodiscard]] std::optional<DecodedText> decodeSubtitleBytesAs(QByteArrayView bytes,
+                                                               const QString &encoding);
 
 } // namespace kolvane

@@ -175,7 +175,10 @@ private:
     void stopPlayTimer();
     void onPlayTick();
     [[nodiscard]] QHash<QString, QString> legacyAliases();
-    [[nodiscard]] QString openDropped(const QString &path, bool *opened);
+    // The error, if any; `openedName` is set to what the status shows for a file that opened.
+    [[nodiscard]] QString openDropped(const QString &path, std::optional<QString> *openedName);
+    // The name to show for the opened file, or nothing (with the reason in `error`).
+    [[nodiscard]] std::optional<QString> importSubtitle(const QString &path, QString *error);
     [[nodiscard]] AssDocument withEvents(QList<AssEvent> events) const;
     // The texts of the two halves of `line` split at `at`: the entrance stays
     // on the first, the exit on the second.

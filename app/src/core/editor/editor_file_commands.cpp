@@ -2,10 +2,8 @@
 #include "core/editor/editor_controller.h"
 
 #include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
-#include "core/ass/srt_converter.h"
+#include "core/ass/subtitle_file.h"
 #include "core/ass/subtitle_text_decoder.h"
-#include "core/editor/ass_text_sniff.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +57,11 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 
 bool EditorController::importSubtitleFile(const QString &path, QString *error)
 {
+    return importSubtitle(path, error).has_value();
+}
+
+std::optional<QString> EditorController::importSubtitle(const QString &path, QString *error)
+{
     QString reason;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -66,28 +69,33 @@ bool EditorController::importSubtitleFile(const QString &path, QString *error)
     const QByteArray bytes = reason.isEmpty() ? file.readAll() : QByteArray();
     if (reason.isEmpty() && file.error() != QFileDevice::NoError)
         reason = file.errorString();
-    std::optional<AssDocument> document;
+    SubtitleReadResult read;
     if (reason.isEmpty()) {
-        const bool turkish = m_texts->localeName().startsWith(QLatin1String("tr"));
-        const QString text = decodeSubtitleText(bytes, turkish);
-        if (path.toLower().endsWith(QLatin1String(".srt"))) {
-            document = srtToAss(text, uiLanguage());
-            if (document->events().isEmpty())
-                reason = QStringLiteral("no subtitle blocks found");
-        } else if (looksLikeAssText(text)) {
-            document = AssParser::parse(text);
-        } else {
-            reason = QStringLiteral("not an ASS script");
-        }
+        const SubtitleReadOptions options{
+            .turkish = m_texts->localeName().startsWith(QLatin1String("tr")),
+            .uiLanguage = uiLanguage(),
+        };
+        read = readSubtitleBytes(bytes, path, options);
+        reason = read.error;
     }
-    if (!reason.isEmpty()) {
+    if (!read.document) {
         if (error)
             *error = reason;
-        return false;
+        return std::nullopt;
     }
-    loadDocument(*document);
-    repairAfterOpen();
-    return true;
+    // A file in a legacy encoding says which one was used: when it guessed
+    // wrong, the user sees why the text looks garbled.
+    const bool utf8 = read.encoding == kUtf8EncodingName;
+    const QString name
+        = utf8 ? baseNameOf(path) : QStringLiteral("%1 (%2)").arg(baseNameOf(path), read.encoding);
+    std::optional<QString> status;
+    if (!utf8)
+        status = m_texts->text("filesOpened", name);
+    commit(*read.document,
+           QStringLiteral("import"),
+           {.selectedIds = QStringList{}, .statusMessage = status});
+    repairAfterOpen(status);
+    return name;
 }
 
 void EditorController::loadDocument(const AssDocument &document)
@@ -109,20 +117,20 @@ void EditorController::importAss()
     }
 }
 
-QString EditorController::openDropped(const QString &path, bool *opened)
+QString EditorController::openDropped(const QString &path, std::optional<QString> *openedName)
 {
     const QString extension = extensionOf(path);
-    *opened = false;
     if (kVideoExtensions.contains(extension)) {
         setVideoPath(path);
-        *opened = true;
+        *openedName = baseNameOf(path);
     } else if (extension == QLatin1String(".ass") || extension == QLatin1String(".srt")) {
         QString error;
-        *opened = importSubtitleFile(path, &error);
-        if (!*opened)
+        *openedName = importSubtitle(path, &error);
+        if (!*openedName)
             return error;
     } else if (extension == QLatin1String(".ttf") || extension == QLatin1String(".otf")) {
-        *opened = m_services.fontImporter && m_services.fontImporter->importFontFile(path);
+        if (m_services.fontImporter && m_services.fontImporter->importFontFile(path))
+            *openedName = baseNameOf(path);
     }
     return {};
 }
@@ -132,16 +140,20 @@ void EditorController::openDroppedFiles(const QStringList &paths)
     QStringList opened;
     QStringList unsupported;
     for (const QString &path : paths) {
-        bool ok = false;
+        std::optional<QString> openedName;
         QString error;
         try {
-            error = openDropped(path, &ok);
+            error = openDropped(path, &openedName);
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
+            openedName.reset();
         }
         if (!error.isEmpty())
             qCWarning(logEditor).noquote() << "drop failed for" << path + ":" << error;
-        (ok ? opened : unsupported).append(baseNameOf(path));
+        if (openedName)
+            opened.append(*openedName);
+        else
+            unsupported.append(baseNameOf(path));
     }
     QStringList parts;
     if (!opened.isEmpty())

@@ -1,8 +1,7 @@
 #include "core/storage/backup_service.h"
 
 #include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
-#include "core/editor/ass_text_sniff.h"
+#include "core/ass/subtitle_file.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -10,6 +9,13 @@
 Q_LOGGING_CATEGORY(logBackup, "kolvane.backup")
 
 namespace kolvane {
+
+namespace {
+
+// The stored document is read as if it were a file of this name.
+const QString kBackupFileName = QStringLiteral("autosave.ass");
+
+} // namespace
 
 BackupService::BackupService(std::shared_ptr<BoxDatabase> boxes, Timers &timers, QObject *parent)
     : QObject(parent)
@@ -110,9 +116,11 @@ std::optional<AssDocument> BackupService::restore() const
     if (!m_box)
         return std::nullopt;
     const std::optional<QString> text = m_box->get(kDocumentKey);
-    if (!text || text->trimmed().isEmpty() || !looksLikeAssText(*text))
+    if (!text)
         return std::nullopt;
-    return AssParser::parse(*text);
+    // Through the same reader as an opened file, so the autosave accepts
+    // exactly what opening would.
+    return readSubtitleBytes(text->toUtf8(), kBackupFileName).document;
 }
 
 std::optional<QString> BackupService::restoreVideoPath() const

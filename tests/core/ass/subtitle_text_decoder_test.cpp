@@ -99,6 +99,26 @@ TEST(SubtitleTextDecoder, ReadsTheLegacyEncodingsOfEveryInterfaceLanguage)
     }
 }
 
+// Notepad and some converters save UTF-16 without a mark; mostly-ASCII text
+// then looks like valid UTF-8 with a NUL between all letters.
+TEST(SubtitleTextDecoder, FindsUtf16WithoutAMarkByItsZeroBytes)
+{
+    const QString text = u"1\r\n00:00:01,000 --> 00:00:02,000\r\nH\u00E9llo \u4E16\u754C\r\n"_qs;
+    const QByteArray little(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QByteArray big = little;
+    for (qsizetype i = 0; i + 1 < big.size(); i += 2)
+        std::swap(big[i], big[i + 1]);
+    const DecodedText fromLittle = decodeSubtitleBytes(little, false);
+    const DecodedText fromBig = decodeSubtitleBytes(big, false);
+    EXPECT_EQ(fromLittle.text, text);
+    EXPECT_EQ(fromLittle.encoding, QStringLiteral("UTF-16LE"));
+    EXPECT_EQ(fromBig.text, text);
+    EXPECT_EQ(fromBig.encoding, QStringLiteral("UTF-16BE"));
+    // A few NULs in UTF-8 text are not enough.
+    const QByteArray strayNuls("1\r\n00:00:01,000 --> 00:00:02,000\r\nab\0cd\0ef\r\n", 44);
+    EXPECT_EQ(decodeSubtitleBytes(strayNuls, false).encoding, QStringLiteral("UTF-8"));
+}
+
 TEST(SubtitleTextDecoder, StrayBytesInUtf8AreReplacedOneByOne)
 {
     const QByteArray utf8 = QStringLiteral("Привет, как дела? Всё хорошо.").toUtf8();

@@ -126,6 +126,29 @@ bool isTurkishCharset(const QByteArray &charset)
     return charset == "WINDOWS-1254" || charset == "ISO-8859-9";
 }
 
+// UTF-16 saved without a mark: text files hold no NUL bytes, so NULs on one
+// side of the byte pairs give it away (mostly-ASCII UTF-16 would otherwise
+// pass as valid UTF-8 with a NUL between all letters). Looks at a prefix only.
+std::optional<bool> unmarkedUtf16IsLittleEndian(QByteArrayView bytes)
+{
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 4096) / 2;
+    // Too short to tell from a stray NUL.
+    if (pairs < 16)
+        return std::nullopt;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenZeros += bytes[2 * i] == 0;
+        oddZeros += bytes[2 * i + 1] == 0;
+    }
+    // Latin text in UTF-16 has a NUL in nearly every pair; demand a third.
+    if (oddZeros * 3 >= pairs && evenZeros * 20 < oddZeros)
+        return true;
+    if (evenZeros * 3 >= pairs && oddZeros * 20 < evenZeros)
+        return false;
+    return std::nullopt;
+}
+
 DecodedText decodeLegacy(QByteArrayView bytes, bool turkish)
 {
     const Utf8Scan scan = scanUtf8(bytes);
@@ -160,6 +183,9 @@ DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish)
         return {decodeUtf16(bytes.sliced(2), true), QStringLiteral("UTF-16LE")};
     if (startsWith(bytes, {0xFE, 0xFF}))
         return {decodeUtf16(bytes.sliced(2), false), QStringLiteral("UTF-16BE")};
+    if (const std::optional<bool> little = unmarkedUtf16IsLittleEndian(bytes))
+        return {decodeUtf16(bytes, *little),
+                *little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE")};
     // Most files are UTF-8: they never reach the detector.
     QStringDecoder strict(QStringConverter::Utf8, kKeepLaterMarks);
     QString text = strict.decode(bytes);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <random>
 
 namespace kolvane {
@@ -78,18 +77,17 @@ void appendTwoDigits(QString &out, quint64 v)
 
 void appendAssTime(QString &out, AssTime time)
 {
-    const qint64 ms = time.count();
-    // Through unsigned so that the most negative value has a magnitude too.
-    quint64 abs = ms < 0 ? quint64(0) - quint64(ms) : quint64(ms);
-    if (ms < 0)
-        out.append(u'-');
-    appendAssInt(out, qint64(abs / msPerHour));
+    // A sign would belong to the hours alone when read back ("-0:00:01.50" is
+    // +1.5 s to the renderer), and nothing shows before zero anyway: a time
+    // below zero is written as zero, which renders the same.
+    const quint64 ms = quint64(std::max<qint64>(time.count(), 0));
+    appendAssInt(out, qint64(ms / msPerHour));
     out.append(u':');
-    appendTwoDigits(out, (abs % msPerHour) / msPerMinute);
+    appendTwoDigits(out, (ms % msPerHour) / msPerMinute);
     out.append(u':');
-    appendTwoDigits(out, (abs % msPerMinute) / 1000);
+    appendTwoDigits(out, (ms % msPerMinute) / 1000);
     out.append(u'.');
-    appendTwoDigits(out, (abs % 1000) / 10);
+    appendTwoDigits(out, (ms % 1000) / 10);
 }
 
 int hexValue(char16_t c)
@@ -109,17 +107,9 @@ constexpr ArgbColor white = ArgbColor::fromArgb(0xFFFFFFFF);
 
 AssTime parseAssTime(QStringView text)
 {
-    const QStringView trimmed = assTrimmed(text);
-    // A leading minus negates the whole time, so that every time the writer
-    // produces ("-0:00:01.50") reads back as itself.
-    if (trimmed.startsWith(u'-') && trimmed.contains(u':')) {
-        const QStringView rest = trimmed.sliced(1);
-        if (rest.startsWith(u'-') || rest.startsWith(u'+'))
-            return AssTime(0);
-        const auto ms = readTimeParts(rest);
-        return AssTime(ms && *ms != std::numeric_limits<qint64>::min() ? -*ms : 0);
-    }
-    const auto ms = readTimeParts(trimmed);
+    // Each field keeps its own sign, as the renderer reads them: "-0:00:01.50"
+    // is 1.5 s and "-1:30:00.00" is half an hour before zero.
+    const auto ms = readTimeParts(assTrimmed(text));
     return AssTime(ms.value_or(0));
 }
 

@@ -6,7 +6,7 @@ namespace kolvane {
 
 namespace {
 
-enum class Section { none, scriptInfo, styles, events, foreign };
+enum class Section { none, scriptInfo, styles, events, embedded, foreign };
 
 Section sectionOf(QStringView name)
 {
@@ -19,7 +19,36 @@ Section sectionOf(QStringView name)
         return Section::styles;
     if (is(u"events"))
         return Section::events;
+    if (is(u"fonts") || is(u"graphics"))
+        return Section::embedded;
     return Section::foreign;
+}
+
+// Uuencoded data uses the characters 33 to 96 only, so one line in a few
+// thousand of an embedded font starts with "[" and ends with "]".
+bool isUuencodedData(QStringView line)
+{
+    for (QChar c : line) {
+        if (c.unicode() < 33 || c.unicode() > 96)
+            return false;
+    }
+    return true;
+}
+
+// Inside [Fonts] and [Graphics] a bracketed line of data characters is data,
+// unless it names a section this reader knows ("[EVENTS]" is such a line).
+bool startsSection(QStringView line, Section current)
+{
+    if (line.size() < 2 || line.front() != u'[' || line.back() != u']')
+        return false;
+    return current != Section::embedded || !isUuencodedData(line)
+           || sectionOf(assTrimmed(line.sliced(1, line.size() - 2))) != Section::foreign;
+}
+
+// Sections this reader does not understand are kept line for line.
+bool isKept(Section section)
+{
+    return section == Section::embedded || section == Section::foreign;
 }
 
 bool startsWithNoCase(QStringView line, QStringView prefix)
@@ -191,15 +220,15 @@ AssDocument AssParser::parse(QStringView text)
     QStringView raw;
     while (reader.next(raw)) {
         const QStringView line = assTrimmed(raw);
-        if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
-            if (section == Section::foreign)
+        if (startsSection(line, section)) {
+            if (isKept(section))
                 dropTrailingEmptyLines(rawSections.last().lines);
             section = sectionOf(assTrimmed(line.sliced(1, line.size() - 2)));
-            if (section == Section::foreign)
+            if (isKept(section))
                 rawSections.append({line.toString(), {}});
             continue;
         }
-        if (section == Section::foreign) {
+        if (isKept(section)) {
             // Embedded fonts and pictures are uuencoded: keep every byte.
             rawSections.last().lines.append(raw.toString());
             continue;
@@ -221,11 +250,12 @@ AssDocument AssParser::parse(QStringView text)
                 events.append(readEventLine(line, true, styleNames));
             break;
         case Section::none:
+        case Section::embedded:
         case Section::foreign:
             break;
         }
     }
-    if (section == Section::foreign)
+    if (isKept(section))
         dropTrailingEmptyLines(rawSections.last().lines);
 
     sortEventsByStart(events);

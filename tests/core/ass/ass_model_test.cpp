@@ -37,6 +37,11 @@ TEST(AssTime, ReadsTheFormsFilesUse)
         {u"-0:30:00.00", 1'800'000},
         {u"+1:00:00.00", 3'600'000},
         {u"0:-1:30.00", -30'000},
+        // The hundredths are a field of their own too, never negative.
+        {u"0:00:-1.50", -500},
+        {u"0:00:-0.50", 500},
+        {u"0:01:-1.50", 59'500},
+        {u"0:00:-.50", 0},
         {u"--1:00:00.00", 0},
         {u"0:00:00.0005", 1}, // halves round away from zero
         {u"", 0},

@@ -28,6 +28,26 @@ std::optional<qint64> secondsToMs(QStringView text)
     return qint64(std::llround(ms));
 }
 
+// The seconds field of an H:MM:SS.cc time. The renderer reads the whole
+// seconds and the hundredths as two numbers, so a minus reaches the whole
+// seconds only: "-1.50" is -0.5 s and "-0.50" is +0.5 s.
+std::optional<qint64> fieldSecondsToMs(QStringView text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const bool digitsAfterPoint = point >= 0 && point + 1 < text.size()
+                                  && std::all_of(text.begin() + point + 1, text.end(), [](QChar c) {
+                                         return c >= u'0' && c <= u'9';
+                                     });
+    if (!text.startsWith(u'-') || !digitsAfterPoint)
+        return secondsToMs(text);
+    const auto whole = readAssInt64(text.first(point));
+    const auto fraction = secondsToMs(QStringLiteral("0").append(text.sliced(point)));
+    qint64 ms = 0;
+    if (!whole || !fraction || __builtin_mul_overflow(*whole, qint64(1000), &ms))
+        return std::nullopt;
+    return ms + *fraction;
+}
+
 std::optional<qint64> combine(qint64 hours, qint64 minutes, qint64 ms)
 {
     qint64 h = 0;
@@ -63,7 +83,7 @@ std::optional<qint64> readTimeParts(QStringView trimmed)
     if (second >= 0)
         hours = readAssInt64(assTrimmed(hoursText));
     const auto minutes = readAssInt64(assTrimmed(minutesText));
-    const auto ms = secondsToMs(assTrimmed(secondsText));
+    const auto ms = fieldSecondsToMs(assTrimmed(secondsText));
     if (!hours || !minutes || !ms)
         return std::nullopt;
     return combine(*hours, *minutes, *ms);

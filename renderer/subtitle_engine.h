@@ -1,5 +1,23 @@
 #pragma once
 
+// The program's threads, and what each may touch:
+// - UI thread: every widget, every state holder (editor, history, fonts,
+//   preferences), every timer; the native static queries (kvl_query_file,
+//   kvl_invalidate_dir). Other threads reach the state only by posting to it.
+// - "subtitle-render" (this engine's worker): its two native contexts and the
+//   messages it is sent; it reads no shared state and answers by queued signals
+//   carrying the pixels.
+// - autosave writer (BackupService's single-thread pool): the immutable
+//   document it was handed and the backup box, which the UI thread reads only
+//   while the writer is idle.
+// To come:
+// - video playback: libmpv runs its own threads; its events are posted to the
+//   UI thread and nothing else is touched from them.
+// - export: ffmpeg runs as a child process; its output is read on the UI
+//   thread, so the export needs no thread of its own.
+// - font scans: one short QtConcurrent task per scan with its own native
+//   context and the font files; the result comes back to the UI thread.
+
 #include "renderer/subtitle_frame.h"
 
 #include <QFuture>

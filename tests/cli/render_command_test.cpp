@@ -1,5 +1,8 @@
 // kolvane-cli render, run as a separate process with its user folders in a
 // temporary place.
+#include "core/ass/ass_generator.h"
+#include "core/ass/ass_parser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -159,6 +162,55 @@ TEST_F(RenderCommandTest, RefusesBadInputWithOneClearLine)
         EXPECT_EQ(run.stdErr.count(QLatin1Char('\n')), 1) << run.stdErr.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out)) << "no output written on failure";
+}
+
+// A sign belongs to the hours alone, for the renderer as for the reader:
+// "-0:00:01.50" is 1.5 s and "-1:00:00.00" an hour before zero. The model,
+// the written file and the frames of both texts must agree.
+TEST_F(RenderCommandTest, SignedTimesMeanWhatTheRendererShows)
+{
+    using namespace kolvane;
+    struct Row
+    {
+        const char *start;
+        qint64 modelMs;
+        const char *writtenStart;
+        bool drawnAt1s;
+    };
+    const Row rows[] = {
+        {"-0:00:01.50", 1500, "0:00:01.50", false},
+        {"-1:00:00.00", -3'600'000, "0:00:00.00", true},
+    };
+    for (const Row &row : rows) {
+        QByteArray source(kDocument);
+        source.replace("0:00:01.00,0:00:03.50", QByteArray(row.start) + ",0:00:03.00");
+        const AssDocument document = AssParser::parse(QString::fromUtf8(source));
+        ASSERT_EQ(document.events().size(), 1);
+        EXPECT_EQ(document.events()[0].start().count(), row.modelMs) << row.start;
+        const QString written = AssGenerator::generate(document);
+        EXPECT_TRUE(written.contains(
+            QStringLiteral("Dialogue: 0,%1,0:00:03.00,").arg(QLatin1String(row.writtenStart))))
+            << written.toStdString();
+
+        for (const QByteArray &text : {source, written.toUtf8()}) {
+            QFile file(path(QStringLiteral("signed.ass")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+            file.close();
+            for (const auto &[time, drawn] :
+                 {std::pair{"1.0", row.drawnAt1s}, std::pair{"2.0", true}}) {
+                const QString out = path(QStringLiteral("signed.png"));
+                const Run run
+                    = runCli({file.fileName(), "--time", time, "--size", "320x180", "-o", out});
+                ASSERT_EQ(run.exitCode, 0) << run.stdErr.toStdString();
+                QImage blank(320, 180, QImage::Format_RGBA8888_Premultiplied);
+                blank.fill(Qt::transparent);
+                EXPECT_EQ(differingPixels(QImage(out), blank) > 0, drawn)
+                    << "at " << time << " s of\n"
+                    << text.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

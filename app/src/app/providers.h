@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lazy.h"
-#include "core/ass/hide_tags_controller.h"
+#include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/history/history_controller.h"

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kolvane;
 using namespace std::chrono_literals;
 
@@ -27,10 +29,19 @@ TEST(AssTime, ReadsTheFormsFilesUse)
         {u"0:75:00.00", 4'500'000},
         {u"1:02:03.456", 3'723'456},
         {u"  0:00:02.00\t", 2000},
+        // Each field carries its own sign, as the renderer reads it: a minus on
+        // the hours does not reach the minutes and seconds.
         {u"-1:00:00.00", -3'600'000},
-        // A minus negates the whole time, so written times read back as themselves.
-        {u"-0:00:01.50", -1500},
-        {u"-1:30:00.00", -5'400'000},
+        {u"-0:00:01.50", 1500},
+        {u"-1:30:00.00", -1'800'000},
+        {u"-0:30:00.00", 1'800'000},
+        {u"+1:00:00.00", 3'600'000},
+        {u"0:-1:30.00", -30'000},
+        // The hundredths are a field of their own too, never negative.
+        {u"0:00:-1.50", -500},
+        {u"0:00:-0.50", 500},
+        {u"0:01:-1.50", 59'500},
+        {u"0:00:-.50", 0},
         {u"--1:00:00.00", 0},
         {u"0:00:00.0005", 1}, // halves round away from zero
         {u"", 0},
@@ -54,13 +65,30 @@ TEST(AssTime, WritesCentisecondsCuttingTheLastDigit)
         {0, "0:00:00.00"},
         {1999, "0:00:01.99"},
         {3'723'456, "1:02:03.45"},
-        {-1500, "-0:00:01.50"},
         {360'000'000, "100:00:00.00"},
-        {std::numeric_limits<qint64>::min(), "-2562047788015:12:55.80"},
+        // Nothing is shown before zero, so a time below it is written as zero:
+        // a signed text would read back differently.
+        {-1, "0:00:00.00"},
+        {-1500, "0:00:00.00"},
+        {std::numeric_limits<qint64>::min(), "0:00:00.00"},
     };
     for (const auto &[ms, text] : cases)
         EXPECT_EQ(formatAssTime(AssTime(ms)), QLatin1String(text)) << ms;
-    EXPECT_EQ(formatAssTime(std::chrono::microseconds(-1'999'999)), "-0:00:01.99");
+    EXPECT_EQ(formatAssTime(std::chrono::microseconds(-1'999'999)), "0:00:00.00");
+}
+
+TEST(AssTime, WrittenTimesReadBackAsThemselvesCutToCentiseconds)
+{
+    for (const qint64 ms : {qint64(0),
+                            qint64(9),
+                            qint64(1999),
+                            qint64(-1500),
+                            qint64(-3'600'000),
+                            qint64(3'723'456),
+                            qint64(360'000'000)}) {
+        const qint64 expected = std::max<qint64>(ms, 0) / 10 * 10;
+        EXPECT_EQ(parseAssTime(formatAssTime(AssTime(ms))).count(), expected) << ms;
+    }
 }
 
 TEST(AssColorText, ReadsEveryLengthLeniently)

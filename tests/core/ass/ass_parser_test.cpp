@@ -249,7 +249,21 @@ TEST(AssGenerator, WritesTimesBreaksAndLanguage)
     EXPECT_TRUE(written.contains("ScriptType: v4.00+\nLanguage: tr\nPlayResX: 1920\n"));
     EXPECT_TRUE(written.contains("WrapStyle: -1\n"));
     EXPECT_TRUE(written.endsWith(
-        "Dialogue: 0,1:02:03.45,-0:00:00.01,Default,,0,0,0,,one\\Ntwo\\nthree\\N\n"));
+        "Dialogue: 0,1:02:03.45,0:00:00.00,Default,,0,0,0,,one\\Ntwo\\nthree\\N\n"));
+}
+
+TEST(AssParser, TimesMeanWhatTheRendererReads)
+{
+    const AssDocument doc
+        = AssParser::parse(u"[Events]\n"
+                           "Dialogue: 0,-0:00:01.50,0:00:03.00,Default,,0,0,0,,late\n"
+                           "Dialogue: 0,-1:00:00.00,0:00:02.00,Default,,0,0,0,,early\n");
+    ASSERT_EQ(doc.events().size(), 2);
+    EXPECT_EQ(doc.events()[0].start(), -3'600'000ms);
+    EXPECT_EQ(doc.events()[1].start(), 1500ms);
+    const QString written = AssGenerator::generate(doc);
+    EXPECT_TRUE(written.contains("Dialogue: 0,0:00:00.00,0:00:02.00,Default,,0,0,0,,early\n"));
+    EXPECT_TRUE(written.contains("Dialogue: 0,0:00:01.50,0:00:03.00,Default,,0,0,0,,late\n"));
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
+#include <string>
 
 using namespace kolvane;
 
@@ -109,18 +112,68 @@ private:
     std::mt19937 m_rng;
 };
 
-TEST(AssRoundTrip, WritingIsStableAcrossARead)
+// What a write and a read change, and nothing else: the script info's fixed
+// flags when the source had none, the integer part of WrapStyle, times cut to
+// whole centiseconds and raised to zero, hard breaks all as line feeds, new ids.
+AssTime writtenTime(AssTime time)
+{
+    return AssTime(std::max<qint64>(time.count(), 0) / 10 * 10);
+}
+
+QString writtenText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QLatin1String("\\N"), QLatin1String("\n"));
+    return text;
+}
+
+void expectSameInfo(const AssScriptInfo &read, const AssScriptInfo &source)
+{
+    AssScriptInfo expected = source;
+    expected.wrapStyle = std::trunc(source.wrapStyle);
+    expected.scaledBorderAndShadow = source.scaledBorderAndShadow.value_or("yes");
+    expected.ycbcrMatrix = source.ycbcrMatrix.value_or("TV.709");
+    EXPECT_EQ(read, expected);
+}
+
+void expectSameEvents(const QList<AssEvent> &read, const QList<AssEvent> &source)
+{
+    ASSERT_EQ(read.size(), source.size());
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        AssEventFields expected = source[i].fields();
+        expected.id = read[i].id();
+        expected.start = writtenTime(expected.start);
+        expected.end = writtenTime(expected.end);
+        expected.text = writtenText(expected.text);
+        const AssEventFields &got = read[i].fields();
+        EXPECT_EQ(got.layer, expected.layer) << i;
+        EXPECT_EQ(got.start, expected.start) << i;
+        EXPECT_EQ(got.end, expected.end) << i;
+        EXPECT_EQ(got.style, expected.style) << i;
+        EXPECT_EQ(got.name, expected.name) << i;
+        EXPECT_EQ(got.marginL, expected.marginL) << i;
+        EXPECT_EQ(got.marginR, expected.marginR) << i;
+        EXPECT_EQ(got.marginV, expected.marginV) << i;
+        EXPECT_EQ(got.effect, expected.effect) << i;
+        EXPECT_EQ(got.text, expected.text) << i;
+        EXPECT_EQ(got.comment, expected.comment) << i;
+    }
+}
+
+TEST(AssRoundTrip, ReadingTheWrittenTextGivesTheSourceBack)
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         const AssDocument doc = DocumentMaker(seed).make();
         const QString written = AssGenerator::generate(doc);
         const AssDocument reread = AssParser::parse(written);
-        ASSERT_EQ(reread.events().size(), doc.events().size()) << "seed " << seed;
-        ASSERT_EQ(AssGenerator::generate(reread), written) << "seed " << seed;
-        for (qsizetype i = 0; i < doc.events().size(); ++i) {
-            // Starts survive exactly (they are whole centiseconds here).
-            ASSERT_EQ(reread.events()[i].start(), doc.events()[i].start()) << "seed " << seed;
-        }
+        expectSameInfo(reread.info(), doc.info());
+        // Every field of every style, in order (a style is a plain value).
+        EXPECT_EQ(reread.styles().values(), doc.styles().values());
+        expectSameEvents(reread.events(), doc.events());
+        EXPECT_EQ(reread.rawSections(), doc.rawSections());
+        ASSERT_EQ(AssGenerator::generate(reread), written);
     }
 }
 

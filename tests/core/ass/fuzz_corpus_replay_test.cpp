@@ -1,12 +1,12 @@
 #include "../../../fuzz/fuzz_invariants.h"
+#include "support/fuzz_inputs.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace kolvane;
+using kolvane::testing::storedFuzzInputs;
 
 namespace {
 
@@ -19,24 +19,30 @@ TEST(FuzzCorpusReplay, EveryStoredInputKeepsItsProperties)
         {"srt_fuzz", &fuzz::checkSrt},
         {"text_decoder_fuzz", &fuzz::checkDecoder},
     };
-    int replayed = 0;
     for (const auto &[target, check] : targets) {
+        EXPECT_FALSE(storedFuzzInputs("corpus", target).isEmpty())
+            << target << ": the seed corpus replays nothing";
         for (const char *kind : {"corpus", "crashes"}) {
-            const QString folder = QStringLiteral(KOLVANE_SOURCE_DIR "/fuzz/%1/%2")
-                                       .arg(QLatin1StringView(kind), QLatin1StringView(target));
-            QDirIterator it(folder, QDir::Files);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-                const QString problem = check(file.readAll());
+            for (const auto &[name, data] : storedFuzzInputs(kind, target)) {
+                const QString problem = check(data);
                 EXPECT_TRUE(problem.isEmpty())
-                    << path.toStdString() << ": " << problem.toStdString();
-                ++replayed;
+                    << name.toStdString() << ": " << problem.toStdString();
             }
         }
     }
-    EXPECT_GT(replayed, 0) << "the seed corpus is missing";
+}
+
+// A target without seeds is fuzzed from nothing and replayed by no test.
+TEST(FuzzCorpusReplay, EveryTargetHasASeedCorpus)
+{
+    const QDir fuzzDir(QStringLiteral(KOLVANE_SOURCE_DIR "/fuzz"));
+    const QStringList sources = fuzzDir.entryList({QStringLiteral("*_fuzz.cpp")}, QDir::Files);
+    ASSERT_FALSE(sources.isEmpty());
+    for (const QString &source : sources) {
+        const QByteArray target = source.chopped(4).toUtf8();
+        EXPECT_FALSE(storedFuzzInputs("corpus", target.constData()).isEmpty())
+            << "fuzz/corpus/" << target.toStdString() << " is empty or missing";
+    }
 }
 
 } // namespace

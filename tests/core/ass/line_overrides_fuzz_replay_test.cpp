@@ -1,9 +1,8 @@
 // Runs the line overrides fuzz target's checks over its corpus and every input
 // that once crashed it.
-#include <gtest/gtest.h>
+#include "support/fuzz_inputs.h"
 
-#include <QDir>
-#include <QFile>
+#include <gtest/gtest.h>
 
 #define KOLVANE_FUZZ_REPLAY
 #define KOLVANE_FUZZ_FAIL(message) ADD_FAILURE() << (message)
@@ -11,19 +10,14 @@
 
 TEST(LineOverridesFuzzReplay, CorpusAndCrashesPassTheChecks)
 {
-    const QString root = QStringLiteral(KOLVANE_SOURCE_DIR "/fuzz/");
-    int inputs = 0;
-    for (const char *folder : {"corpus/line_overrides_fuzz", "crashes/line_overrides_fuzz"}) {
-        const QDir dir(root + QLatin1String(folder));
-        for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
-            QFile file(dir.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-            const QByteArray bytes = file.readAll();
+    using kolvane::testing::storedFuzzInputs;
+    EXPECT_FALSE(storedFuzzInputs("corpus", "line_overrides_fuzz").isEmpty())
+        << "the seed corpus replays nothing";
+    for (const char *kind : {"corpus", "crashes"}) {
+        for (const auto &[name, bytes] : storedFuzzInputs(kind, "line_overrides_fuzz")) {
             SCOPED_TRACE(name.toStdString());
             kolvane::fuzz::lineOverridesOneInput(
                 reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
-            ++inputs;
         }
     }
-    EXPECT_GT(inputs, 0) << "no inputs found under " << root.toStdString();
 }

@@ -1,11 +1,10 @@
 #include "../../../fuzz/tags_fuzz_checks.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/fuzz_inputs.h"
 
 #include <gtest/gtest.h>
 
 using namespace kolvane::fuzzchecks;
+using kolvane::testing::storedFuzzInputs;
 
 namespace {
 
@@ -28,22 +27,15 @@ const Target kTargets[] = {
 // Every seed and every input that once broke a target keeps passing its checks.
 TEST(TagsFuzzCorpus, ReplaysSeedsAndPastCrashes)
 {
-    int replayed = 0;
     for (const Target &target : kTargets) {
+        EXPECT_FALSE(storedFuzzInputs("corpus", target.name).isEmpty())
+            << target.name << ": the seed corpus replays nothing";
         for (const char *kind : {"corpus", "crashes"}) {
-            const QDir dir(QStringLiteral(KOLVANE_SOURCE_DIR "/fuzz/%1/%2")
-                               .arg(QLatin1String(kind), QLatin1String(target.name)));
-            const QStringList files = dir.entryList(QDir::Files);
-            for (const QString &file : files) {
-                QFile in(dir.filePath(file));
-                ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
-                const QByteArray data = in.readAll();
+            for (const auto &[name, data] : storedFuzzInputs(kind, target.name)) {
                 const Failure failure = target.check(data);
-                EXPECT_FALSE(failure) << target.name << "/" << file.toStdString() << ": "
-                                      << failure.value_or(QString()).toStdString();
-                ++replayed;
+                EXPECT_FALSE(failure)
+                    << name.toStdString() << ": " << failure.value_or(QString()).toStdString();
             }
         }
     }
-    EXPECT_GT(replayed, 0) << "no corpus found below " KOLVANE_SOURCE_DIR "/fuzz";
 }

@@ -1,5 +1,9 @@
 #include "../editor/editor_fixture.h"
 
+#include "core/storage/backup_service.h"
+
+#include <QTemporaryDir>
+
 namespace kolvane::testing {
 namespace {
 
@@ -121,6 +125,77 @@ TEST_F(History, ANewEditEndsTheRedoChain)
     EXPECT_EQ(editor->state().document, before);
     EXPECT_EQ(editor->state().statusMessage, "kept");
     EXPECT_FALSE(history.state().canRedo());
+}
+
+TEST_F(History, RedoCommitsAWaitingEditFirst)
+{
+    const HistoryEntry added = HistoryEntry::of(AssDocument::empty(), std::nullopt, "add");
+    history.push(added);
+    ASSERT_TRUE(history.undo());
+    history.push(HistoryEntry::of(AssDocument::empty(), std::nullopt, "edit:a"), true);
+    EXPECT_FALSE(history.redo());
+    EXPECT_EQ(history.state().present.label, "edit:a");
+    EXPECT_FALSE(history.hasPending());
+}
+
+// Add, undo, nudge, redo before the nudge's step is recorded: the nudge is a
+// new change, so there is nothing left to redo, and the screen, the history
+// and the autosave all keep the nudge.
+TEST_F(History, RedoWhileANudgeWaitsKeepsTheNudge)
+{
+    QTemporaryDir folder;
+    BackupService backup(std::make_shared<BoxDatabase>(folder.path()), timers);
+    services.backup = &backup;
+    editor = std::make_unique<EditorController>(services);
+    QCoreApplication::processEvents();
+    start({makeLine(1000ms, 2000ms, "a")});
+
+    editor->addSubtitle();
+    editor->undo();
+    editor->shiftEvent("a", 100ms);
+    timers.advance(200ms);
+    editor->redo();
+    EXPECT_EQ(idsOf(doc()), QStringList{"a"});
+    EXPECT_EQ(line("a").start(), 1100ms);
+
+    timers.advance(1000ms); // the history's and the autosave's timers are due
+    const AssDocument &present = *history.state().present.document;
+    EXPECT_EQ(idsOf(present), QStringList{"a"});
+    EXPECT_EQ(present.events().value(0).start(), 1100ms);
+    const std::optional<AssDocument> saved = backup.restore();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->events().size(), 1);
+    EXPECT_EQ(saved->events()[0].start(), 1100ms);
+
+    editor->undo();
+    EXPECT_EQ(line("a").start(), 1000ms);
+}
+
+TEST_F(History, UndoAndRedoEndAnOpenGestureFirst)
+{
+    start({makeLine(1000ms, 2000ms, "a")});
+    editor->addSubtitle();
+    editor->undo();
+    editor->beginGesture();
+    editor->updateEvent("a", line("a").copyWith({.start = 1500ms}));
+    editor->redo(); // the drag is a new step: nothing to redo
+    EXPECT_EQ(idsOf(doc()), QStringList{"a"});
+    EXPECT_EQ(line("a").start(), 1500ms);
+    EXPECT_FALSE(history.isTransactionOpen());
+    editor->endGesture("timeline"); // already ended
+    EXPECT_EQ(history.state().past.size(), 1);
+
+    editor->beginGesture();
+    editor->updateEvent("a", line("a").copyWith({.start = 1800ms}));
+    editor->undo(); // undoes the drag so far
+    EXPECT_EQ(line("a").start(), 1500ms);
+    editor->undo();
+    EXPECT_EQ(line("a").start(), 1000ms);
+    editor->redo();
+    editor->redo();
+    EXPECT_EQ(line("a").start(), 1800ms);
+    timers.advance(1000ms);
+    EXPECT_EQ(history.state().present.document->events().value(0).start(), 1800ms);
 }
 
 TEST_F(History, SnapshotsDoNotShareTheScriptInfo)

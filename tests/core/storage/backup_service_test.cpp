@@ -3,11 +3,13 @@
 #include "core/log/dev_log.h"
 #include "core/storage/backup_service.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 namespace kolvane::testing {
@@ -216,7 +218,17 @@ TEST(BackupCrash, AKilledProcessKeepsItsLastEdit)
     while (!out.contains("edited\n") && child.waitForReadyRead(20000))
         out += child.readAllStandardOutput();
     ASSERT_TRUE(out.contains("edited\n")) << out.toStdString();
-    child.waitForFinished(1000); // the edit's autosave is due 800 ms after it
+    // The edit's autosave is due 800 ms after it; kill the child as soon as
+    // the box holds it, however slow the machine.
+    {
+        const std::shared_ptr<Box> box = BoxDatabase(folder.path()).open("kolvane_backup");
+        ASSERT_TRUE(box);
+        QDeadlineTimer deadline(60'000);
+        while (!box->get("document_ass").value_or(QString()).contains("last edit")
+               && !deadline.hasExpired())
+            QThread::msleep(20);
+        ASSERT_FALSE(deadline.hasExpired()) << "the autosave never arrived";
+    }
     child.kill();
     child.waitForFinished();
 

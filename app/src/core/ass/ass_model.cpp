@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <random>
 
 namespace kolvane {
@@ -27,6 +26,26 @@ std::optional<qint64> secondsToMs(QStringView text)
     if (std::fabs(ms) > 9.0e15)
         return std::nullopt;
     return qint64(std::llround(ms));
+}
+
+// The seconds field of an H:MM:SS.cc time. The renderer reads the whole
+// seconds and the hundredths as two numbers, so a minus reaches the whole
+// seconds only: "-1.50" is -0.5 s and "-0.50" is +0.5 s.
+std::optional<qint64> fieldSecondsToMs(QStringView text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const bool digitsAfterPoint = point >= 0 && point + 1 < text.size()
+                                  && std::all_of(text.begin() + point + 1, text.end(), [](QChar c) {
+                                         return c >= u'0' && c <= u'9';
+                                     });
+    if (!text.startsWith(u'-') || !digitsAfterPoint)
+        return secondsToMs(text);
+    const auto whole = readAssInt64(text.first(point));
+    const auto fraction = secondsToMs(QStringLiteral("0").append(text.sliced(point)));
+    qint64 ms = 0;
+    if (!whole || !fraction || __builtin_mul_overflow(*whole, qint64(1000), &ms))
+        return std::nullopt;
+    return ms + *fraction;
 }
 
 std::optional<qint64> combine(qint64 hours, qint64 minutes, qint64 ms)
@@ -64,7 +83,7 @@ std::optional<qint64> readTimeParts(QStringView trimmed)
     if (second >= 0)
         hours = readAssInt64(assTrimmed(hoursText));
     const auto minutes = readAssInt64(assTrimmed(minutesText));
-    const auto ms = secondsToMs(assTrimmed(secondsText));
+    const auto ms = fieldSecondsToMs(assTrimmed(secondsText));
     if (!hours || !minutes || !ms)
         return std::nullopt;
     return combine(*hours, *minutes, *ms);
@@ -78,18 +97,17 @@ void appendTwoDigits(QString &out, quint64 v)
 
 void appendAssTime(QString &out, AssTime time)
 {
-    const qint64 ms = time.count();
-    // Through unsigned so that the most negative value has a magnitude too.
-    quint64 abs = ms < 0 ? quint64(0) - quint64(ms) : quint64(ms);
-    if (ms < 0)
-        out.append(u'-');
-    appendAssInt(out, qint64(abs / msPerHour));
+    // A sign would belong to the hours alone when read back ("-0:00:01.50" is
+    // +1.5 s to the renderer), and nothing shows before zero anyway: a time
+    // below zero is written as zero, which renders the same.
+    const quint64 ms = quint64(std::max<qint64>(time.count(), 0));
+    appendAssInt(out, qint64(ms / msPerHour));
     out.append(u':');
-    appendTwoDigits(out, (abs % msPerHour) / msPerMinute);
+    appendTwoDigits(out, (ms % msPerHour) / msPerMinute);
     out.append(u':');
-    appendTwoDigits(out, (abs % msPerMinute) / 1000);
+    appendTwoDigits(out, (ms % msPerMinute) / 1000);
     out.append(u'.');
-    appendTwoDigits(out, (abs % 1000) / 10);
+    appendTwoDigits(out, (ms % 1000) / 10);
 }
 
 int hexValue(char16_t c)
@@ -109,17 +127,9 @@ constexpr ArgbColor white = ArgbColor::fromArgb(0xFFFFFFFF);
 
 AssTime parseAssTime(QStringView text)
 {
-    const QStringView trimmed = assTrimmed(text);
-    // A leading minus negates the whole time, so that every time the writer
-    // produces ("-0:00:01.50") reads back as itself.
-    if (trimmed.startsWith(u'-') && trimmed.contains(u':')) {
-        const QStringView rest = trimmed.sliced(1);
-        if (rest.startsWith(u'-') || rest.startsWith(u'+'))
-            return AssTime(0);
-        const auto ms = readTimeParts(rest);
-        return AssTime(ms && *ms != std::numeric_limits<qint64>::min() ? -*ms : 0);
-    }
-    const auto ms = readTimeParts(trimmed);
+    // Each field keeps its own sign, as the renderer reads them: "-0:00:01.50"
+    // is 1.5 s and "-1:30:00.00" is half an hour before zero.
+    const auto ms = readTimeParts(assTrimmed(text));
     return AssTime(ms.value_or(0));
 }
 

@@ -6,7 +6,7 @@ namespace kolvane {
 
 namespace {
 
-enum class Section { none, scriptInfo, styles, events, foreign };
+enum class Section { none, scriptInfo, styles, events, embedded, foreign };
 
 Section sectionOf(QStringView name)
 {
@@ -19,6 +19,8 @@ Section sectionOf(QStringView name)
         return Section::styles;
     if (is(u"events"))
         return Section::events;
+    if (is(u"fonts") || is(u"graphics"))
+        return Section::embedded;
     return Section::foreign;
 }
 
@@ -28,6 +30,34 @@ std::optional<QStringView> sectionHeader(QStringView line)
     if (line.size() < 2 || line.front() != u'[' || line.back() != u']')
         return std::nullopt;
     return assTrimmed(line.sliced(1, line.size() - 2));
+}
+
+// Uuencoded data uses the characters 33 to 96 only, so one line in a few
+// thousand of an embedded font starts with "[" and ends with "]".
+bool isUuencodedData(QStringView line)
+{
+    for (QChar c : line) {
+        if (c.unicode() < 33 || c.unicode() > 96)
+            return false;
+    }
+    return true;
+}
+
+// Inside [Fonts] and [Graphics] a bracketed line of data characters is data,
+// unless it names a section this reader knows ("[EVENTS]" is such a line).
+std::optional<QStringView> sectionHeaderIn(QStringView line, Section current)
+{
+    const std::optional<QStringView> header = sectionHeader(line);
+    if (header && current == Section::embedded && isUuencodedData(line)
+        && sectionOf(*header) == Section::foreign)
+        return std::nullopt;
+    return header;
+}
+
+// Sections this reader does not understand are kept line for line.
+bool isKept(Section section)
+{
+    return section == Section::embedded || section == Section::foreign;
 }
 
 bool startsWithNoCase(QStringView line, QStringView prefix)
@@ -211,15 +241,15 @@ AssDocument AssParser::parse(QStringView text)
     QStringView raw;
     while (reader.next(raw)) {
         const QStringView line = assTrimmed(raw);
-        if (const std::optional<QStringView> header = sectionHeader(line)) {
-            if (section == Section::foreign)
+        if (const std::optional<QStringView> header = sectionHeaderIn(line, section)) {
+            if (isKept(section))
                 dropTrailingEmptyLines(rawSections.last().lines);
             section = sectionOf(*header);
-            if (section == Section::foreign)
+            if (isKept(section))
                 rawSections.append({line.toString(), {}});
             continue;
         }
-        if (section == Section::foreign) {
+        if (isKept(section)) {
             // Embedded fonts and pictures are uuencoded: keep every byte.
             rawSections.last().lines.append(raw.toString());
             continue;
@@ -241,11 +271,12 @@ AssDocument AssParser::parse(QStringView text)
                 events.append(readEventLine(line, true, styleNames));
             break;
         case Section::none:
+        case Section::embedded:
         case Section::foreign:
             break;
         }
     }
-    if (section == Section::foreign)
+    if (isKept(section))
         dropTrailingEmptyLines(rawSections.last().lines);
 
     sortEventsByStart(events);

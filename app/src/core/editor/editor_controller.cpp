@@ -159,8 +159,16 @@ void EditorController::clearStatus()
     publish(m_state.copyWith(changes));
 }
 
+void EditorController::endOpenGesture()
+{
+    // Undo pressed mid-drag: what the drag did so far becomes its own step,
+    // so the history's present matches the screen before it moves.
+    endGesture(QStringLiteral("gesture"));
+}
+
 void EditorController::undo()
 {
+    endOpenGesture();
     if (std::optional<HistoryEntry> entry = m_history.undo()) {
         applyEntry(*entry, m_texts->text("undone"));
         scheduleBackup();
@@ -169,6 +177,7 @@ void EditorController::undo()
 
 void EditorController::redo()
 {
+    endOpenGesture();
     if (std::optional<HistoryEntry> entry = m_history.redo()) {
         applyEntry(*entry, m_texts->text("redone"));
         scheduleBackup();

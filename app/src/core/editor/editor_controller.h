@@ -128,6 +128,8 @@ public:
     const EditorState &setStatus(const QString &text);
     void clearStatus();
 
+    // Both first end an open gesture and commit a waiting edit, so that they
+    // act on what is on screen.
     void undo();
     void redo();
 
@@ -169,6 +171,7 @@ private:
     void replaceEventsAt(const QList<std::pair<qsizetype, AssEvent>> &replacements,
                          const QString &label);
     void applyEntry(const HistoryEntry &entry, const QString &status);
+    void endOpenGesture();
     void runStartupTasks();
     void restoreBackup();
     [[nodiscard]] bool hasLine(const QString &id) const;

@@ -103,6 +103,9 @@ std::optional<HistoryEntry> HistoryController::undo()
 
 std::optional<HistoryEntry> HistoryController::redo()
 {
+    // A waiting edit is already on screen: it is a new change, which ends the
+    // redo chain. Left waiting, it would land on top of the redone entry.
+    flush();
     if (m_state.future.isEmpty())
         return std::nullopt;
     HistoryState next;

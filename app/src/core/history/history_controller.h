@@ -36,6 +36,7 @@ public:
     // The entry to show, or nothing when there is nothing to undo ("no undo").
     [[nodiscard]] std::optional<HistoryEntry> undo();
     // The entry to show, or nothing when there is nothing to redo ("no redo").
+    // Both commit a waiting debounced entry first.
     [[nodiscard]] std::optional<HistoryEntry> redo();
 
 signals:

@@ -13,8 +13,12 @@ struct sqlite3;
 namespace kolvane {
 
 // One named box: a SQLite file with a single kv(key, value) table in WAL mode.
-// Used from the UI thread only. Failures are logged once with a fixed prefix
-// and reported through the return value; nothing throws.
+// Any one thread at a time may use a box, never two at once: putAll's
+// transaction spans several calls on the one connection, which another
+// thread's call would join. The autosave writes its box on its writer thread
+// and the UI thread reads it only after waiting for that writer to be idle.
+// Failures are logged once with a fixed prefix and reported through the
+// return value; nothing throws.
 class Box
 {
 public:

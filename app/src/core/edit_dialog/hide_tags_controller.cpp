@@ -1,4 +1,4 @@
-#include "core/ass/hide_tags_controller.h"
+#include "core/edit_dialog/hide_tags_controller.h"
 
 #include "core/storage/preferences.h"
 

@@ -221,7 +221,10 @@ bool AssParser::looksLikeAss(QStringView text)
     QStringView line;
     while (reader.next(line)) {
         const std::optional<QStringView> header = sectionHeader(assTrimmed(line));
-        if (header && sectionOf(*header) != Section::foreign)
+        // Embedded fonts alone make no script.
+        const Section section = header ? sectionOf(*header) : Section::none;
+        if (section == Section::scriptInfo || section == Section::styles
+            || section == Section::events)
             return true;
     }
     return false;

@@ -6,6 +6,7 @@
 
 namespace kolvane {
 
+class EditorScreen;
 class Providers;
 
 // The root view: fixes the theme, applies the UI language (its texts, and the
@@ -20,12 +21,15 @@ public:
 
     static constexpr const char *kTitle = "Kolvane - Simple Subtitle Editor";
 
+    // The home screen; null when building it failed.
+    [[nodiscard]] EditorScreen *screen() const { return m_screen; }
+
 private:
     QWidget *buildHome();
     void applyLocale();
-    void chooseLanguage();
 
     Providers &m_providers;
+    EditorScreen *m_screen = nullptr;
     TranslatorInstaller m_translators;
 };
 

@@ -99,7 +99,8 @@ QString AppThemeData::styleSheet() const
                " border-radius: 12px; padding: 4px 6px; }"
                "#navigationRail QToolButton:checked, #bottomNavigation QToolButton:checked {"
                " background: %7; color: %4; }"
-               "QFrame#railDivider, QFrame#appBarDivider { color: %7; }")
+               "QFrame#railDivider, QFrame#appBarDivider { color: %7; }"
+               "QToolButton#overflow::menu-indicator { image: none; width: 0px; }")
         .arg(background.name(),
              surface.name(),
              QString::number(cardRadius),

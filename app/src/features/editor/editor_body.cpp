@@ -27,8 +27,9 @@ EditorBody::EditorBody(const EditorPanes &panes, QWidget *parent)
     m_narrow = buildNarrow();
     m_stack->addWidget(m_narrow);
     m_stack->addWidget(m_wide);
-    // The one timeline of each layout never moves.
-    m_wideLeft->column()->addWidget(m_panes.wideTimeline, 1);
+    // The wide layout's own timeline never moves: between the gap and the status line.
+    QVBoxLayout *left = m_wideLeft->column();
+    left->insertWidget(left->indexOf(m_wideStatus), m_panes.wideTimeline, 1);
 }
 
 QWidget *EditorBody::buildWide()
@@ -45,9 +46,9 @@ QWidget *EditorBody::buildWide()
     m_widePlayback = makePlace("widePlaybackPlace");
     m_wideStatus = makePlace("wideStatusPlace");
     QVBoxLayout *left = m_wideLeft->column();
+    left->addSpacing(8);
     left->addWidget(m_widePlayback);
     left->addSpacing(kGap);
-    // The wide timeline goes here (added by the constructor).
     left->addWidget(m_wideStatus);
     m_wideList = makePlace("wideListPlace");
     m_wideStyle = makePlace("wideStylePlace");

@@ -57,7 +57,7 @@ StatusLine::StatusLine(EditorController &editor, QWidget *parent)
         m_close->setAccessibleName(qtTrId("close"));
     });
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 0, 0);
+    row->setContentsMargins(4, 6, 0, 0);
     row->setSpacing(8);
     row->addWidget(m_text, 1);
     row->addWidget(m_close, 0, Qt::AlignTop);

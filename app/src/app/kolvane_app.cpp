@@ -26,16 +26,20 @@ KolvaneApp::KolvaneApp(Providers &providers, QWidget *parent)
     layout->addWidget(buildGuarded("home screen", [this] { return buildHome(); }));
 }
 
+EditorScreenServices editorScreenServices(Providers &p)
+{
+    return {p.editorController(),
+            p.historyController(),
+            p.localeController(),
+            p.appLocalizations(),
+            p.preferences(),
+            p.windowTitle(),
+            p.timers()};
+}
+
 QWidget *KolvaneApp::buildHome()
 {
-    Providers &p = m_providers;
-    m_screen = new EditorScreen({p.editorController(),
-                                 p.historyController(),
-                                 p.localeController(),
-                                 p.appLocalizations(),
-                                 p.preferences(),
-                                 p.windowTitle(),
-                                 p.timers()});
+    m_screen = new EditorScreen(editorScreenServices(m_providers));
     return m_screen;
 }
 

@@ -8,6 +8,10 @@ namespace kolvane {
 
 class EditorScreen;
 class Providers;
+struct EditorScreenServices;
+
+// The services the editor screen works with, taken from the shared instances.
+[[nodiscard]] EditorScreenServices editorScreenServices(Providers &providers);
 
 // The root view: fixes the theme, applies the UI language (its texts, and the
 // right-to-left layout for Arabic) at start and on every change, and hosts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/kolvane_app.h"
 #include "app/providers.h"
 #include "core/window/method_channel.h"
 #include "features/editor/editor_screen.h"
@@ -72,14 +73,7 @@ protected:
 
     EditorScreen &makeScreen(QSize size)
     {
-        Providers &p = *m_providers;
-        m_screen = std::make_unique<EditorScreen>(EditorScreenServices{p.editorController(),
-                                                                       p.historyController(),
-                                                                       p.localeController(),
-                                                                       p.appLocalizations(),
-                                                                       p.preferences(),
-                                                                       p.windowTitle(),
-                                                                       p.timers()});
+        m_screen = std::make_unique<EditorScreen>(editorScreenServices(*m_providers));
         m_screen->resize(size);
         m_screen->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));

@@ -1,7 +1,6 @@
 #include "common/widgets/message_bar_host.h"
 
-#include "common/theme/icons.h"
-#include "common/widgets/retranslate.h"
+#include "common/widgets/close_button.h"
 #include "core/timing/timers.h"
 
 #include <QHBoxLayout>
@@ -16,7 +15,7 @@ MessageBarHost::MessageBarHost(Timers &timers, QWidget *parent)
     , m_timers(timers)
     , m_text(new QLabel)
     , m_action(new QPushButton)
-    , m_close(new QToolButton)
+    , m_close(makeCloseButton("messageBarClose"))
 {
     setObjectName(QStringLiteral("messageBar"));
     setProperty("card", true);
@@ -24,13 +23,6 @@ MessageBarHost::MessageBarHost(Timers &timers, QWidget *parent)
     m_text->setWordWrap(true);
     m_action->setObjectName(QStringLiteral("messageBarAction"));
     m_action->setFlat(true);
-    m_close->setObjectName(QStringLiteral("messageBarClose"));
-    m_close->setIcon(appIcon(QStringLiteral("close")));
-    m_close->setAutoRaise(true);
-    retranslateOnLanguageChange(m_close, [this] {
-        m_close->setToolTip(qtTrId("close"));
-        m_close->setAccessibleName(qtTrId("close"));
-    });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 6, 8, 6);
     row->setSpacing(8);

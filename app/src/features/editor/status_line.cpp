@@ -1,7 +1,6 @@
 #include "features/editor/status_line.h"
 
-#include "common/theme/icons.h"
-#include "common/widgets/retranslate.h"
+#include "common/widgets/close_button.h"
 #include "core/editor/editor_controller.h"
 
 #include <QHBoxLayout>
@@ -38,7 +37,7 @@ StatusLine::StatusLine(EditorController &editor, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
     , m_text(new QLabel)
-    , m_close(new QToolButton)
+    , m_close(makeCloseButton("statusClose"))
 {
     setObjectName(QStringLiteral("statusLine"));
     m_text->setObjectName(QStringLiteral("statusText"));
@@ -47,15 +46,8 @@ StatusLine::StatusLine(EditorController &editor, QWidget *parent)
     m_text->setFont(small);
     m_text->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 150);"));
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_close->setObjectName(QStringLiteral("statusClose"));
-    m_close->setIcon(appIcon(QStringLiteral("close")));
     m_close->setIconSize(QSize(14, 14));
-    m_close->setAutoRaise(true);
     m_close->setFixedSize(24, 24);
-    retranslateOnLanguageChange(m_close, [this] {
-        m_close->setToolTip(qtTrId("close"));
-        m_close->setAccessibleName(qtTrId("close"));
-    });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 6, 0, 0);
     row->setSpacing(8);

@@ -29,14 +29,16 @@ AppBarTitle::AppBarTitle(QWidget *parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.4);
     m_name->setFont(bold);
-    m_name->setMinimumWidth(0);
-    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // As wide as its text and no wider, so it stays beside the logo in both
+    // directions; 1 rather than 0, which would bring back the text's width.
+    m_name->setMinimumWidth(1);
+    m_name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kLogoGap);
     row->addWidget(m_logo);
-    row->addWidget(m_name, 1);
-    row->addStretch(0); // keeps the lone logo at the leading edge
+    row->addWidget(m_name);
+    row->addStretch(1); // keeps the logo and the name at the leading edge
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     fit();
 }

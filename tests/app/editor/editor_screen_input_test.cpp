@@ -1,5 +1,6 @@
 #include "editor_screen_fixture.h"
 
+#include "core/editor_screen/playhead_value.h"
 #include "features/editor/editor_app_bar.h"
 #include "features/editor/editor_body.h"
 #include "features/editor/editor_dialogs.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace kolvane {
@@ -185,6 +188,42 @@ TEST_F(EditorInputTest, TheWindowTitleFollowsTheVideo)
     editor().setVideoPath(QStringLiteral("/videos/holiday.clip.mp4"));
     settle();
     EXPECT_EQ(m_titles.last(), QStringLiteral("Kolvane : holiday.clip"));
+}
+
+TEST_F(EditorInputTest, ThePlayheadCopyFollowsTheEditor)
+{
+    EditorScreen &screen = makeScreen({1000, 700});
+    std::vector<Microseconds> seen;
+    QObject::connect(&screen.playhead(), &PlayheadValue::changed, [&seen](Microseconds value) {
+        seen.push_back(value);
+    });
+    editor().setPlayhead(Microseconds(1'500'000));
+    editor().setStatus(QStringLiteral("unrelated change"));
+    EXPECT_EQ(screen.playhead().value(), Microseconds(1'500'000));
+    EXPECT_EQ(seen, std::vector<Microseconds>{Microseconds(1'500'000)});
+}
+
+TEST_F(EditorInputTest, TheLanguagePickerChangesTheLanguageOnlyWhenARowIsChosen)
+{
+    EditorScreen &screen = makeScreen({1000, 700});
+    LocaleController &locale = m_providers->localeController();
+    locale.set(AppLocale::fromTag(u"de"));
+    auto answer = [](const char *row) {
+        QTimer::singleShot(0, [row] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            if (row)
+                dialog->findChild<QRadioButton *>(QString::fromLatin1(row))->click();
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    };
+    answer(nullptr);
+    screen.chooseLanguage();
+    EXPECT_EQ(locale.state(), AppLocale::fromTag(u"de")) << "dismissing changes nothing";
+    answer("language-option-system");
+    screen.appBar()->chooseOverflow(QStringLiteral("language"));
+    EXPECT_FALSE(locale.state().has_value());
 }
 
 TEST_F(EditorInputTest, TheWelcomeShowsOnceAlsoWhenDismissed)

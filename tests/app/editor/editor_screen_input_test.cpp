@@ -138,6 +138,9 @@ TEST_F(EditorInputTest, TheStatusLineShowsTheMessageUntilClosed)
 {
     EditorScreen &screen = makeScreen({1000, 700});
     StatusLine &status = *screen.statusLine();
+    EXPECT_FALSE(status.isVisible()) << "no message, no room taken";
+    resizeTo({700, 500});
+    EXPECT_FALSE(status.isVisible()) << "still hidden after a move to another layout";
     editor().setStatus(QStringLiteral("Saved somewhere"));
     EXPECT_TRUE(status.isVisible());
     EXPECT_EQ(status.message(), QStringLiteral("Saved somewhere"));

@@ -55,6 +55,8 @@ StatusLine::StatusLine(EditorController &editor, QWidget *parent)
     row->addWidget(m_close, 0, Qt::AlignTop);
     connect(m_close, &QToolButton::clicked, &editor, &EditorController::clearStatus);
     connect(&editor, &EditorController::changed, this, &StatusLine::refresh);
+    // Hidden explicitly, so that moving it to another layout keeps it hidden.
+    hide();
     refresh();
 }
 

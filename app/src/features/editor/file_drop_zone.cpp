@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace kolvane {
@@ -37,11 +38,18 @@ protected:
         const QColor accent = AppTheme::dark().primary;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor fill = accent;
-        fill.setAlphaF(0.12);
-        p.setBrush(fill);
+        const QRectF area = QRectF(rect()).adjusted(7, 7, -7, -7);
+        // The panes show through only faintly, so the hint's text stays readable over them.
+        QColor veil = AppTheme::dark().background;
+        veil.setAlphaF(0.85);
+        QPainterPath shape;
+        shape.addRoundedRect(area, 16, 16);
+        p.fillPath(shape, veil);
+        QColor tint = accent;
+        tint.setAlphaF(0.12);
+        p.fillPath(shape, tint);
         p.setPen(QPen(accent, 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(7, 7, -7, -7), 16, 16);
+        p.drawPath(shape);
         const QRect iconRect(width() / 2 - 24, height() / 2 - 48, 48, 48);
         appIcon(QStringLiteral("download"), accent).paint(&p, iconRect);
         QFont font = p.font();

@@ -862,5 +862,13 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>مزيد من الخيارات</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,13 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
 </context>
 </TS>

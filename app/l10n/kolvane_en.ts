@@ -850,5 +850,13 @@ or import an ASS/SRT file.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
 </context>
 </TS>

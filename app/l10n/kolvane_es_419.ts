@@ -850,5 +850,13 @@ o importa un archivo ASS/SRT.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,13 @@ ou importez un fichier ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Plus d'options</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,13 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>और विकल्प</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,13 @@ atau impor file ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Opsi lainnya</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,13 @@ o importa un file ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Altre opzioni</translation>
+    </message>
 </context>
 </TS>

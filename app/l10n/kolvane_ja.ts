@@ -847,5 +847,13 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>その他のオプション</translation>
+    </message>
 </context>
 </TS>

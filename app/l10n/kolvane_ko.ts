@@ -847,5 +847,13 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>옵션 더보기</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,13 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Meer opties</translation>
+    </message>
 </context>
 </TS>

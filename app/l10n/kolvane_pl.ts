@@ -853,5 +853,13 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Więcej opcji</translation>
+    </message>
 </context>
 </TS>

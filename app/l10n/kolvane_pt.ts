@@ -850,5 +850,13 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Mais opções</translation>
+    </message>
 </context>
 </TS>

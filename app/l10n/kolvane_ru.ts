@@ -853,5 +853,13 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Другие параметры</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,13 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>ตัวเลือกเพิ่มเติม</translation>
+    </message>
 </context>
 </TS>

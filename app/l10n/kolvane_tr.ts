@@ -847,5 +847,13 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Diğer seçenekler</translation>
+    </message>
 </context>
 </TS>

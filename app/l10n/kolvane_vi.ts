@@ -847,5 +847,13 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Tùy chọn khác</translation>
+    </message>
 </context>
 </TS>

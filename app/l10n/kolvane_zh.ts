@@ -847,5 +847,13 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>更多选项</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,13 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>更多選項</translation>
+    </message>
 </context>
 </TS>

@@ -4,13 +4,17 @@
 #include "app/kolvane_app.h"
 #include "app/providers.h"
 #include "common/theme/app_theme.h"
+#include "common/widgets/qt_file_dialogs.h"
 #include "core/fonts/bundled_fonts.h"
 #include "core/log/dev_log.h"
 #include "core/storage/user_folders.h"
+#include "features/editor/editor_screen.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <clocale>
 #include <stdexcept>
@@ -36,9 +40,55 @@ void registerVideoBackend()
     throw std::runtime_error(mpv.errorString().toStdString());
 }
 
+void registerVideoBackendLogged()
+{
+    try {
+        registerVideoBackend();
+    } catch (const std::exception &e) {
+        qCWarning(logApp).noquote() << "video backend registration failed:" << e.what();
+    }
+}
+
+// Loading libmpv pulls in about a hundred libraries and takes longer than
+// the rest of the start together; nothing plays before the screen is shown,
+// so it waits for the first frame.
+void registerVideoBackendAfterFirstFrame(KolvaneApp &root)
+{
+    if (EditorScreen *screen = root.screen()) {
+        QObject::connect(screen,
+                         &EditorScreen::firstFrameShown,
+                         screen,
+                         &registerVideoBackendLogged,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    } else {
+        QTimer::singleShot(0, &registerVideoBackendLogged);
+    }
+}
+
 void registerShippedFontLicenses(LicenseRegistry &licenses)
 {
     registerBundledFontLicenses(licenses, BundledFontsLocator::resolve());
+}
+
+// Files named on the command line open as a drop of them would. Queued
+// behind the editor's start-up tasks, so the restore of the autosave does
+// not replace them.
+void openFromCommandLine(EditorController &editor, const QStringList &arguments)
+{
+    QStringList paths;
+    for (const QString &argument : arguments) {
+        if (!argument.isEmpty())
+            paths.append(QFileInfo(argument).absoluteFilePath());
+    }
+    if (paths.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        &editor,
+        [&editor, paths] {
+            editor.openDroppedFiles(paths);
+            qCInfo(logApp).noquote() << "opened from the command line:" << paths.size() << "files";
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -46,24 +96,20 @@ void registerShippedFontLicenses(LicenseRegistry &licenses)
 std::unique_ptr<Providers>
 appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments)
 {
-    Q_UNUSED(arguments) // the program takes no command-line options
     installErrorHandlers();
 
     // Qt never downloads fonts; the UI face comes only from the shipped files.
     AppTheme::apply(*qApp, AppTheme::dark());
 
-    try {
-        registerVideoBackend();
-    } catch (const std::exception &e) {
-        qCWarning(logApp).noquote() << "video backend registration failed:" << e.what();
-    }
-
     auto boxes = std::make_shared<BoxDatabase>(UserFolders::documents());
-    auto providers
-        = std::make_unique<Providers>(Providers::Setup{std::move(boxes), &channels, {}, {}});
+    auto providers = std::make_unique<Providers>(
+        Providers::Setup{std::move(boxes), &channels, {}, {}, std::make_unique<QtFileDialogs>()});
     registerShippedFontLicenses(providers->licenses());
 
-    window.setCentralWidget(new KolvaneApp(*providers));
+    auto *root = new KolvaneApp(*providers);
+    window.setCentralWidget(root);
+    registerVideoBackendAfterFirstFrame(*root);
+    openFromCommandLine(providers->editorController(), arguments);
     return providers;
 }
 

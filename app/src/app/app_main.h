@@ -14,7 +14,8 @@ class Providers;
 // The application library's entry point, called by the host once the
 // application object, the main window and the window channel exist. Runs the
 // start-up sequence and mounts the root view as the window's central widget.
-// The returned providers live as long as the caller keeps them.
+// `arguments` are files to open, as if dropped on the window. The returned
+// providers must outlive the window, whose widgets refer to them.
 std::unique_ptr<Providers>
 appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments);
 

@@ -2,14 +2,10 @@
 
 #include "app/providers.h"
 #include "common/widgets/guarded.h"
-#include "common/widgets/language_dialog.h"
-#include "common/widgets/retranslate.h"
+#include "features/editor/editor_screen.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLocale>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kolvane {
@@ -30,30 +26,21 @@ KolvaneApp::KolvaneApp(Providers &providers, QWidget *parent)
     layout->addWidget(buildGuarded("home screen", [this] { return buildHome(); }));
 }
 
-// Stands in for the editor screen until it exists: the app bar and an empty page.
+EditorScreenServices editorScreenServices(Providers &p)
+{
+    return {p.editorController(),
+            p.historyController(),
+            p.localeController(),
+            p.appLocalizations(),
+            p.preferences(),
+            p.windowTitle(),
+            p.timers()};
+}
+
 QWidget *KolvaneApp::buildHome()
 {
-    auto *home = new QWidget;
-    home->setObjectName(QStringLiteral("homeScreen"));
-    auto *column = new QVBoxLayout(home);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QToolBar;
-    bar->setObjectName(QStringLiteral("appBar"));
-    bar->setMovable(false);
-    auto *title = new QLabel(QStringLiteral("Kolvane"));
-    title->setObjectName(QStringLiteral("appBarTitle"));
-    bar->addWidget(title);
-    auto *spacer = new QWidget;
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
-    auto *language = new QToolButton;
-    language->setObjectName(QStringLiteral("language"));
-    retranslateOnLanguageChange(language, [language] { language->setText(qtTrId("language")); });
-    connect(language, &QToolButton::clicked, this, &KolvaneApp::chooseLanguage);
-    bar->addWidget(language);
-    column->addWidget(bar);
-    column->addStretch(1);
-    return home;
+    m_screen = new EditorScreen(editorScreenServices(m_providers));
+    return m_screen;
 }
 
 void KolvaneApp::applyLocale()
@@ -62,14 +49,6 @@ void KolvaneApp::applyLocale()
     m_translators.install(l10n);
     // Set explicitly: Qt would otherwise reset the direction on every language change.
     qApp->setLayoutDirection(QLocale(l10n.localeName()).textDirection());
-}
-
-void KolvaneApp::chooseLanguage()
-{
-    LocaleController &controller = m_providers.localeController();
-    if (const auto chosen
-        = pickLanguage(this, m_providers.appLocalizations().state(), controller.state()))
-        controller.set(*chosen);
 }
 
 } // namespace kolvane

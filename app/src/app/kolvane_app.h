@@ -6,7 +6,12 @@
 
 namespace kolvane {
 
+class EditorScreen;
 class Providers;
+struct EditorScreenServices;
+
+// The services the editor screen works with, taken from the shared instances.
+[[nodiscard]] EditorScreenServices editorScreenServices(Providers &providers);
 
 // The root view: fixes the theme, applies the UI language (its texts, and the
 // right-to-left layout for Arabic) at start and on every change, and hosts
@@ -20,12 +25,15 @@ public:
 
     static constexpr const char *kTitle = "Kolvane - Simple Subtitle Editor";
 
+    // The home screen; null when building it failed.
+    [[nodiscard]] EditorScreen *screen() const { return m_screen; }
+
 private:
     QWidget *buildHome();
     void applyLocale();
-    void chooseLanguage();
 
     Providers &m_providers;
+    EditorScreen *m_screen = nullptr;
     TranslatorInstaller m_translators;
 };
 

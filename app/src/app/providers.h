@@ -34,6 +34,8 @@ public:
         std::function<std::unique_ptr<Preferences>()> preferences;
         // The system's preferred UI languages; the default asks the platform.
         CurrentLocalizations::SystemLocales systemLocales;
+        // The editor's file dialogs; none: every dialog counts as cancelled.
+        std::unique_ptr<FileDialogs> fileDialogs{};
     };
 
     explicit Providers(Setup setup);
@@ -73,6 +75,7 @@ private:
     Lazy<HistoryController> m_history;
     Lazy<BackupService> m_backup;
     std::unique_ptr<LocalizedEditorTexts> m_editorTexts;
+    std::unique_ptr<FileDialogs> m_fileDialogs;
     Lazy<EditorController> m_editor;
     Lazy<HideTagsController> m_hideTags;
     Lazy<SubtitleEngine> m_subtitleEngine;

@@ -27,9 +27,10 @@ protected:
                                  return QStringList{QStringLiteral("en-US")};
                              }});
     }
+    // A control of the screen with a translated label: the list tab.
     static QToolButton *languageButton(QWidget &root)
     {
-        return root.findChild<QToolButton *>(QStringLiteral("language"));
+        return root.findChild<QToolButton *>(QStringLiteral("tab-list"));
     }
     static void settle()
     {
@@ -51,12 +52,12 @@ TEST_F(LanguageSwitchTest, ChangingTheLanguageRetranslatesTheOpenWindow)
     settle();
     QToolButton *button = languageButton(root);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Language"));
+    EXPECT_EQ(button->text(), QStringLiteral("List"));
 
     providers->localeController().set(AppLocale::fromTag(u"es"));
     settle();
     EXPECT_EQ(languageButton(root), button); // the same widget, not a rebuilt one
-    EXPECT_EQ(button->text(), QStringLiteral("Idioma"));
+    EXPECT_EQ(button->text(), QStringLiteral("Lista"));
     EXPECT_EQ(qtTrId("add"), QStringLiteral("Añadir")); // qtTrId follows as well
     EXPECT_EQ(root.layoutDirection(), Qt::LeftToRight);
 
@@ -68,7 +69,7 @@ TEST_F(LanguageSwitchTest, ChangingTheLanguageRetranslatesTheOpenWindow)
 
     providers->localeController().set(std::nullopt);
     settle();
-    EXPECT_EQ(button->text(), QStringLiteral("Language"));
+    EXPECT_EQ(button->text(), QStringLiteral("List"));
     EXPECT_EQ(root.layoutDirection(), Qt::LeftToRight);
 }
 
@@ -80,7 +81,7 @@ TEST_F(LanguageSwitchTest, TheStoredChoiceAppliesAtStart)
     root.show();
     settle();
     EXPECT_EQ(providers->appLocalizations().state().localeName(), QStringLiteral("es_419"));
-    EXPECT_EQ(languageButton(root)->text(), QStringLiteral("Idioma"));
+    EXPECT_EQ(languageButton(root)->text(), QStringLiteral("Lista"));
     EXPECT_EQ(qtTrId("add"), QStringLiteral("Agregar"));
 }
 

@@ -91,10 +91,25 @@ QString AppThemeData::styleSheet() const
                "QLabel#appBarTitle { font-size: 16pt; font-weight: 600; }"
                "QPushButton[filled=\"true\"] { background: %4; color: %5; border: none;"
                " border-radius: %6px; padding: 8px 18px; }"
-               "QToolTip { background: %7; color: %8; border: 1px solid %9; }")
-        .arg(background.name(), surface.name(), QString::number(cardRadius), primary.name(),
-             onPrimary.name(), QString::number(filledButtonRadius), surfaceHigh.name(),
-             onSurface.name(), outline.name());
+               "QToolTip { background: %7; color: %8; border: 1px solid %9; }"
+               "QPushButton[tonal=\"true\"] { background: %7; color: %8; border: none;"
+               " border-radius: 18px; padding: 7px 16px; }"
+               "QPushButton[tonal=\"true\"]:hover { background: %9; }"
+               "#navigationRail QToolButton, #bottomNavigation QToolButton { border: none;"
+               " border-radius: 12px; padding: 4px 6px; }"
+               "#navigationRail QToolButton:checked, #bottomNavigation QToolButton:checked {"
+               " background: %7; color: %4; }"
+               "QFrame#railDivider, QFrame#appBarDivider { color: %7; }"
+               "QToolButton#overflow::menu-indicator { image: none; width: 0px; }")
+        .arg(background.name(),
+             surface.name(),
+             QString::number(cardRadius),
+             primary.name(),
+             onPrimary.name(),
+             QString::number(filledButtonRadius),
+             surfaceHigh.name(),
+             onSurface.name(),
+             outline.name());
 }
 
 const AppThemeData &AppTheme::dark()
@@ -112,7 +127,8 @@ const AppThemeData &AppTheme::light()
 QString AppTheme::loadShippedUiFont()
 {
     QString family;
-    for (const char *file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"}) {
+    for (const char *file :
+         {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"}) {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/kolvane/fonts/")
                                                          + QLatin1String(file));
         if (id >= 0 && family.isEmpty())

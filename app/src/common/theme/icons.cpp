@@ -43,12 +43,26 @@ public:
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // These versions ask in device pixels; the pixmap must not grow twice.
+        return render(size / scale, scale, mode);
+#else
         return render(size, scale, mode);
+#endif
     }
 
-    QIconEngine *clone() const override { return new TintedSvgEngine(*this); }
-    QString key() const override { return QStringLiteral("kolvane-tinted-svg"); }
-    bool isNull() override { return !m_renderer->isValid(); }
+    QIconEngine *clone() const override
+    {
+        return new TintedSvgEngine(*this);
+    }
+    QString key() const override
+    {
+        return QStringLiteral("kolvane-tinted-svg");
+    }
+    bool isNull() override
+    {
+        return !m_renderer->isValid();
+    }
 
 private:
     QColor colorFor(QIcon::Mode mode) const

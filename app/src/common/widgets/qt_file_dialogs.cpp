@@ -1,0 +1,42 @@
+#include "common/widgets/qt_file_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace kolvane {
+namespace {
+
+std::optional<QString> chosen(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+std::optional<QString> QtFileDialogs::openSubtitleFile()
+{
+    return chosen(QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), {}, {}, QStringLiteral("*.ass *.srt")));
+}
+
+std::optional<QString> QtFileDialogs::openVideoFile()
+{
+    return chosen(QFileDialog::getOpenFileName(
+        QApplication::activeWindow(),
+        {},
+        {},
+        QStringLiteral("*.mp4 *.mkv *.mov *.webm *.avi *.m4v *.wmv *.flv *.ts *.mpg "
+                       "*.mpeg *.3gp")));
+}
+
+std::optional<QString>
+QtFileDialogs::saveFile(const QString &title, const QString &suggestedName, const QByteArray &)
+{
+    // The editor writes the bytes itself once a destination is chosen.
+    return chosen(QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, suggestedName, QStringLiteral("*.ass")));
+}
+
+} // namespace kolvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <Qt>
+
+#include <functional>
+#include <optional>
+
+namespace kolvane {
+
+// The commands the editor screen binds to keys.
+enum class EditorCommand {
+    togglePlay,
+    undo,
+    redo,
+    deleteSelected,
+    selectAll,
+    addSubtitle,
+    pickVideo,
+    exportAss,
+};
+
+// One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.
+struct EditorShortcut
+{
+    int key = 0;
+    Qt::KeyboardModifiers modifiers{};
+    EditorCommand command = EditorCommand::togglePlay;
+    // While a text field has the focus the key goes to the field instead.
+    bool suppressedWhileTyping = false;
+};
+
+[[nodiscard]] const QList<EditorShortcut> &editorShortcuts();
+
+// The binding for a key press, if any. Keypad and group-switch state are not
+// part of the chord, so the keypad's Delete counts as Delete.
+[[nodiscard]] std::optional<EditorShortcut> matchEditorShortcut(int key,
+                                                                Qt::KeyboardModifiers modifiers);
+
+// One shortcut's request: the command to run and whether typing holds it back.
+struct EditorIntent
+{
+    std::function<void()> command;
+    bool suppressedWhileTyping = false;
+};
+
+// Serves every intent: runs it unless it is held back while typing.
+class EditorAction
+{
+public:
+    [[nodiscard]] static bool isEnabled(const EditorIntent &intent, bool typing)
+    {
+        return !(intent.suppressedWhileTyping && typing);
+    }
+    // True when the intent ran, so the key was used.
+    static bool invoke(const EditorIntent &intent, bool typing)
+    {
+        if (!isEnabled(intent, typing) || !intent.command)
+            return false;
+        intent.command();
+        return true;
+    }
+};
+
+} // namespace kolvane

@@ -1,0 +1,169 @@
+#include "features/editor/editor_body.h"
+
+#include "features/editor/preview_column.h"
+#include "features/editor/tab_switcher.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace kolvane {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kGap = 12;
+
+} // namespace
+
+EditorBody::EditorBody(const EditorPanes &panes, QWidget *parent)
+    : QWidget(parent)
+    , m_panes(panes)
+    , m_stack(new QStackedLayout(this))
+{
+    setObjectName(QStringLiteral("editorBody"));
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_wide = buildWide();
+    m_narrow = buildNarrow();
+    m_stack->addWidget(m_narrow);
+    m_stack->addWidget(m_wide);
+    // The wide layout's own timeline never moves: between the gap and the status line.
+    QVBoxLayout *left = m_wideLeft->column();
+    left->insertWidget(left->indexOf(m_wideStatus), m_panes.wideTimeline, 1);
+}
+
+QWidget *EditorBody::buildWide()
+{
+    auto *wide = new QWidget;
+    wide->setObjectName(QStringLiteral("landscapeLayout"));
+    auto *row = new QHBoxLayout(wide);
+    row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    row->setSpacing(kGap);
+
+    m_wideLeft = new PreviewColumn;
+    m_wideLeft->setObjectName(QStringLiteral("leftColumn"));
+    m_wideLeft->setReserve(kWidePreviewReserve);
+    m_widePlayback = makePlace("widePlaybackPlace");
+    m_wideStatus = makePlace("wideStatusPlace");
+    QVBoxLayout *left = m_wideLeft->column();
+    left->addSpacing(8);
+    left->addWidget(m_widePlayback);
+    left->addSpacing(kGap);
+    left->addWidget(m_wideStatus);
+    m_wideList = makePlace("wideListPlace");
+    m_wideStyle = makePlace("wideStylePlace");
+    row->addWidget(m_wideLeft, 5);
+    row->addWidget(m_wideList, 3);
+    row->addWidget(m_wideStyle, 3);
+    return wide;
+}
+
+QWidget *EditorBody::buildNarrow()
+{
+    auto *narrow = new QWidget;
+    narrow->setObjectName(QStringLiteral("portraitLayout"));
+    auto *outer = new QVBoxLayout(narrow);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    outer->addLayout(row, 1);
+
+    m_rail = new TabSwitcher(Qt::Vertical);
+    row->addWidget(m_rail);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::VLine);
+    divider->setObjectName(QStringLiteral("railDivider"));
+    m_railDivider = divider;
+    row->addWidget(divider);
+
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(8);
+    row->addLayout(column, 1);
+    m_pages = new QStackedLayout;
+    m_previewPage = new PreviewColumn;
+    m_previewPage->setObjectName(QStringLiteral("previewPage"));
+    m_timelinePage = makePlace("timelinePage");
+    m_listPage = makePlace("listPage");
+    m_stylePage = makePlace("stylePage");
+    // In tab order, so a tab's value is its page's index.
+    for (QWidget *page :
+         {static_cast<QWidget *>(m_previewPage), m_timelinePage, m_listPage, m_stylePage})
+        m_pages->addWidget(page);
+    column->addLayout(m_pages, 1);
+    m_narrowStatus = makePlace("narrowStatusPlace");
+    m_narrowPlayback = makePlace("narrowPlaybackPlace");
+    column->addWidget(m_narrowStatus);
+    column->addWidget(m_narrowPlayback);
+
+    m_bottomBar = new TabSwitcher(Qt::Horizontal);
+    outer->addWidget(m_bottomBar);
+    for (TabSwitcher *s : {m_rail, m_bottomBar})
+        connect(s, &TabSwitcher::tabChosen, this, &EditorBody::tabChosen);
+    return narrow;
+}
+
+void EditorBody::apply(const EditorLayout &layout, EditorTab currentTab)
+{
+    if (layout.wide)
+        applyWide();
+    else
+        applyNarrow(layout, currentTab);
+}
+
+void EditorBody::applyWide()
+{
+    moveInto(m_wideLeft->previewPlace(), m_panes.preview);
+    moveInto(m_widePlayback, m_panes.playbackBar);
+    moveInto(m_wideStatus, m_panes.statusLine);
+    moveInto(m_wideList, m_panes.list);
+    moveInto(m_wideStyle, m_panes.styleEditor);
+    m_stack->setCurrentWidget(m_wide);
+}
+
+void EditorBody::applyNarrow(const EditorLayout &layout, EditorTab currentTab)
+{
+    moveInto(m_previewPage->previewPlace(), m_panes.preview);
+    moveInto(m_narrowPlayback, m_panes.playbackBar);
+    moveInto(m_narrowStatus, m_panes.statusLine);
+    moveInto(m_listPage, m_panes.list);
+    moveInto(m_stylePage, m_panes.styleEditor);
+    if (layout.timelineWithPreview) {
+        if (m_panes.narrowTimeline->parentWidget() != m_previewPage) {
+            m_previewPage->column()->addSpacing(kGap);
+            m_previewPage->column()->addWidget(m_panes.narrowTimeline, 1);
+            m_panes.narrowTimeline->show();
+        }
+        m_previewPage->setReserve(kNarrowPreviewReserve);
+    } else {
+        if (m_panes.narrowTimeline->parentWidget() == m_previewPage) {
+            // Drops the gap left behind the timeline's old place.
+            moveInto(m_timelinePage, m_panes.narrowTimeline);
+            delete m_previewPage->column()->takeAt(m_previewPage->column()->count() - 1);
+        }
+        moveInto(m_timelinePage, m_panes.narrowTimeline);
+        m_previewPage->setReserve(std::nullopt);
+    }
+    const QList<EditorTab> tabs = layout.visibleTabs();
+    const EditorTab shown = layout.shownTab(currentTab);
+    m_rail->setTabs(tabs, shown);
+    m_bottomBar->setTabs(tabs, shown);
+    m_rail->setVisible(layout.rail);
+    m_railDivider->setVisible(layout.rail);
+    m_bottomBar->setVisible(!layout.rail);
+    m_pages->setCurrentIndex(static_cast<int>(shown));
+    m_stack->setCurrentWidget(m_narrow);
+}
+
+bool EditorBody::showsWide() const
+{
+    return m_stack->currentWidget() == m_wide;
+}
+
+EditorTab EditorBody::shownPage() const
+{
+    return static_cast<EditorTab>(m_pages->currentIndex());
+}
+
+} // namespace kolvane

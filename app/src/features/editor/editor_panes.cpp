@@ -1,0 +1,46 @@
+#include "features/editor/editor_panes.h"
+
+#include "features/editor/pane_placeholder.h"
+
+namespace kolvane {
+
+QWidget *makePreviewPane(EditorController &, PlayheadValue &)
+{
+    auto *pane = new PanePlaceholder(QStringLiteral("smart_display"), "tabPreview");
+    pane->setObjectName(QStringLiteral("previewPane"));
+    return pane;
+}
+
+QWidget *makePlaybackBar(EditorController &, PlayheadValue &)
+{
+    // An empty strip of the bar's height: no controls until they work.
+    auto *bar = new QFrame;
+    bar->setObjectName(QStringLiteral("playbackBar"));
+    bar->setProperty("card", true);
+    bar->setFixedHeight(48);
+    return bar;
+}
+
+QWidget *makeTimelinePane(EditorController &, PlayheadValue &, std::function<void()> showStyle)
+{
+    auto *pane = new PanePlaceholder(QStringLiteral("view_timeline"), "tabTimeline");
+    pane->setObjectName(QStringLiteral("timelinePane"));
+    pane->setShowStyle(std::move(showStyle));
+    return pane;
+}
+
+QWidget *makeListPane(EditorController &, CurrentLocalizations &, MessageBars &)
+{
+    auto *pane = new PanePlaceholder(QStringLiteral("format_list_bulleted"), "tabList");
+    pane->setObjectName(QStringLiteral("listPane"));
+    return pane;
+}
+
+QWidget *makeStyleEditor(EditorController &)
+{
+    auto *pane = new PanePlaceholder(QStringLiteral("palette"), "styleEditor");
+    pane->setObjectName(QStringLiteral("styleEditor"));
+    return pane;
+}
+
+} // namespace kolvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace kolvane {
+
+class CurrentLocalizations;
+class EditorController;
+class MessageBars;
+class PlayheadValue;
+
+// Where the editor screen gets its working panes. Panes that are not built
+// yet stand as a placeholder naming the pane; each factory is the one place
+// its pane is plugged in.
+[[nodiscard]] QWidget *makePreviewPane(EditorController &editor, PlayheadValue &playhead);
+[[nodiscard]] QWidget *makePlaybackBar(EditorController &editor, PlayheadValue &playhead);
+// `showStyle` (may be empty) brings the style editor forward; the wide
+// layout, where the style editor is always visible, gives none.
+[[nodiscard]] QWidget *makeTimelinePane(EditorController &editor,
+                                        PlayheadValue &playhead,
+                                        std::function<void()> showStyle);
+[[nodiscard]] QWidget *
+makeListPane(EditorController &editor, CurrentLocalizations &l10n, MessageBars &messages);
+[[nodiscard]] QWidget *makeStyleEditor(EditorController &editor);
+
+} // namespace kolvane

@@ -1,0 +1,28 @@
+#include "features/editor/pane_placeholder.h"
+
+#include "common/theme/icons.h"
+#include "common/widgets/empty_state.h"
+#include "common/widgets/retranslate.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kolvane {
+
+PanePlaceholder::PanePlaceholder(const QString &icon, const char *titleKey, QWidget *parent)
+    : QFrame(parent)
+{
+    setProperty("card", true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *state = new EmptyState(appIcon(icon), {}, {});
+    state->messageLabel()->hide();
+    retranslateOnLanguageChange(this, [this, state, titleKey] {
+        state->setTexts(qtTrId(titleKey), {});
+        setAccessibleName(qtTrId(titleKey));
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(state);
+}
+
+} // namespace kolvane

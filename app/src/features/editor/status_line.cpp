@@ -1,0 +1,85 @@
+#include "features/editor/status_line.h"
+
+#include "common/widgets/close_button.h"
+#include "core/editor/editor_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextLayout>
+#include <QToolButton>
+
+namespace kolvane {
+namespace {
+
+// The text as it fits in two lines of `width`, the second cut with an ellipsis.
+QString twoLines(const QString &text, const QFont &font, int width)
+{
+    if (width <= 0 || text.isEmpty())
+        return text;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    const int rest = first.textStart() + first.textLength();
+    layout.endLayout();
+    if (rest >= text.size())
+        return text;
+    return text.left(rest).trimmed() + QLatin1Char('\n')
+           + QFontMetrics(font).elidedText(text.mid(rest), Qt::ElideRight, width);
+}
+
+} // namespace
+
+StatusLine::StatusLine(EditorController &editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_text(new QLabel)
+    , m_close(makeCloseButton("statusClose"))
+{
+    setObjectName(QStringLiteral("statusLine"));
+    m_text->setObjectName(QStringLiteral("statusText"));
+    QFont small = m_text->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_text->setFont(small);
+    m_text->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 150);"));
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_close->setIconSize(QSize(14, 14));
+    m_close->setFixedSize(24, 24);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 6, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(m_text, 1);
+    row->addWidget(m_close, 0, Qt::AlignTop);
+    connect(m_close, &QToolButton::clicked, &editor, &EditorController::clearStatus);
+    connect(&editor, &EditorController::changed, this, &StatusLine::refresh);
+    // Hidden explicitly, so that moving it to another layout keeps it hidden.
+    hide();
+    refresh();
+}
+
+void StatusLine::refresh()
+{
+    const QString message = m_editor.state().statusMessage.value_or(QString());
+    if (message == m_message && isHidden() == message.isEmpty())
+        return;
+    m_message = message;
+    m_text->setToolTip(message);
+    setVisible(!message.isEmpty());
+    elide();
+}
+
+void StatusLine::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    elide();
+}
+
+void StatusLine::elide()
+{
+    m_text->setText(twoLines(m_message, m_text->font(), m_text->width()));
+}
+
+} // namespace kolvane

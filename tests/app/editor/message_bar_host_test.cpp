@@ -1,0 +1,49 @@
+#include "common/widgets/message_bar_host.h"
+#include "core/timing/timers.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace kolvane {
+namespace {
+
+TEST(MessageBarHostTest, TimedBarsGoPersistentOnesStayANewOneReplaces)
+{
+    ManualTimers timers;
+    QWidget parent;
+    auto *host = new MessageBarHost(timers, &parent);
+    parent.show();
+
+    host->show(MessageBar{QStringLiteral("Timed")});
+    EXPECT_EQ(host->text(), QStringLiteral("Timed"));
+    EXPECT_FALSE(host->actionButton()->isVisibleTo(host));
+    timers.advance(MessageBarHost::kTimeout - std::chrono::milliseconds(1));
+    EXPECT_TRUE(host->isVisible());
+    timers.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(host->isVisible());
+
+    int undone = 0;
+    host->show(
+        MessageBar{QStringLiteral("Kept"), QStringLiteral("Undo"), [&undone] { ++undone; }, true});
+    timers.advance(std::chrono::minutes(1));
+    EXPECT_EQ(host->text(), QStringLiteral("Kept"));
+    host->actionButton()->click();
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(host->isVisible());
+
+    host->show(MessageBar{QStringLiteral("First"), {}, {}, true});
+    host->show(MessageBar{QStringLiteral("Second")});
+    EXPECT_EQ(host->text(), QStringLiteral("Second"));
+    timers.advance(MessageBarHost::kTimeout);
+    EXPECT_FALSE(host->isVisible()) << "the replaced persistent bar does not come back";
+
+    host->show(MessageBar{QStringLiteral("Closed"), {}, {}, true});
+    host->closeButton()->click();
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(timers.pending(), 0);
+}
+
+} // namespace
+} // namespace kolvane

@@ -1,0 +1,142 @@
+#include "core/storage/backup_service.h"
+#include "core/storage/user_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace kolvane {
+namespace {
+
+const QByteArray kSrt = "1\n00:00:01,000 --> 00:00:02,500\nTyped just before quitting\n";
+
+// The real program in a subprocess, offscreen, with its user data in a
+// temporary folder; afterwards the autosave box is read as the next start
+// would read it.
+class ProgramExitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QDir(m_dir.path()).mkpath(QStringLiteral("settings"));
+        QFile ini(m_dir.filePath(QStringLiteral("settings/kolvane.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nhasSeenOnboarding=true\n");
+        QFile srt(m_dir.filePath(QStringLiteral("subs.srt")));
+        ASSERT_TRUE(srt.open(QIODevice::WriteOnly));
+        srt.write(kSrt);
+    }
+
+    void start(const QStringList &arguments, const QMap<QString, QString> &extra = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(UserFolders::kOverrideVariable), m_dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
+        m_program.setProcessEnvironment(env);
+        m_program.setWorkingDirectory(m_dir.path());
+        m_program.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane"), arguments);
+        ASSERT_TRUE(m_program.waitForStarted(10000));
+    }
+
+    // Waits for the log line that follows the command-line open: the edit.
+    void waitForTheEdit()
+    {
+        m_program.setReadChannel(QProcess::StandardError);
+        QByteArray log;
+        while (!log.contains("opened from the command line")) {
+            ASSERT_TRUE(m_program.waitForReadyRead(20000)) << log.toStdString();
+            log += m_program.readAllStandardError();
+        }
+    }
+
+    void expectCleanExit()
+    {
+        ASSERT_TRUE(m_program.waitForFinished(20000));
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+    }
+
+    struct Saved
+    {
+        std::optional<AssDocument> document;
+        std::optional<QString> videoPath;
+    };
+
+    Saved savedWork()
+    {
+        auto boxes = std::make_shared<BoxDatabase>(m_dir.filePath(QStringLiteral("documents")));
+        BackupService backup(boxes, m_timers);
+        EXPECT_TRUE(backup.init());
+        return {backup.restore(), backup.restoreVideoPath()};
+    }
+
+    static bool holdsTheEdit(const Saved &saved)
+    {
+        return saved.document && saved.document->events().size() == 1
+               && saved.document->events().first().text().contains(
+                   QStringLiteral("Typed just before quitting"));
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_program;
+    QtTimers m_timers;
+};
+
+TEST_F(ProgramExitTest, ClosingTheWindowRightAfterAnEditKeepsIt)
+{
+    start({QStringLiteral("subs.srt")}, {{QStringLiteral("KOLVANE_CLOSE_AFTER_MS"), "100"}});
+    expectCleanExit();
+    EXPECT_TRUE(holdsTheEdit(savedWork()));
+}
+
+TEST_F(ProgramExitTest, TerminationSignalsKeepTheEditAndEndWithCodeZero)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        QFile::remove(m_dir.filePath(QStringLiteral("documents/kolvane_backup.sqlite")));
+        start({QStringLiteral("subs.srt")});
+        waitForTheEdit();
+        ::kill(static_cast<pid_t>(m_program.processId()), signal);
+        expectCleanExit();
+        EXPECT_TRUE(holdsTheEdit(savedWork())) << signal;
+    }
+}
+
+TEST_F(ProgramExitTest, OpensTheVideoAndSubtitlesNamedOnTheCommandLine)
+{
+    const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-v",
+                  "error",
+                  "-y",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc=size=320x240:rate=25",
+                  "-t",
+                  "1",
+                  "-pix_fmt",
+                  "yuv420p",
+                  clip});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+    ASSERT_TRUE(QFile::exists(clip));
+
+    // Relative names, as typed in a shell in that folder.
+    start({QStringLiteral("clip.mp4"), QStringLiteral("subs.srt")},
+          {{QStringLiteral("KOLVANE_CLOSE_AFTER_MS"), "300"}});
+    expectCleanExit();
+    const Saved saved = savedWork();
+    EXPECT_TRUE(holdsTheEdit(saved));
+    EXPECT_EQ(saved.videoPath, QDir(m_dir.path()).absoluteFilePath(QStringLiteral("clip.mp4")));
+}
+
+} // namespace
+} // namespace kolvane

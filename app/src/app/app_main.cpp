@@ -4,6 +4,7 @@
 #include "app/kolvane_app.h"
 #include "app/providers.h"
 #include "common/theme/app_theme.h"
+#include "common/theme/ui_script_fonts.h"
 #include "common/widgets/qt_file_dialogs.h"
 #include "core/fonts/bundled_fonts.h"
 #include "core/log/dev_log.h"
@@ -51,17 +52,24 @@ void registerVideoBackendLogged()
 
 // Loading libmpv pulls in about a hundred libraries and takes longer than
 // the rest of the start together; nothing plays before the screen is shown,
-// so it waits for the first frame.
-void registerVideoBackendAfterFirstFrame(KolvaneApp &root)
+// so it waits for the first frame. So do the large Han faces that only the
+// language picker needs in other languages.
+void afterFirstFrame()
+{
+    UiScriptFonts::loadRest(*qApp, BundledFontsLocator::resolve());
+    registerVideoBackendLogged();
+}
+
+void runAfterFirstFrame(KolvaneApp &root)
 {
     if (EditorScreen *screen = root.screen()) {
         QObject::connect(screen,
                          &EditorScreen::firstFrameShown,
                          screen,
-                         &registerVideoBackendLogged,
+                         &afterFirstFrame,
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     } else {
-        QTimer::singleShot(0, &registerVideoBackendLogged);
+        QTimer::singleShot(0, &afterFirstFrame);
     }
 }
 
@@ -108,7 +116,7 @@ appMain(QMainWindow &window, MethodChannels &channels, const QStringList &argume
 
     auto *root = new KolvaneApp(*providers);
     window.setCentralWidget(root);
-    registerVideoBackendAfterFirstFrame(*root);
+    runAfterFirstFrame(*root);
     openFromCommandLine(providers->editorController(), arguments);
     return providers;
 }

@@ -1,7 +1,9 @@
 #include "app/kolvane_app.h"
 
 #include "app/providers.h"
+#include "common/theme/ui_script_fonts.h"
 #include "common/widgets/guarded.h"
+#include "core/fonts/bundled_fonts.h"
 #include "features/editor/editor_screen.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@ void KolvaneApp::applyLocale()
     m_translators.install(l10n);
     // Set explicitly: Qt would otherwise reset the direction on every language change.
     qApp->setLayoutDirection(QLocale(l10n.localeName()).textDirection());
+    UiScriptFonts::loadFor(*qApp, BundledFontsLocator::resolve(), l10n.localeName());
 }
 
 } // namespace kolvane

@@ -862,5 +862,9 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>تعليق</translation>
+    </message>
 </context>
 </TS>

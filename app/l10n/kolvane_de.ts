@@ -850,5 +850,9 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
 </context>
 </TS>

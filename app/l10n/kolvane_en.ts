@@ -850,5 +850,9 @@ or import an ASS/SRT file.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,9 @@ o importa un archivo ASS/SRT.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,9 @@ ou importez un fichier ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
 </context>
 </TS>

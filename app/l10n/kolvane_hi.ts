@@ -850,5 +850,9 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>टिप्पणी</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,9 @@ atau impor file ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Komentar</translation>
+    </message>
 </context>
 </TS>

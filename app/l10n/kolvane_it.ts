@@ -850,5 +850,9 @@ o importa un file ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
 </context>
 </TS>

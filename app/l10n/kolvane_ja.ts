@@ -847,5 +847,9 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
 </context>
 </TS>

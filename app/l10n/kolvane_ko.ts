@@ -847,5 +847,9 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>주석</translation>
+    </message>
 </context>
 </TS>

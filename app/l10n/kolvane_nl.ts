@@ -850,5 +850,9 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Commentaar</translation>
+    </message>
 </context>
 </TS>

@@ -853,5 +853,9 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
 </context>
 </TS>

@@ -850,5 +850,9 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
 </context>
 </TS>

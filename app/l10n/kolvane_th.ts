@@ -847,5 +847,9 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>ความคิดเห็น</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,9 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Yorum</translation>
+    </message>
 </context>
 </TS>

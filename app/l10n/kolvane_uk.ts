@@ -853,5 +853,9 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,9 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Chú thích</translation>
+    </message>
 </context>
 </TS>

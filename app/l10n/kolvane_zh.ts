@@ -847,5 +847,9 @@ or import an ASS/SRT file.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
 </context>
 </TS>

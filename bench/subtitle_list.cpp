@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -70,15 +71,33 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double medianOf(int runs, const std::function<void()> &run)
+// CPU time of the whole process (every thread): on a shared machine the
+// wall clock mostly measures the other processes.
+double cpuNowMs()
 {
-    std::vector<double> times;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Timing
+{
+    double wall;
+    double cpu;
+};
+
+Timing medianOf(int runs, const std::function<void()> &run)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = Clock::now();
+        const double c0 = cpuNowMs();
         run();
-        times.push_back(ms(Clock::now() - t0));
+        cpu.push_back(cpuNowMs() - c0);
+        wall.push_back(ms(Clock::now() - t0));
     }
-    return median(times);
+    return {median(wall), median(cpu)};
 }
 
 } // namespace
@@ -102,6 +121,10 @@ int main(int argc, char **argv)
     list.resize(420, 700);
     list.show();
     QCoreApplication::processEvents();
+    // Laid out once on screen, then hidden: every frame below is painted
+    // exactly once, by the render into `frame`, not a second time by the
+    // platform's own repaint.
+    list.hide();
     SubtitleListView &view = *list.view();
     QImage frame(view.viewport()->size() * view.devicePixelRatio(),
                  QImage::Format_ARGB32_Premultiplied);
@@ -113,12 +136,12 @@ int main(int argc, char **argv)
 
     const QByteArray file = bigFile();
     const QString name = QStringLiteral("big.ass");
-    const double parse = medianOf(5, [&] {
+    const Timing parse = medianOf(5, [&] {
         const AssDocument doc = readSubtitleBytes(file, name, false, QStringLiteral("en"));
         if (doc.events().size() != kLines)
             std::abort();
     });
-    const double open = medianOf(5, [&] {
+    const Timing open = medianOf(5, [&] {
         editor.loadDocument(readSubtitleBytes(file, name, false, QStringLiteral("en")));
         paint();
     });
@@ -129,37 +152,64 @@ int main(int argc, char **argv)
     view.scrollTo(view.model()->index(kLines / 2, 0), QAbstractItemView::PositionAtTop);
     paint();
     int edits = 0;
-    const double edit = medianOf(200, [&] {
+    const Timing edit = medianOf(200, [&] {
         const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
         editor.updateEvent(line.id(),
                            line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
         paint();
     });
-    const double paintOnly = medianOf(200, paint);
-    const double playhead
+    const Timing paintOnly = medianOf(200, paint);
+    const Timing commandOnly = medianOf(200, [&] {
+        const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
+        editor.updateEvent(line.id(),
+                           line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
+    });
+    const Timing playhead
         = medianOf(200, [&] { editor.setPlayhead(editor.state().playhead + 100ms); });
+
+    // The editor's own share: the same command with the list not listening.
+    QObject::disconnect(&editor, nullptr, view.model(), nullptr);
+    const Timing editorOnly = medianOf(200, [&] {
+        const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
+        editor.updateEvent(line.id(),
+                           line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
+    });
 
     // (b) One screen down per run.
     view.scrollToTop();
     paint();
-    const double scroll = medianOf(200, [&] {
+    const Timing scroll = medianOf(200, [&] {
         QScrollBar *bar = view.verticalScrollBar();
         bar->setValue(bar->value() + view.viewport()->height());
         paint();
     });
 
-    std::printf("subtitle list, %d lines, viewport %dx%d\n",
+    std::printf("subtitle list, %d lines, viewport %dx%d; medians, CPU time (wall time)\n",
                 kLines,
                 view.viewport()->width(),
                 view.viewport()->height());
-    std::printf("(a) edit one line -> signals -> repaint: %.3f ms median (goal < 2)\n", edit);
-    std::printf("    repaint of the visible rows alone:  %.3f ms median\n", paintOnly);
-    std::printf("    playhead tick reaching the list:    %.4f ms median\n", playhead);
-    std::printf("(b) scroll one screen and paint:        %.3f ms median (goal < 4)\n", scroll);
-    std::printf("(c) parse alone: %.1f ms; open with the list showing: %.1f ms; ratio %.2f "
-                "(goal < 1.5)\n",
-                parse,
-                open,
-                open / parse);
+    std::printf(
+        "(a) edit one line -> signals -> repaint: %.3f ms (%.3f) goal < 2\n", edit.cpu, edit.wall);
+    std::printf("    the editor command with the model:  %.3f ms (%.3f)\n",
+                commandOnly.cpu,
+                commandOnly.wall);
+    std::printf("    the editor command without the list: %.3f ms (%.3f)\n",
+                editorOnly.cpu,
+                editorOnly.wall);
+    std::printf(
+        "    repaint of the visible rows alone:  %.3f ms (%.3f)\n", paintOnly.cpu, paintOnly.wall);
+    std::printf(
+        "    playhead tick reaching the list:    %.4f ms (%.4f)\n", playhead.cpu, playhead.wall);
+    std::printf("(b) scroll one screen and paint:        %.3f ms (%.3f) goal < 4\n",
+                scroll.cpu,
+                scroll.wall);
+    std::printf("(c) parse alone: %.1f ms (%.1f); open with the list showing: %.1f ms (%.1f); "
+                "ratio %.2f (%.2f) goal < 1.5\n",
+                parse.cpu,
+                parse.wall,
+                open.cpu,
+                open.wall,
+                open.cpu / parse.cpu,
+                open.wall / parse.wall);
     return 0;
 }

@@ -71,6 +71,18 @@ TEST_F(SubtitleListWidgetTest, RowsShowTitleTimesStyleAndState)
         EXPECT_FALSE(child<QToolButton>(name)->accessibleName().isEmpty()) << name;
 }
 
+TEST_F(SubtitleListWidgetTest, FollowsTheLanguage)
+{
+    editor->select(QStringLiteral("a"));
+    locale->set(AppLocale::fromTag(u"de"));
+    EXPECT_EQ(headerTitle(), l10n->text("subtitlesHeader", QStringLiteral("4")));
+    EXPECT_NE(headerTitle(), QStringLiteral("Subtitles (4)"));
+    EXPECT_EQ(model().index(2).data().toString(), l10n->text("emptyText"));
+    EXPECT_NE(model().index(2).data().toString(), QStringLiteral("(empty)"));
+    EXPECT_EQ(child<QToolButton>("subtitle-list-select-all")->accessibleName(),
+              l10n->text("selectAll"));
+}
+
 TEST_F(SubtitleListWidgetTest, CommentLinesAreMarkedAndNotCounted)
 {
     AssEventFields note = makeLine(500ms, 900ms, "n", QStringLiteral("check this")).fields();
@@ -89,6 +101,11 @@ TEST_F(SubtitleListWidgetTest, CommentLinesAreMarkedAndNotCounted)
     QSignalSpy resets(&model(), &QAbstractItemModel::modelReset);
     editor->updateEvent(QStringLiteral("n"), AssEvent(note).copyWith({.comment = false}));
     EXPECT_EQ(headerTitle(), QStringLiteral("Subtitles (2)"));
+    // Back to a comment with a later start: the row moves and still counts right.
+    editor->updateEvent(QStringLiteral("n"),
+                        line(QStringLiteral("n")).copyWith({.start = 1500ms, .comment = true}));
+    EXPECT_EQ(rowIds(), (QStringList{"a", "n"}));
+    EXPECT_EQ(headerTitle(), QStringLiteral("Subtitles (1)"));
     EXPECT_EQ(resets.count(), 0);
 }
 

@@ -43,9 +43,11 @@ QStringList idsOf(const QList<AssEvent> &events)
 
 // Plays the steps on a copy of `before` the way a list model does, so every
 // case also checks that the steps really produce `after`.
-QList<AssEvent>
-replay(QList<AssEvent> rows, const QList<AssEvent> &after, const QList<LineListStep> &steps)
+QList<AssEvent> replay(const QList<AssEvent> &before,
+                       const QList<AssEvent> &after,
+                       const QList<LineListStep> &steps)
 {
+    QList<AssEvent> rows = before;
     for (const LineListStep &s : steps) {
         switch (s.kind) {
         case Kind::remove:
@@ -61,6 +63,9 @@ replay(QList<AssEvent> rows, const QList<AssEvent> &after, const QList<LineListS
         case Kind::change:
             for (qsizetype r = s.first; r <= s.last; ++r) {
                 EXPECT_EQ(rows[r].id(), after[r].id()) << "a change must keep the row's line";
+                if (s.from >= 0) { // where the replaced line sat in the old list
+                    EXPECT_TRUE(rows[r].isSameObject(before[s.from + r - s.first]));
+                }
                 rows[r] = after[r];
             }
             break;
@@ -107,19 +112,19 @@ TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
     } cases[] = {
         {"one changed line",
          with([](auto &l) { l[2] = edited(l[2], 5ms); }),
-         {{Kind::change, 2, 2}}},
+         {{Kind::change, 2, 2, 0, 2}}},
         {"two changed lines apart",
          with([](auto &l) {
              l[0] = edited(l[0], 5ms);
              l[3] = edited(l[3], 5ms);
          }),
-         {{Kind::change, 0, 0}, {Kind::change, 3, 3}}},
+         {{Kind::change, 0, 0, 0, 0}, {Kind::change, 3, 3, 0, 3}}},
         {"neighbours changed together",
          with([](auto &l) {
              l[1] = edited(l[1], 5ms);
              l[2] = edited(l[2], 5ms);
          }),
-         {{Kind::change, 1, 2}}},
+         {{Kind::change, 1, 2, 0, 1}}},
         {"insert in the middle",
          with([](auto &l) { l.insert(2, line("x")); }),
          {{Kind::insert, 2, 2}}},
@@ -140,7 +145,7 @@ TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
              l[1] = edited(l[1], 5ms);
              l.insert(2, line("x"));
          }),
-         {{Kind::insert, 2, 2}, {Kind::change, 1, 1}}},
+         {{Kind::insert, 2, 2}, {Kind::change, 1, 1, 0, 1}}},
         {"remove one", with([](auto &l) { l.remove(3); }), {{Kind::remove, 3, 3}}},
         {"remove scattered, bottom up",
          with([](auto &l) {
@@ -158,13 +163,13 @@ TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
              l[1] = edited(l[1], 5000ms);
              l.move(1, 3);
          }),
-         {{Kind::move, 1, 1, 3}, {Kind::change, 3, 3}}},
+         {{Kind::move, 1, 1, 3}, {Kind::change, 3, 3, 0, 1}}},
         {"re-sort after an earlier start",
          with([](auto &l) {
              l[4] = edited(l[4], 0ms);
              l.move(4, 0);
          }),
-         {{Kind::move, 4, 4, 0}, {Kind::change, 0, 0}}},
+         {{Kind::move, 4, 4, 0}, {Kind::change, 0, 0, 0, 4}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +189,7 @@ TEST(LineListDiffTest, UnrelatedListsReset)
         expectReplays(before, after, steps);
         if (after[0].id() == "a") {
             // ...are changed rows, not a reset: the rows keep their identity.
-            EXPECT_EQ(steps, (QList<LineListStep>{{Kind::change, 0, 2}}));
+            EXPECT_EQ(steps, (QList<LineListStep>{{Kind::change, 0, 2, 0, 0}}));
         } else {
             ASSERT_EQ(steps.size(), 1);
             EXPECT_EQ(steps[0].kind, Kind::reset);
@@ -203,7 +208,7 @@ TEST(LineListDiffTest, ManyScatteredChangesBecomeOneSpan)
     for (int i = 10; i < 990; i += 2)
         after[i] = edited(after[i], 7ms);
     const QList<LineListStep> steps = diffLineLists(before, after);
-    EXPECT_EQ(steps, (QList<LineListStep>{{Kind::change, 10, 988}}));
+    EXPECT_EQ(steps, (QList<LineListStep>{{Kind::change, 10, 988, 0, 10}}));
     expectReplays(before, after, steps);
 }
 

@@ -47,15 +47,21 @@ void appendChanges(QList<LineListStep> &steps,
 {
     QList<LineListStep> runs;
     for (qsizetype row = first; row <= last; ++row) {
-        if (after[row].isSameObject(before[oldRowOf(row)]))
+        const qsizetype oldRow = oldRowOf(row);
+        if (after[row].isSameObject(before[oldRow]))
             continue;
-        if (!runs.isEmpty() && runs.last().last == row - 1)
-            runs.last().last = row;
+        LineListStep *run = runs.isEmpty() ? nullptr : &runs.last();
+        if (run && run->last == row - 1 && run->from + (row - run->first) == oldRow)
+            run->last = row;
         else
-            runs.append({Kind::change, row, row});
+            runs.append({Kind::change, row, row, 0, oldRow});
     }
-    if (runs.size() > kMaxChangeRuns)
-        runs = {{Kind::change, runs.first().first, runs.last().last}};
+    if (runs.size() > kMaxChangeRuns) {
+        const LineListStep &top = runs.first();
+        const LineListStep &bottom = runs.last();
+        const bool contiguous = top.from + (bottom.last - top.first) == oldRowOf(bottom.last);
+        runs = {{Kind::change, top.first, bottom.last, 0, contiguous ? top.from : -1}};
+    }
     steps.append(runs);
 }
 
@@ -124,7 +130,7 @@ insertions(const Lines &before, const Lines &after, const Window &w)
     for (qsizetype oldRow = w.begin; oldRow < w.oldEnd; ++oldRow) {
         const qsizetype row = kept[oldRow - w.begin];
         if (!after[row].isSameObject(before[oldRow]))
-            steps.append({Kind::change, row, row});
+            steps.append({Kind::change, row, row, 0, oldRow});
     }
     return steps;
 }

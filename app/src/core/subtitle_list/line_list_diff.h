@@ -22,6 +22,9 @@ struct LineListStep
     qsizetype first = 0;
     qsizetype last = 0;
     qsizetype to = 0;
+    // Change steps: the row that `first` had in the old list, the span being
+    // contiguous there too; -1 when the span gathers rows from all over.
+    qsizetype from = 0;
 
     friend bool operator==(const LineListStep &, const LineListStep &) = default;
 };

@@ -15,12 +15,20 @@ QString withLineBreaks(QString text)
     return text;
 }
 
-QTextOption wrapping(Qt::LayoutDirection direction)
+// Lines sit on the leading side of the list's direction, while the text
+// keeps its own direction: an English line in an Arabic list stays English,
+// with its ellipsis at its end.
+QTextOption wrapping(Qt::LayoutDirection listDirection, Qt::LayoutDirection textDirection)
 {
-    QTextOption option(Qt::AlignLeft);
+    QTextOption option(QStyle::visualAlignment(listDirection, Qt::AlignLeft) | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(direction);
+    option.setTextDirection(textDirection);
     return option;
+}
+
+Qt::LayoutDirection directionOf(const QString &text)
+{
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 } // namespace
@@ -39,71 +47,57 @@ QFont smallFont(const QFont &base)
     return f;
 }
 
-int drawClampedText(QPainter *painter,
-                    const QRect &rect,
-                    const QString &text,
-                    const QFont &font,
-                    int maxLines,
-                    Qt::LayoutDirection direction)
+ClampedText::ClampedText(const QString &text,
+                         const QFont &font,
+                         int width,
+                         int maxLines,
+                         Qt::LayoutDirection listDirection,
+                         QPaintDevice *device)
+    : m_listDirection(listDirection)
+    , m_textDirection(directionOf(text))
+    , m_width(width)
 {
     const QString laidOut = withLineBreaks(text);
-    QTextLayout layout(laidOut, font, painter->device());
-    layout.setTextOption(wrapping(direction));
-    layout.setCacheEnabled(true);
-    const QFontMetrics metrics(font, painter->device());
+    m_layout = std::make_unique<QTextLayout>(laidOut, font, device);
+    m_layout->setTextOption(wrapping(listDirection, m_textDirection));
     qreal y = 0;
-    int drawn = 0;
-    bool cut = false;
-    layout.beginLayout();
-    for (; drawn < maxLines; ++drawn) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(rect.width());
-        line.setPosition(QPointF(0, y));
-        const bool last = drawn == maxLines - 1;
-        const qsizetype end = line.textStart() + line.textLength();
-        if (last && end < laidOut.size()) {
-            // More text follows: the last line shows the rest, cut.
-            QString rest = laidOut.mid(line.textStart());
-            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-            const QString shortened = metrics.elidedText(rest, Qt::ElideRight, rect.width());
-            const QRect lineRect(
-                rect.left(), rect.top() + int(y), rect.width(), int(line.height()));
-            painter->drawText(lineRect,
-                              int(QStyle::visualAlignment(direction, Qt::AlignLeft))
-                                  | Qt::AlignVCenter | Qt::TextSingleLine,
-                              shortened);
-            y += line.height();
-            ++drawn;
-            cut = true;
-            break;
-        }
-        y += line.height();
-    }
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount() && i < drawn; ++i) {
-        if (!(cut && i == drawn - 1))
-            layout.lineAt(i).draw(painter, rect.topLeft());
-    }
-    return int(y);
-}
-
-int lineCount(const QString &text, const QFont &font, int width, int maxLines)
-{
-    QTextLayout layout(withLineBreaks(text), font);
-    layout.setTextOption(wrapping(Qt::LeftToRight));
-    int lines = 0;
-    layout.beginLayout();
-    while (lines < maxLines) {
-        QTextLine line = layout.createLine();
+    m_layout->beginLayout();
+    while (m_lines < maxLines) {
+        QTextLine line = m_layout->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        ++lines;
+        line.setPosition(QPointF(0, y));
+        ++m_lines;
+        const qsizetype end = line.textStart() + line.textLength();
+        if (m_lines == maxLines && end < laidOut.size()) {
+            // More text follows: the last line shows the rest, cut.
+            QString rest = laidOut.mid(line.textStart());
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            m_cutLine = QFontMetrics(font, device).elidedText(rest, Qt::ElideRight, width);
+            m_cutRect = QRect(0, int(y), width, int(line.height()));
+        }
+        y += line.height();
     }
-    layout.endLayout();
-    return std::max(lines, 1);
+    m_layout->endLayout();
+    m_height = int(y);
+}
+
+void ClampedText::draw(QPainter *painter, const QPoint &topLeft) const
+{
+    const int whole = m_cutLine.isEmpty() ? m_lines : m_lines - 1;
+    for (int i = 0; i < whole; ++i)
+        m_layout->lineAt(i).draw(painter, topLeft);
+    if (m_cutLine.isEmpty())
+        return;
+    painter->save();
+    painter->setFont(m_layout->font());
+    painter->setLayoutDirection(m_textDirection);
+    painter->drawText(m_cutRect.translated(topLeft),
+                      int(QStyle::visualAlignment(m_listDirection, Qt::AlignLeft))
+                          | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
+                      m_cutLine);
+    painter->restore();
 }
 
 void drawCheckBox(QPainter *painter,

@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
+
+#include <memory>
 
 class QPainter;
+class QPaintDevice;
 
 namespace kolvane::row_painting {
 
@@ -14,18 +18,33 @@ namespace kolvane::row_painting {
 [[nodiscard]] QFont titleFont(const QFont &base);
 [[nodiscard]] QFont smallFont(const QFont &base);
 
-// Draws `text` wrapped into at most `maxLines` lines inside `rect`, the last
-// one cut with an ellipsis when more is left. Line feeds break lines.
-// Returns the height used.
-int drawClampedText(QPainter *painter,
-                    const QRect &rect,
-                    const QString &text,
-                    const QFont &font,
-                    int maxLines,
-                    Qt::LayoutDirection direction);
+// `text` wrapped into at most `maxLines` lines, the last one cut with an
+// ellipsis when more is left; line feeds break lines. Laid out once, so a
+// row can measure it and then draw it without shaping the text twice.
+class ClampedText
+{
+public:
+    ClampedText(const QString &text,
+                const QFont &font,
+                int width,
+                int maxLines,
+                Qt::LayoutDirection listDirection,
+                QPaintDevice *device = nullptr);
 
-// How many lines (at most `maxLines`) `text` takes at `width`.
-[[nodiscard]] int lineCount(const QString &text, const QFont &font, int width, int maxLines);
+    [[nodiscard]] int lineCount() const { return m_lines; }
+    [[nodiscard]] int height() const { return m_height; }
+    void draw(QPainter *painter, const QPoint &topLeft) const;
+
+private:
+    std::unique_ptr<QTextLayout> m_layout;
+    Qt::LayoutDirection m_listDirection;
+    Qt::LayoutDirection m_textDirection;
+    int m_width;
+    int m_lines = 0;
+    int m_height = 0;
+    QString m_cutLine; // the last line, shortened; empty when nothing was cut
+    QRect m_cutRect;
+};
 
 void drawCheckBox(QPainter *painter,
                   const QRect &box,

@@ -118,10 +118,20 @@ void SubtitleListModel::applyLines(const std::shared_ptr<const AssDocument> &doc
     const QList<AssEvent> &after = document->events();
     const QList<LineListStep> steps = diffLineLists(m_rows, after);
     m_document = document;
+    const auto structural = std::count_if(steps.begin(), steps.end(), [](const LineListStep &s) {
+        return s.kind != LineListStep::Kind::change;
+    });
+    // With at most one structural step the rows can take the document's own
+    // list as a whole at that step: no copy of 100,000 handles per edit.
+    m_adoptWhole = structural <= 1;
+    m_before = m_rows;
+    m_recount = false;
     for (const LineListStep &step : steps)
         applyStep(step, after);
-    // Whatever the steps did, the rows now are the document's own list.
     m_rows = after;
+    m_before = {};
+    if (m_recount)
+        m_dialogueCount = dialogueIn(m_rows, 0, m_rows.size() - 1);
 }
 
 void SubtitleListModel::applyStep(const LineListStep &step, const QList<AssEvent> &after)
@@ -132,14 +142,21 @@ void SubtitleListModel::applyStep(const LineListStep &step, const QList<AssEvent
     case LineListStep::Kind::remove:
         beginRemoveRows({}, first, last);
         m_dialogueCount -= dialogueIn(m_rows, first, last);
-        m_rows.remove(first, last - first + 1);
+        if (m_adoptWhole)
+            m_rows = after;
+        else
+            m_rows.remove(first, last - first + 1);
         m_rowOfIdValid = false;
         endRemoveRows();
         break;
     case LineListStep::Kind::insert:
         beginInsertRows({}, first, last);
-        m_rows.insert(first, last - first + 1, AssEvent());
-        std::copy(after.begin() + first, after.begin() + last + 1, m_rows.begin() + first);
+        if (m_adoptWhole) {
+            m_rows = after;
+        } else {
+            m_rows.insert(first, last - first + 1, AssEvent());
+            std::copy(after.begin() + first, after.begin() + last + 1, m_rows.begin() + first);
+        }
         m_dialogueCount += dialogueIn(m_rows, first, last);
         m_rowOfIdValid = false;
         endInsertRows();
@@ -148,15 +165,24 @@ void SubtitleListModel::applyStep(const LineListStep &step, const QList<AssEvent
         // Qt counts the destination before the removal.
         const int destination = step.to > first ? int(step.to) + 1 : int(step.to);
         beginMoveRows({}, first, first, {}, destination);
-        m_rows.move(first, step.to);
+        if (m_adoptWhole)
+            m_rows = after;
+        else
+            m_rows.move(first, step.to);
         m_rowOfIdValid = false;
         endMoveRows();
         break;
     }
     case LineListStep::Kind::change:
-        m_dialogueCount -= dialogueIn(m_rows, first, last);
-        std::copy(after.begin() + first, after.begin() + last + 1, m_rows.begin() + first);
-        m_dialogueCount += dialogueIn(m_rows, first, last);
+        // Change steps come last, when the rows already have the new order.
+        if (step.from >= 0) {
+            m_dialogueCount += dialogueIn(after, first, last)
+                               - dialogueIn(m_before, step.from, step.from + last - first);
+        } else {
+            m_recount = true;
+        }
+        if (!m_rows.isSharedWith(after))
+            m_rows = after;
         emit dataChanged(index(first), index(last));
         break;
     case LineListStep::Kind::reset:

@@ -74,6 +74,11 @@ private:
     std::shared_ptr<const AssDocument> m_document;
     QList<AssEvent> m_rows;
     qsizetype m_dialogueCount = 0;
+    // While a diff is applied: the rows before it, and whether the count of
+    // dialogue lines must be taken afresh.
+    QList<AssEvent> m_before;
+    bool m_adoptWhole = false;
+    bool m_recount = false;
     QStringList m_selectedList;
     QSet<QString> m_selected;
     // Built on demand and dropped when rows move, so edits that keep the rows

@@ -39,6 +39,19 @@ SubtitleListView::SubtitleListView(QWidget *parent)
     connect(&m_autoScroll, &QTimer::timeout, this, &SubtitleListView::scrollWhileDragging);
 }
 
+void SubtitleListView::dataChanged(const QModelIndex &topLeft,
+                                   const QModelIndex &bottomRight,
+                                   const QList<int> &roles)
+{
+    // Qt's list mode lays out every row again on any data change, which costs
+    // milliseconds at 100,000 lines. Rows of one height cannot move when their
+    // data changes, so then a repaint of the changed rows is enough.
+    if (uniformItemSizes())
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void SubtitleListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());

@@ -23,6 +23,9 @@
 namespace kolvane {
 namespace {
 
+// Half the button's height: Qt drops corner radii larger than that.
+constexpr int kEmptyAddRadius = 16;
+
 QToolButton *headerButton(const QString &objectName, const QIcon &icon)
 {
     auto *button = new QToolButton;
@@ -136,6 +139,13 @@ QWidget *SubtitleListWidget::buildEmptyState()
     m_emptyAdd = new QPushButton(appIcon(QStringLiteral("add"), AppTheme::dark().onPrimary), {});
     m_emptyAdd->setObjectName(QStringLiteral("subtitle-list-empty-add"));
     m_emptyAdd->setProperty("filled", true);
+    // The placeholder's transparent background rule reaches its children and
+    // would hide the filled look; the button's own rule wins over it.
+    const AppThemeData &theme = AppTheme::dark();
+    m_emptyAdd->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                       " border-radius: %3px; padding: 8px 18px; }")
+            .arg(theme.primary.name(), theme.onPrimary.name(), QString::number(kEmptyAddRadius)));
     connect(m_emptyAdd, &QPushButton::clicked, &m_editor, &EditorController::addSubtitle);
     m_empty = new EmptyState(appIcon(QStringLiteral("subtitles")), {}, {}, m_emptyAdd);
     m_empty->setObjectName(QStringLiteral("subtitle-list-empty"));

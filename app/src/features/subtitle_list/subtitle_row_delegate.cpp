@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <optional>
+
 namespace kolvane {
 namespace {
 
@@ -22,6 +24,7 @@ constexpr int kGap = 12;
 constexpr int kEditSize = 32;
 constexpr int kHandleWidth = 24;
 constexpr int kIconSize = 20;
+constexpr int kWarningIconSize = 16;
 constexpr int kLineGap = 4;
 constexpr int kRadius = 10;
 constexpr int kMissingLines = 2;
@@ -85,10 +88,12 @@ QSize SubtitleRowDelegate::sizeHint(const QStyleOptionViewItem &option,
     const QString missing = index.data(SubtitleListModel::MissingTextRole).toString();
     if (!missing.isEmpty()) {
         const QRect text = geometry(QRect(0, 0, option.rect.width(), 200), Qt::LeftToRight).text;
-        missingLines = row_painting::lineCount(missing,
-                                               row_painting::smallFont(option.font),
-                                               std::max(text.width() - kIconSize, 40),
-                                               kMissingLines);
+        missingLines = row_painting::ClampedText(missing,
+                                                 row_painting::smallFont(option.font),
+                                                 std::max(text.width() - kIconSize, 40),
+                                                 kMissingLines,
+                                                 Qt::LeftToRight)
+                           .lineCount();
     }
     const int height = textBlockHeight(option.font, missingLines) + 2 * kPadY + 2 * kCardMarginY;
     return {std::max(option.rect.width(), 200), height};
@@ -108,10 +113,11 @@ void SubtitleRowDelegate::paint(QPainter *painter,
     paintTexts(painter, g.text, option, index);
     const QRect editIcon(g.edit.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
                          QSize(kIconSize, kIconSize));
-    appIcon(QStringLiteral("edit"), theme.onSurfaceVariant).paint(painter, editIcon);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    painter->drawPixmap(editIcon, icon("edit", theme.onSurfaceVariant, kIconSize, ratio));
     const QRect handleIcon(g.handle.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
                            QSize(kIconSize, kIconSize));
-    appIcon(QStringLiteral("drag_indicator"), theme.outline).paint(painter, handleIcon);
+    painter->drawPixmap(handleIcon, icon("drag_indicator", theme.outline, kIconSize, ratio));
     painter->restore();
 }
 
@@ -152,31 +158,34 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
     const AppThemeData &theme = AppTheme::dark();
     const bool comment = index.data(SubtitleListModel::CommentRole).toBool();
     const QString missing = index.data(SubtitleListModel::MissingTextRole).toString();
-    const QFont title = row_painting::titleFont(option.font);
+    QFont title = row_painting::titleFont(option.font);
+    title.setItalic(comment); // with the dim colour and the marker: not shown by renderers
     const QFont small = row_painting::smallFont(option.font);
-    const int lines
-        = missing.isEmpty()
-              ? 0
-              : row_painting::lineCount(missing, small, text.width() - kIconSize, kMissingLines);
     const QFontMetrics smallMetrics(small);
-    const int titleHeight
-        = row_painting::lineCount(index.data().toString(), title, text.width(), kTitleLines)
-          * QFontMetrics(title).lineSpacing();
-    int content = titleHeight + kLineGap + smallMetrics.lineSpacing();
-    if (lines > 0)
-        content += kLineGap + lines * smallMetrics.lineSpacing();
+    const row_painting::ClampedText titleText(index.data().toString(),
+                                              title,
+                                              text.width(),
+                                              kTitleLines,
+                                              option.direction,
+                                              painter->device());
+    std::optional<row_painting::ClampedText> warningText;
+    int content = titleText.height() + kLineGap + smallMetrics.lineSpacing();
+    if (!missing.isEmpty()) {
+        warningText.emplace(missing,
+                            small,
+                            text.width() - kIconSize,
+                            kMissingLines,
+                            option.direction,
+                            painter->device());
+        content += kLineGap + warningText->height();
+    }
     // Short titles leave the block centred rather than hanging at the top.
     int y = text.top() + std::max(0, (text.height() - content) / 2);
     painter->setLayoutDirection(option.direction);
 
-    painter->setFont(title);
     painter->setPen(comment ? theme.onSurfaceVariant : theme.onSurface);
-    y += row_painting::drawClampedText(painter,
-                                       QRect(text.left(), y, text.width(), titleHeight),
-                                       index.data().toString(),
-                                       title,
-                                       kTitleLines,
-                                       option.direction);
+    titleText.draw(painter, QPoint(text.left(), y));
+    y += titleText.height();
     y += kLineGap;
 
     QRect timing(text.left(), y, text.width(), smallMetrics.lineSpacing());
@@ -187,27 +196,47 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
     }
     painter->setFont(small);
     painter->setPen(theme.onSurfaceVariant);
+    // Times read left to right in every language; in a right-to-left list
+    // the line keeps that order and only moves to the leading side.
     const QString times = index.data(SubtitleListModel::TimingRole).toString();
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(timing,
                       int(QStyle::visualAlignment(option.direction, Qt::AlignLeft))
-                          | Qt::AlignVCenter | Qt::TextSingleLine,
+                          | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
                       smallMetrics.elidedText(times, Qt::ElideRight, timing.width()));
+    painter->restore();
     y += smallMetrics.lineSpacing();
-    if (missing.isEmpty())
+    if (!warningText)
         return;
 
     y += kLineGap;
-    const QRect missingRect(text.left(), y, text.width(), lines * smallMetrics.lineSpacing());
-    const QRect icon
+    const QRect missingRect(text.left(), y, text.width(), warningText->height());
+    const QRect warningIcon
         = mirrored(option.direction,
                    missingRect,
-                   QRect(missingRect.left(), y + (smallMetrics.lineSpacing() - 16) / 2, 16, 16));
-    appIcon(QStringLiteral("warning"), theme.error).paint(painter, icon);
+                   QRect(missingRect.left(),
+                         y + (smallMetrics.lineSpacing() - kWarningIconSize) / 2,
+                         kWarningIconSize,
+                         kWarningIconSize));
+    painter->drawPixmap(
+        warningIcon,
+        icon("warning", theme.error, kWarningIconSize, painter->device()->devicePixelRatioF()));
     const QRect warning
         = mirrored(option.direction, missingRect, missingRect.adjusted(kIconSize, 0, 0, 0));
     painter->setPen(theme.error);
-    row_painting::drawClampedText(
-        painter, warning, missing, small, kMissingLines, option.direction);
+    warningText->draw(painter, warning.topLeft());
+}
+
+QPixmap
+SubtitleRowDelegate::icon(const char *name, const QColor &color, int size, qreal ratio) const
+{
+    const QString key = QStringLiteral("%1@%2").arg(QLatin1String(name)).arg(ratio);
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.cend())
+        found = m_icons.insert(
+            key, appIcon(QLatin1String(name), color).pixmap(QSize(size, size), ratio));
+    return *found;
 }
 
 int SubtitleRowDelegate::paintCommentMarker(QPainter *painter,

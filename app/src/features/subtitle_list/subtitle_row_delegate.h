@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace kolvane {
@@ -51,7 +53,12 @@ private:
                                          const QFont &font,
                                          Qt::LayoutDirection direction) const;
 
+    // Icons are drawn from SVG; rendering them for every row of every frame
+    // would cost more than the rest of the row.
+    [[nodiscard]] QPixmap icon(const char *name, const QColor &color, int size, qreal ratio) const;
+
     QString m_commentLabel;
+    mutable QHash<QString, QPixmap> m_icons;
 };
 
 } // namespace kolvane

@@ -175,6 +175,10 @@ int main(int argc, char **argv)
                            line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
     });
 
+    const Timing openEditorOnly = medianOf(5, [&] {
+        editor.loadDocument(readSubtitleBytes(file, name, false, QStringLiteral("en")));
+    });
+
     // (b) One screen down per run.
     view.scrollToTop();
     paint();
@@ -211,5 +215,8 @@ int main(int argc, char **argv)
                 open.wall,
                 open.cpu / parse.cpu,
                 open.wall / parse.wall);
+    std::printf("    open without the list listening: %.1f ms (%.1f)\n",
+                openEditorOnly.cpu,
+                openEditorOnly.wall);
     return 0;
 }

@@ -870,5 +870,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>مزيد من الخيارات</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>تعليق</translation>
+    </message>
 </context>
 </TS>

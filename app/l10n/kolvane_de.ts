@@ -858,5 +858,9 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>More options</source>
         <translation>Weitere Optionen</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
 </context>
 </TS>

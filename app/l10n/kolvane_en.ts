@@ -858,5 +858,9 @@ or import an ASS/SRT file.</translation>
         <source>More options</source>
         <translation>More options</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
 </context>
 </TS>

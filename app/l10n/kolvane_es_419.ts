@@ -858,5 +858,9 @@ o importa un archivo ASS/SRT.</translation>
         <source>More options</source>
         <translation>Más opciones</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
 </context>
 </TS>

@@ -858,5 +858,9 @@ ou importez un fichier ASS/SRT.</translation>
         <source>More options</source>
         <translation>Plus d'options</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
 </context>
 </TS>

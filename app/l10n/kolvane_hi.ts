@@ -858,5 +858,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>और विकल्प</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>टिप्पणी</translation>
+    </message>
 </context>
 </TS>

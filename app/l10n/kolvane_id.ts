@@ -855,5 +855,9 @@ atau impor file ASS/SRT.</translation>
         <source>More options</source>
         <translation>Opsi lainnya</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Komentar</translation>
+    </message>
 </context>
 </TS>

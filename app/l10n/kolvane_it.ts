@@ -858,5 +858,9 @@ o importa un file ASS/SRT.</translation>
         <source>More options</source>
         <translation>Altre opzioni</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
 </context>
 </TS>

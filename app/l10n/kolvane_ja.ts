@@ -855,5 +855,9 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>More options</source>
         <translation>その他のオプション</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
 </context>
 </TS>

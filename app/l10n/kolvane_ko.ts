@@ -855,5 +855,9 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>More options</source>
         <translation>옵션 더보기</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>주석</translation>
+    </message>
 </context>
 </TS>

@@ -858,5 +858,9 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>More options</source>
         <translation>Meer opties</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Commentaar</translation>
+    </message>
 </context>
 </TS>

@@ -861,5 +861,9 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>More options</source>
         <translation>Więcej opcji</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
 </context>
 </TS>

@@ -858,5 +858,9 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>More options</source>
         <translation>Mais opções</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
 </context>
 </TS>

@@ -861,5 +861,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>Другие параметры</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>ตัวเลือกเพิ่มเติม</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>ความคิดเห็น</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,9 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>More options</source>
         <translation>Diğer seçenekler</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Yorum</translation>
+    </message>
 </context>
 </TS>

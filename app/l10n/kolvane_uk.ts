@@ -861,5 +861,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>Інші параметри</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
 </context>
 </TS>

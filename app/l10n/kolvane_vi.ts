@@ -855,5 +855,9 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>More options</source>
         <translation>Tùy chọn khác</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>Chú thích</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>更多选项</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,9 @@ or import an ASS/SRT file.</source>
         <source>More options</source>
         <translation>更多選項</translation>
     </message>
+    <message id="commentLine">
+        <source>Comment</source>
+        <translation>註解</translation>
+    </message>
 </context>
 </TS>

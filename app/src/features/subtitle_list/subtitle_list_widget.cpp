@@ -1,0 +1,216 @@
+#include "features/subtitle_list/subtitle_list_widget.h"
+
+#include "common/theme/app_theme.h"
+#include "common/theme/icons.h"
+#include "common/widgets/empty_state.h"
+#include "common/widgets/message_bars.h"
+#include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
+#include "features/subtitle_list/elided_label.h"
+#include "features/subtitle_list/subtitle_list_model.h"
+#include "features/subtitle_list/subtitle_list_view.h"
+#include "features/subtitle_list/subtitle_row_delegate.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kolvane {
+namespace {
+
+// Half the button's height: Qt drops corner radii larger than that.
+constexpr int kEmptyAddRadius = 16;
+
+QToolButton *headerButton(const QString &objectName, const QIcon &icon)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFixedSize(36, 36);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+SubtitleListWidget::SubtitleListWidget(EditorController &editor,
+                                       CurrentLocalizations &l10n,
+                                       MessageBars &messages,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_l10n(l10n)
+    , m_messages(messages)
+    , m_model(new SubtitleListModel(editor, l10n, this))
+    , m_delegate(new SubtitleRowDelegate(this))
+    , m_view(new SubtitleListView)
+{
+    setObjectName(QStringLiteral("subtitle-list"));
+    m_view->setObjectName(QStringLiteral("subtitle-list-rows"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(m_delegate);
+
+    auto *card = new QFrame;
+    card->setProperty("card", true);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 4, 0, 8);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    auto *divider = new QFrame;
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: rgba(147, 143, 156, 60);"));
+    column->addWidget(divider);
+    column->addSpacing(4);
+    m_body = new QStackedWidget;
+    m_body->addWidget(buildEmptyState());
+    m_body->addWidget(m_view);
+    column->addWidget(m_body, 1);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+
+    connect(m_model, &SubtitleListModel::summaryChanged, this, &SubtitleListWidget::refreshSummary);
+    connect(m_view, &SubtitleListView::toggleRequested, this, [this](int row) {
+        m_editor.select(idAt(row), true);
+    });
+    connect(m_view, &SubtitleListView::editRequested, this, [this](int row) {
+        emit editRequested(idAt(row));
+    });
+    connect(
+        m_view, &SubtitleListView::reorderRequested, &m_editor, &EditorController::reorderEvents);
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &SubtitleListWidget::retranslate);
+    retranslate();
+}
+
+QWidget *SubtitleListWidget::buildHeader()
+{
+    const AppThemeData &theme = AppTheme::dark();
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 4, 8, 4);
+    row->setSpacing(8);
+    m_title = new ElidedLabel;
+    m_title->setObjectName(QStringLiteral("subtitle-list-title"));
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    bold.setPointSizeF(bold.pointSizeF() * 1.1);
+    m_title->setFont(bold);
+    m_selected = new QLabel;
+    m_selected->setObjectName(QStringLiteral("subtitle-list-selected"));
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.88);
+    m_selected->setFont(small);
+    setTextColor(m_selected, theme.primary);
+    m_add = headerButton(QStringLiteral("subtitle-list-add"), appIcon(QStringLiteral("add")));
+    m_selectAll = headerButton(QStringLiteral("subtitle-list-select-all"),
+                               appIcon(QStringLiteral("done_all")));
+    m_delete = headerButton(QStringLiteral("subtitle-list-delete"),
+                            appIcon(QStringLiteral("delete"), theme.error));
+    row->addWidget(m_title, 1);
+    row->addWidget(m_selected);
+    row->addStretch(0);
+    row->addWidget(m_add);
+    row->addWidget(m_selectAll);
+    row->addWidget(m_delete);
+    connect(m_add, &QToolButton::clicked, &m_editor, &EditorController::addSubtitle);
+    connect(m_selectAll, &QToolButton::clicked, &m_editor, &EditorController::selectAll);
+    connect(m_delete, &QToolButton::clicked, this, [this] {
+        deleteSelectedWithUndo(m_editor, m_l10n, m_messages);
+    });
+    return header;
+}
+
+QWidget *SubtitleListWidget::buildEmptyState()
+{
+    m_emptyAdd = new QPushButton(appIcon(QStringLiteral("add"), AppTheme::dark().onPrimary), {});
+    m_emptyAdd->setObjectName(QStringLiteral("subtitle-list-empty-add"));
+    m_emptyAdd->setProperty("filled", true);
+    // The placeholder's transparent background rule reaches its children and
+    // would hide the filled look; the button's own rule wins over it.
+    const AppThemeData &theme = AppTheme::dark();
+    m_emptyAdd->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                       " border-radius: %3px; padding: 8px 18px; }")
+            .arg(theme.primary.name(), theme.onPrimary.name(), QString::number(kEmptyAddRadius)));
+    connect(m_emptyAdd, &QPushButton::clicked, &m_editor, &EditorController::addSubtitle);
+    m_empty = new EmptyState(appIcon(QStringLiteral("subtitles")), {}, {}, m_emptyAdd);
+    m_empty->setObjectName(QStringLiteral("subtitle-list-empty"));
+    return m_empty;
+}
+
+void SubtitleListWidget::setMissingGlyphs(
+    std::function<QList<char32_t>(const QString &lineText)> missingIn)
+{
+    // Rows with a warning are taller, so heights stop being uniform then.
+    m_view->setUniformItemSizes(!missingIn);
+    m_model->setMissingGlyphs(std::move(missingIn));
+    m_view->doItemsLayout();
+}
+
+void SubtitleListWidget::refreshSummary()
+{
+    m_title->setText(m_l10n.text("subtitlesHeader", QString::number(m_model->dialogueCount())));
+    const qsizetype selected = m_model->selectedCount();
+    m_selected->setVisible(selected > 0);
+    m_selected->setText(m_l10n.text("selectedCount", QString::number(selected)));
+    m_delete->setEnabled(selected > 0);
+    m_body->setCurrentWidget(m_model->rowCount() == 0 ? static_cast<QWidget *>(m_empty) : m_view);
+}
+
+void SubtitleListWidget::retranslate()
+{
+    m_add->setToolTip(m_l10n.text("addSubtitleTooltip"));
+    m_add->setAccessibleName(m_l10n.text("addSubtitle"));
+    m_selectAll->setToolTip(m_l10n.text("selectAll"));
+    m_selectAll->setAccessibleName(m_l10n.text("selectAll"));
+    m_delete->setAccessibleName(m_l10n.text("delete"));
+    m_view->setAccessibleName(m_l10n.text("tabList"));
+    m_empty->setTexts(m_l10n.text("noSubtitlesTitle"), m_l10n.text("noSubtitlesBody"));
+    m_emptyAdd->setText(m_l10n.text("addSubtitle"));
+    m_delegate->setCommentLabel(m_l10n.text("commentLine"));
+    refreshSummary();
+    m_view->viewport()->update();
+}
+
+void SubtitleListWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QString SubtitleListWidget::idAt(int row) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return {};
+    return m_model->lineAt(row).id();
+}
+
+void deleteSelectedWithUndo(EditorController &editor,
+                            const CurrentLocalizations &l10n,
+                            MessageBars &messages)
+{
+    const qsizetype count = editor.state().selectedIds.size();
+    // Desktop platforms have no haptic pulse to give here.
+    editor.deleteSelected();
+    messages.show({.text = l10n.plural("subtitlesDeleted", count),
+                   .actionLabel = l10n.text("undo"),
+                   .action = [&editor] { editor.undo(); },
+                   .persistent = true});
+}
+
+} // namespace kolvane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace kolvane {
+
+class CurrentLocalizations;
+class EditorController;
+class ElidedLabel;
+class EmptyState;
+class MessageBars;
+class SubtitleListModel;
+class SubtitleListView;
+class SubtitleRowDelegate;
+
+// The list pane: a header with the counts and the add, select-all and delete
+// buttons over the painted list of lines (or a placeholder when there are
+// none). It keeps no state of its own: it follows the editor and calls its
+// commands.
+class SubtitleListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    SubtitleListWidget(EditorController &editor,
+                       CurrentLocalizations &l10n,
+                       MessageBars &messages,
+                       QWidget *parent = nullptr);
+
+    // Where the characters that no font can draw come from; without it no row
+    // shows a warning.
+    void setMissingGlyphs(std::function<QList<char32_t>(const QString &lineText)> missingIn);
+
+    [[nodiscard]] SubtitleListModel *model() const { return m_model; }
+    [[nodiscard]] SubtitleListView *view() const { return m_view; }
+
+signals:
+    // Long press or edit button: the screen opens the edit dialog for the line.
+    void editRequested(const QString &id);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    [[nodiscard]] QWidget *buildHeader();
+    [[nodiscard]] QWidget *buildEmptyState();
+    void refreshSummary();
+    void retranslate();
+    [[nodiscard]] QString idAt(int row) const;
+
+    EditorController &m_editor;
+    CurrentLocalizations &m_l10n;
+    MessageBars &m_messages;
+    SubtitleListModel *m_model;
+    SubtitleRowDelegate *m_delegate;
+    SubtitleListView *m_view;
+    ElidedLabel *m_title = nullptr;
+    QLabel *m_selected = nullptr;
+    QToolButton *m_add = nullptr;
+    QToolButton *m_selectAll = nullptr;
+    QToolButton *m_delete = nullptr;
+    EmptyState *m_empty = nullptr;
+    QPushButton *m_emptyAdd = nullptr;
+    QStackedWidget *m_body = nullptr;
+};
+
+// Deletes the selected lines and offers to bring them back: a persistent bar
+// with the count and "Undo", which undoes the most recent step.
+void deleteSelectedWithUndo(EditorController &editor,
+                            const CurrentLocalizations &l10n,
+                            MessageBars &messages);
+
+} // namespace kolvane

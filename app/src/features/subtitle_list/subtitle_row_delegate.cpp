@@ -1,0 +1,268 @@
+#include "features/subtitle_list/subtitle_row_delegate.h"
+
+#include "common/theme/app_theme.h"
+#include "common/theme/icons.h"
+#include "features/subtitle_list/row_painting.h"
+#include "features/subtitle_list/subtitle_list_model.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+#include <optional>
+
+namespace kolvane {
+namespace {
+
+// Row metrics in logical pixels.
+constexpr int kCardMarginX = 8;
+constexpr int kCardMarginY = 3;
+constexpr int kPadX = 12;
+constexpr int kPadY = 10;
+constexpr int kCheckSize = 18;
+constexpr int kGap = 12;
+constexpr int kEditSize = 32;
+constexpr int kHandleWidth = 24;
+constexpr int kIconSize = 20;
+constexpr int kWarningIconSize = 16;
+constexpr int kLineGap = 4;
+constexpr int kRadius = 10;
+constexpr int kMissingLines = 2;
+constexpr int kTitleLines = 2;
+
+QRect mirrored(Qt::LayoutDirection direction, const QRect &outer, const QRect &logical)
+{
+    return QStyle::visualRect(direction, outer, logical);
+}
+
+// The text block of the tallest row of its kind: two title lines.
+int textBlockHeight(const QFont &base, int missingLines)
+{
+    const QFontMetrics title(row_painting::titleFont(base));
+    const QFontMetrics small(row_painting::smallFont(base));
+    int height = kTitleLines * title.lineSpacing() + kLineGap + small.lineSpacing();
+    if (missingLines > 0)
+        height += kLineGap + missingLines * small.lineSpacing();
+    return height;
+}
+
+} // namespace
+
+RowGeometry::Part RowGeometry::partAt(const QPoint &pos) const
+{
+    if (!card.contains(pos))
+        return Part::none;
+    // The small targets get a generous margin: they are hard to hit exactly.
+    if (check.adjusted(-kPadX + 2, -8, kGap / 2, 8).contains(pos))
+        return Part::check;
+    if (edit.contains(pos))
+        return Part::edit;
+    if (handle.adjusted(-2, -12, kPadX, 12).contains(pos))
+        return Part::handle;
+    return Part::body;
+}
+
+RowGeometry SubtitleRowDelegate::geometry(const QRect &rowRect, Qt::LayoutDirection direction)
+{
+    // Laid out left to right, then mirrored as a whole.
+    const QRect card = rowRect.adjusted(kCardMarginX, kCardMarginY, -kCardMarginX, -kCardMarginY);
+    const int midY = card.center().y();
+    const QRect check(card.left() + kPadX, midY - kCheckSize / 2, kCheckSize, kCheckSize);
+    const QRect handle(
+        card.right() - kPadX - kHandleWidth + 1, midY - kEditSize / 2, kHandleWidth, kEditSize);
+    const QRect edit(handle.left() - 4 - kEditSize, midY - kEditSize / 2, kEditSize, kEditSize);
+    const int textLeft = check.right() + 1 + kGap;
+    const QRect text(
+        textLeft, card.top() + kPadY, edit.left() - kGap / 2 - textLeft, card.height() - 2 * kPadY);
+    return {card,
+            mirrored(direction, rowRect, check),
+            mirrored(direction, rowRect, text),
+            mirrored(direction, rowRect, edit),
+            mirrored(direction, rowRect, handle)};
+}
+
+QSize SubtitleRowDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    int missingLines = 0;
+    const QString missing = index.data(SubtitleListModel::MissingTextRole).toString();
+    if (!missing.isEmpty()) {
+        const QRect text = geometry(QRect(0, 0, option.rect.width(), 200), Qt::LeftToRight).text;
+        missingLines = row_painting::ClampedText(missing,
+                                                 row_painting::smallFont(option.font),
+                                                 std::max(text.width() - kIconSize, 40),
+                                                 kMissingLines,
+                                                 Qt::LeftToRight)
+                           .lineCount();
+    }
+    const int height = textBlockHeight(option.font, missingLines) + 2 * kPadY + 2 * kCardMarginY;
+    return {std::max(option.rect.width(), 200), height};
+}
+
+void SubtitleRowDelegate::paint(QPainter *painter,
+                                const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    const RowGeometry g = geometry(option.rect, option.direction);
+    const bool selected = index.data(SubtitleListModel::SelectedRole).toBool();
+    const AppThemeData &theme = AppTheme::dark();
+    painter->save();
+    paintCard(painter, g.card, option, selected);
+    row_painting::drawCheckBox(
+        painter, g.check, selected, theme.primary, theme.onPrimary, theme.onSurfaceVariant);
+    paintTexts(painter, g.text, option, index);
+    const QRect editIcon(g.edit.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
+                         QSize(kIconSize, kIconSize));
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    painter->drawPixmap(editIcon, icon("edit", theme.onSurfaceVariant, kIconSize, ratio));
+    const QRect handleIcon(g.handle.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
+                           QSize(kIconSize, kIconSize));
+    painter->drawPixmap(handleIcon, icon("drag_indicator", theme.outline, kIconSize, ratio));
+    painter->restore();
+}
+
+void SubtitleRowDelegate::paintCard(QPainter *painter,
+                                    const QRect &card,
+                                    const QStyleOptionViewItem &option,
+                                    bool selected) const
+{
+    const AppThemeData &theme = AppTheme::dark();
+    QColor fill = theme.background;
+    QColor border = theme.outline;
+    border.setAlphaF(0.25);
+    if (selected) {
+        fill = theme.primary;
+        fill.setAlphaF(0.15);
+        border = theme.primary;
+    } else if (option.state & QStyle::State_MouseOver) {
+        fill = theme.surfaceHigh;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(border, 1));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Active)) {
+        QColor ring = theme.primary;
+        ring.setAlphaF(0.7);
+        painter->setPen(QPen(ring, 2, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(card).adjusted(2, 2, -2, -2), kRadius - 2, kRadius - 2);
+    }
+}
+
+void SubtitleRowDelegate::paintTexts(QPainter *painter,
+                                     const QRect &text,
+                                     const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const AppThemeData &theme = AppTheme::dark();
+    const bool comment = index.data(SubtitleListModel::CommentRole).toBool();
+    const QString missing = index.data(SubtitleListModel::MissingTextRole).toString();
+    QFont title = row_painting::titleFont(option.font);
+    title.setItalic(comment); // with the dim colour and the marker: not shown by renderers
+    const QFont small = row_painting::smallFont(option.font);
+    const QFontMetrics smallMetrics(small);
+    const row_painting::ClampedText titleText(index.data().toString(),
+                                              title,
+                                              text.width(),
+                                              kTitleLines,
+                                              option.direction,
+                                              painter->device());
+    std::optional<row_painting::ClampedText> warningText;
+    int content = titleText.height() + kLineGap + smallMetrics.lineSpacing();
+    if (!missing.isEmpty()) {
+        warningText.emplace(missing,
+                            small,
+                            text.width() - kIconSize,
+                            kMissingLines,
+                            option.direction,
+                            painter->device());
+        content += kLineGap + warningText->height();
+    }
+    // Short titles leave the block centred rather than hanging at the top.
+    int y = text.top() + std::max(0, (text.height() - content) / 2);
+    painter->setLayoutDirection(option.direction);
+
+    painter->setPen(comment ? theme.onSurfaceVariant : theme.onSurface);
+    titleText.draw(painter, QPoint(text.left(), y));
+    y += titleText.height();
+    y += kLineGap;
+
+    QRect timing(text.left(), y, text.width(), smallMetrics.lineSpacing());
+    if (comment) {
+        const int used = paintCommentMarker(painter, timing, small, option.direction);
+        timing = option.direction == Qt::RightToLeft ? timing.adjusted(0, 0, -used, 0)
+                                                     : timing.adjusted(used, 0, 0, 0);
+    }
+    painter->setFont(small);
+    painter->setPen(theme.onSurfaceVariant);
+    // Times read left to right in every language; in a right-to-left list
+    // the line keeps that order and only moves to the leading side.
+    const QString times = index.data(SubtitleListModel::TimingRole).toString();
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    painter->drawText(timing,
+                      int(QStyle::visualAlignment(option.direction, Qt::AlignLeft))
+                          | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
+                      smallMetrics.elidedText(times, Qt::ElideRight, timing.width()));
+    painter->restore();
+    y += smallMetrics.lineSpacing();
+    if (!warningText)
+        return;
+
+    y += kLineGap;
+    const QRect missingRect(text.left(), y, text.width(), warningText->height());
+    const QRect warningIcon
+        = mirrored(option.direction,
+                   missingRect,
+                   QRect(missingRect.left(),
+                         y + (smallMetrics.lineSpacing() - kWarningIconSize) / 2,
+                         kWarningIconSize,
+                         kWarningIconSize));
+    painter->drawPixmap(
+        warningIcon,
+        icon("warning", theme.error, kWarningIconSize, painter->device()->devicePixelRatioF()));
+    const QRect warning
+        = mirrored(option.direction, missingRect, missingRect.adjusted(kIconSize, 0, 0, 0));
+    painter->setPen(theme.error);
+    warningText->draw(painter, warning.topLeft());
+}
+
+QPixmap
+SubtitleRowDelegate::icon(const char *name, const QColor &color, int size, qreal ratio) const
+{
+    const QString key = QStringLiteral("%1@%2").arg(QLatin1String(name)).arg(ratio);
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.cend())
+        found = m_icons.insert(
+            key, appIcon(QLatin1String(name), color).pixmap(QSize(size, size), ratio));
+    return *found;
+}
+
+int SubtitleRowDelegate::paintCommentMarker(QPainter *painter,
+                                            const QRect &line,
+                                            const QFont &font,
+                                            Qt::LayoutDirection direction) const
+{
+    if (m_commentLabel.isEmpty())
+        return 0;
+    const AppThemeData &theme = AppTheme::dark();
+    QFont marker = font;
+    marker.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(marker);
+    const int width = metrics.horizontalAdvance(m_commentLabel) + 12;
+    const QRect pill
+        = mirrored(direction, line, QRect(line.left(), line.top(), width, line.height()));
+    QColor fill = theme.outline;
+    fill.setAlphaF(0.3);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(
+        QRectF(pill).adjusted(0, 1, 0, -1), line.height() / 2.0, line.height() / 2.0);
+    painter->setFont(marker);
+    painter->setPen(theme.onSurface);
+    painter->drawText(pill, Qt::AlignCenter, m_commentLabel);
+    return width + 8;
+}
+
+} // namespace kolvane

@@ -94,6 +94,27 @@ TEST_F(History, AShortGestureAbsorbsAPendingEdit)
     EXPECT_EQ(line("a").start(), 1000ms);
 }
 
+// A plain step right after a debounced one: the waiting edit becomes its own
+// step first, so the history's present is what the screen shows.
+TEST_F(History, AStepRightAfterANudgeKeepsBothInOrder)
+{
+    start({makeLine(1000ms, 2000ms, "a"), makeLine(3000ms, 4000ms, "b")});
+    editor->shiftEvent("a", 100ms);
+    timers.advance(100ms);
+    editor->select("b");
+    editor->deleteSelected();
+    timers.advance(1000ms);
+    ASSERT_EQ(editor->state().document->events().size(), 1);
+    EXPECT_EQ(history.state().present.document->events().size(), 1);
+    EXPECT_EQ(history.state().present.label, "delete");
+
+    editor->undo();
+    ASSERT_EQ(editor->state().document->events().size(), 2);
+    EXPECT_EQ(line("a").start(), 1100ms);
+    editor->undo();
+    EXPECT_EQ(line("a").start(), 1000ms);
+}
+
 TEST_F(History, UndoFiltersTheSelectionAndRestoresTheVideoPath)
 {
     start({makeLine(0ms, 1000ms, "a")});

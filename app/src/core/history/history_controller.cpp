@@ -45,6 +45,9 @@ void HistoryController::dropPending()
 void HistoryController::push(HistoryEntry entry, bool debounce)
 {
     if (!debounce) {
+        // A waiting edit is older than this one: left waiting, it would land
+        // on top and make the present an earlier state than the one shown.
+        flush();
         commitEntry(std::move(entry));
         return;
     }

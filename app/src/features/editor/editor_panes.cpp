@@ -1,6 +1,7 @@
 #include "features/editor/editor_panes.h"
 
 #include "features/editor/pane_placeholder.h"
+#include "features/subtitle_list/subtitle_list_widget.h"
 
 namespace kolvane {
 
@@ -29,10 +30,10 @@ QWidget *makeTimelinePane(EditorController &, PlayheadValue &, std::function<voi
     return pane;
 }
 
-QWidget *makeListPane(EditorController &, CurrentLocalizations &, MessageBars &)
+QWidget *makeListPane(EditorController &editor, CurrentLocalizations &l10n, MessageBars &messages)
 {
-    auto *pane = new PanePlaceholder(QStringLiteral("format_list_bulleted"), "tabList");
-    pane->setObjectName(QStringLiteral("listPane"));
+    // Its edit requests reach the edit dialog once that exists.
+    auto *pane = new SubtitleListWidget(editor, l10n, messages);
     return pane;
 }
 

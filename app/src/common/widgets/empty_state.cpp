@@ -82,7 +82,12 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, const QString &m
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Only the scroll area and the page it shows are see-through; an
+    // unscoped rule would also reach the action button and hide its fill.
+    scroll->setObjectName(QStringLiteral("emptyStateScroll"));
+    content->setObjectName(QStringLiteral("emptyStateContent"));
+    scroll->setStyleSheet(QStringLiteral("#emptyStateScroll, #emptyStateScroll > QWidget,"
+                                         " #emptyStateContent { background: transparent; }"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -51,14 +51,20 @@ void BlockPainter::paint(const BlockPlacement &block)
     const QRectF r = visibleRect(block);
     if (r.bottom() < 0 || r.top() > m_height)
         return;
-    m_p.save();
-    if (block.line.isComment())
+    // Comments are dimmed; the thousands of thin blocks of a zoomed-out
+    // project skip the painter's state saving.
+    const bool dim = block.line.isComment();
+    if (dim)
         m_p.setOpacity(0.5);
-    if (r.width() < kThin && !block.selected)
+    if (r.width() < kThin && !block.selected) {
         paintThin(block, r);
-    else
+    } else {
+        m_p.save();
         paintBody(block, r);
-    m_p.restore();
+        m_p.restore();
+    }
+    if (dim)
+        m_p.setOpacity(1.0);
 }
 
 void BlockPainter::paintThin(const BlockPlacement &block, const QRectF &r)

@@ -27,13 +27,7 @@ void TimelineWidget::paintEvent(QPaintEvent *)
         m_layersValid = true;
     }
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius, kPanelRadius);
-    p.fillPath(panel, QColor::fromRgba(kPanelFill));
-    p.save();
-    p.setClipPath(panel);
+    p.fillRect(rect(), QColor::fromRgba(kPanelFill));
     paintOverview(p);
     paintRuler(p);
     paintGrid(p);
@@ -41,7 +35,28 @@ void TimelineWidget::paintEvent(QPaintEvent *)
     p.fillRect(QRectF(m_width / 2 - 1, kOverviewHeight, 2, height() - kOverviewHeight),
                AppTheme::dark().seed);
     paintCenterLabel(p);
-    p.restore();
+    // Clipping every frame to the rounded panel costs more than the rest of
+    // the frame, so the corners and the border are laid over from a cache.
+    if (m_frame.deviceIndependentSize() != QSizeF(size())
+        || m_frameBase != palette().window().color())
+        renderFrame();
+    p.drawPixmap(0, 0, m_frame);
+}
+
+void TimelineWidget::renderFrame()
+{
+    const qreal dpr = devicePixelRatioF();
+    m_frame = QPixmap(size() * dpr);
+    m_frame.setDevicePixelRatio(dpr);
+    m_frame.fill(Qt::transparent);
+    m_frameBase = palette().window().color();
+    QPainter p(&m_frame);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outside;
+    outside.addRect(QRectF(rect()));
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius, kPanelRadius);
+    p.fillPath(outside.subtracted(panel), m_frameBase);
     p.setPen(QPen(whiteAt(0.10), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(panel);

@@ -127,6 +127,7 @@ private:
     void renderRulerLayer();
     void renderBlockLayer();
     void renderOverviewMarks(QSizeF bar);
+    void renderFrame();
 
     // Time and zoom.
     [[nodiscard]] Microseconds clampTime(Microseconds t) const;
@@ -184,6 +185,8 @@ private:
     QPixmap m_rulerLayer;
     QPixmap m_blockLayer;
     bool m_layersValid = false;
+    QPixmap m_frame; // the panel's rounded corners and border
+    QColor m_frameBase;
     QPixmap m_overviewMarks;
     const AssEvent *m_marksEvents = nullptr;
     qsizetype m_marksCount = -1;

@@ -160,16 +160,20 @@ void TimelineWidget::renderRulerLayer()
     }
 }
 
-void TimelineWidget::paintRuler(QPainter &p)
+void TimelineWidget::beginShadedBand(QPainter &p, const QRectF &band) const
 {
-    const QRectF ruler(0, kOverviewHeight, m_width, kRulerHeight);
     p.save();
-    p.setClipRect(ruler, Qt::IntersectClip);
-    p.translate(ruler.topLeft());
+    p.setClipRect(band, Qt::IntersectClip);
+    p.translate(band.topLeft());
     shadeOutside(p,
-                 ruler.size(),
+                 band.size(),
                  timeToX(Microseconds(0), m_playhead, m_pps, m_width),
                  timeToX(m_length, m_playhead, m_pps, m_width));
+}
+
+void TimelineWidget::paintRuler(QPainter &p)
+{
+    beginShadedBand(p, QRectF(0, kOverviewHeight, m_width, kRulerHeight));
     p.drawPixmap(QPointF(std::round(stripShift()), 0), m_rulerLayer);
     p.restore();
 }
@@ -177,13 +181,7 @@ void TimelineWidget::paintRuler(QPainter &p)
 void TimelineWidget::paintGrid(QPainter &p)
 {
     const QRectF track(0, trackTop(), m_width, trackHeight());
-    p.save();
-    p.setClipRect(track, Qt::IntersectClip);
-    p.translate(track.topLeft());
-    shadeOutside(p,
-                 track.size(),
-                 timeToX(Microseconds(0), m_playhead, m_pps, m_width),
-                 timeToX(m_length, m_playhead, m_pps, m_width));
+    beginShadedBand(p, track);
     const qint64 major = rulerSteps(m_pps).major.count();
     const TimeWindow window = visibleWindow(m_playhead, m_pps, m_width);
     const qint64 first = std::max<qint64>(0, window.start.count());

@@ -120,6 +120,9 @@ private:
 
     // Painting (timeline_painting.cpp).
     void paintOverview(QPainter &p);
+    // Saves the painter, clips and moves it to `band`, and darkens what lies
+    // outside the project there; the caller restores.
+    void beginShadedBand(QPainter &p, const QRectF &band) const;
     void paintRuler(QPainter &p);
     void paintGrid(QPainter &p);
     void paintTrack(QPainter &p);

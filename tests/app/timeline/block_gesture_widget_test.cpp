@@ -77,6 +77,15 @@ TEST_F(BlockDragTest, StartGripKeepsTheMinimumLengthAndStopsAtZero)
     EXPECT_EQ(calls.count("end"), 2);
 }
 
+TEST_F(BlockDragTest, LongPressOnAGripMovesTheBlockOfATinySelection)
+{
+    setLines({makeLine(30s, 30025ms, "tiny")}); // 2 px: nearly all of it is grips
+    select({"tiny"});
+    longPressDrag(widget->blockRect("tiny").center() + QPointF(10, 0), {16});
+    EXPECT_EQ(moves, (QList<Microseconds>{200ms}));
+    EXPECT_EQ(lineOf("tiny").end(), 30225ms); // moved, not resized
+}
+
 TEST_F(BlockDragTest, LanesStayFrozenWhileABlockIsDragged)
 {
     setLines({makeLine(29s, 31s, "a"), makeLine(30s, 32s, "b"), makeLine(31s, 33s, "c")});

@@ -190,14 +190,15 @@ void TimelineWidget::pointerDown(QPointF pos, bool touch, qint64 timestampMs)
         return;
     m_pressId = block->line.id();
     startBlockGesture(*block);
-    if (part == Press::block) {
-        m_longPressTimer = m_timers.singleShot(kLongPress, [this] { onLongPress(); });
-    }
+    // Grips let hits through to the block below, so a long press works there too.
+    m_longPressTimer = m_timers.singleShot(kLongPress, [this] { onLongPress(); });
 }
 
 void TimelineWidget::onLongPress()
 {
-    if (m_press != Press::block || m_drag != Drag::none || !m_gesture)
+    const bool onBlock
+        = m_press == Press::block || m_press == Press::resizeStart || m_press == Press::resizeEnd;
+    if (!onBlock || m_drag != Drag::none || !m_gesture)
         return;
     if (m_callbacks.onLongPressBlock)
         m_callbacks.onLongPressBlock(m_pressId);

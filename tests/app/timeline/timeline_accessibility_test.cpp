@@ -19,8 +19,9 @@ TEST_F(TimelineTest, AnnouncedAsAPlayheadSliderWithBlocksAsButtons)
     EXPECT_EQ(iface->text(QAccessible::Name), qtTrId("timelinePosition"));
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("0:30.00"));
 
-    ASSERT_EQ(iface->childCount(), 2);
-    QAccessibleInterface *a = iface->child(0);
+    ASSERT_EQ(iface->childCount(), 3);
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), qtTrId("timelineOverview"));
+    QAccessibleInterface *a = iface->child(1);
     EXPECT_EQ(a->role(), QAccessible::Button);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("First line"));
     EXPECT_EQ(a->text(QAccessible::Value),
@@ -28,8 +29,8 @@ TEST_F(TimelineTest, AnnouncedAsAPlayheadSliderWithBlocksAsButtons)
     EXPECT_EQ(a->text(QAccessible::Description), qtTrId("timelineBlockHint"));
     EXPECT_TRUE(a->state().selectable);
     EXPECT_TRUE(a->state().selected);
-    EXPECT_EQ(iface->indexOfChild(a), 0);
-    EXPECT_EQ(iface->child(1)->text(QAccessible::Name), qtTrId("emptySubtitle"));
+    EXPECT_EQ(iface->indexOfChild(a), 1);
+    EXPECT_EQ(iface->child(2)->text(QAccessible::Name), qtTrId("emptySubtitle"));
 
     // Stepping the slider moves the playhead by one major ruler step (1 s at 80 px/s).
     QAccessibleValueInterface *value = iface->valueInterface();

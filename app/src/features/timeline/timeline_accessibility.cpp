@@ -95,7 +95,49 @@ private:
     QString m_id;
 };
 
-// The surface: a slider whose value is the playhead.
+// The project overview strip along the top.
+class OverviewAccessible final : public QAccessibleInterface
+{
+public:
+    explicit OverviewAccessible(TimelineWidget *timeline)
+        : m_timeline(timeline)
+    {}
+
+    [[nodiscard]] bool isValid() const override { return m_timeline; }
+    [[nodiscard]] QObject *object() const override { return nullptr; }
+    [[nodiscard]] QWindow *window() const override
+    {
+        return m_timeline ? m_timeline->window()->windowHandle() : nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_timeline);
+    }
+    [[nodiscard]] QAccessibleInterface *child(int) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    [[nodiscard]] QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Graphic; }
+    [[nodiscard]] QAccessible::State state() const override { return {}; }
+    [[nodiscard]] QRect rect() const override
+    {
+        if (!m_timeline)
+            return {};
+        return {m_timeline->mapToGlobal(QPoint(0, 0)),
+                QSize(m_timeline->width(), TimelineWidget::kOverviewHeight)};
+    }
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? qtTrId("timelineOverview") : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+private:
+    QPointer<TimelineWidget> m_timeline;
+};
+
+// The surface: a slider whose value is the playhead; its children are the
+// overview, then the built blocks.
 class TimelineAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -106,6 +148,8 @@ public:
     {
         for (const QAccessible::Id id : std::as_const(m_children))
             QAccessible::deleteAccessibleInterface(id);
+        if (m_overview)
+            QAccessible::deleteAccessibleInterface(m_overview);
     }
 
     [[nodiscard]] TimelineWidget *timeline() const
@@ -122,9 +166,16 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    [[nodiscard]] int childCount() const override { return int(timeline()->blocks().size()); }
+    [[nodiscard]] int childCount() const override { return 1 + int(timeline()->blocks().size()); }
     [[nodiscard]] QAccessibleInterface *child(int index) const override
     {
+        if (index == 0) {
+            if (!m_overview)
+                m_overview
+                    = QAccessible::registerAccessibleInterface(new OverviewAccessible(timeline()));
+            return QAccessible::accessibleInterface(m_overview);
+        }
+        --index;
         const QList<BlockPlacement> &blocks = timeline()->blocks();
         if (index < 0 || index >= blocks.size())
             return nullptr;
@@ -138,11 +189,13 @@ public:
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override
     {
+        if (dynamic_cast<const OverviewAccessible *>(child))
+            return 0;
         const auto *block = dynamic_cast<const BlockAccessible *>(child);
         if (!block || !block->block())
             return -1;
         const QList<BlockPlacement> &blocks = timeline()->blocks();
-        return int(block->block() - blocks.constData());
+        return 1 + int(block->block() - blocks.constData());
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -179,6 +232,7 @@ private:
     }
 
     mutable QHash<QString, QAccessible::Id> m_children;
+    mutable QAccessible::Id m_overview = 0;
 };
 
 QAccessibleInterface *timelineFactory(const QString &className, QObject *object)

@@ -1,5 +1,7 @@
 #include "app/timeline/timeline_fixture.h"
 
+#include <QNativeGestureEvent>
+
 namespace kolvane::testing {
 namespace {
 
@@ -60,6 +62,38 @@ TEST_F(TimelineTest, WheelScrubsAndCtrlWheelZoomsExponentially)
     for (int i = 0; i < 40; ++i)
         wheel({0, -300}, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(zooms.last(), fitPxPerSecond(60s, kWidth)); // never beyond the fit
+}
+
+TEST_F(TimelineTest, TrackpadPinchZooms)
+{
+    static QPointingDevice *pad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+    const QPointF pos(400, 150);
+    QNativeGestureEvent e(
+        Qt::ZoomNativeGesture, pad, 2, pos, pos, widget->mapToGlobal(pos), 0.5, QPointF());
+    QApplication::sendEvent(widget.get(), &e);
+    ASSERT_EQ(zooms.size(), 1);
+    EXPECT_DOUBLE_EQ(zooms[0], 120);
+}
+
+TEST_F(TimelineTest, ManyLanesScrollVerticallyWithinTheirContent)
+{
+    QList<AssEvent> stacked;
+    for (int i = 0; i < 8; ++i)
+        stacked.append(makeLine(29s, 31s, QString::number(i)));
+    setLines(stacked);
+    widget->setPlayhead(30s);
+    const double top = widget->blockRect("0").top();
+    drag({100, 200}, {100, 140}); // upwards: the lanes follow the pointer
+    EXPECT_DOUBLE_EQ(widget->laneScroll(), 60);
+    EXPECT_DOUBLE_EQ(widget->blockRect("0").top(), top - 60);
+    EXPECT_EQ(widget->playhead(), 30s);
+    wheel({0, -2000}, Qt::ShiftModifier);
+    const double max = 8 * 36 + 4 - (260 - 60);
+    EXPECT_DOUBLE_EQ(widget->laneScroll(), max);
+    // The lowest lane is reachable and its block still takes taps.
+    mouse(QEvent::MouseButtonPress, centreOf("7"));
+    mouse(QEvent::MouseButtonRelease, centreOf("7"));
+    EXPECT_EQ(calls, QStringList{"tap:7"});
 }
 
 TEST_F(TimelineTest, BlocksRebuildOnlyWhenThePlayheadChangesBucket)

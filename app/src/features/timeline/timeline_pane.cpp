@@ -13,8 +13,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace kolvane {
 namespace {
@@ -39,6 +41,36 @@ constexpr double kZoomFactor = 1.25;
     button->setAutoRaise(true);
     return button;
 }
+
+// The action row's scroller: a thin bar that leaves the 40-pixel row to the
+// buttons, and a plain mouse wheel that scrolls sideways.
+class ActionScroller final : public QScrollArea
+{
+public:
+    ActionScroller()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(QStringLiteral(
+            "QScrollArea { background: transparent; }"
+            "QScrollBar:horizontal { height: 3px; background: transparent; margin: 0; }"
+            "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 56);"
+            " border-radius: 1px; min-width: 24px; }"
+            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"));
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const QPoint delta = event->angleDelta();
+        const int step = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - step / 2);
+        event->accept();
+    }
+};
 
 } // namespace
 
@@ -70,14 +102,8 @@ TimelinePane::TimelinePane(EditorController &editor,
              [this] {
                  m_editor.setZoom(fitZoom());
              }});
-    auto *scroller = new QScrollArea;
+    auto *scroller = new ActionScroller;
     scroller->setWidget(m_actions);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     m_actions->setAutoFillBackground(false);
 
     m_multiSelect = toolbarButton("timeline-multi-select", QStringLiteral("checklist"));

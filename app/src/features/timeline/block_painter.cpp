@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <climits>
 #include <cmath>
 
 namespace kolvane {
@@ -36,6 +37,8 @@ BlockPainter::BlockPainter(
     , m_labelMetrics(m_label)
     , m_labelBoldMetrics(m_labelBold)
     , m_timesMetrics(m_times)
+    , m_thinColor(QColor::fromRgba(kBlockFill).lighter(160))
+    , m_lastThinColumn(lanes.lanes, INT_MIN)
 {}
 
 QRectF BlockPainter::visibleRect(const BlockPlacement &block) const
@@ -70,12 +73,13 @@ void BlockPainter::paint(const BlockPlacement &block)
 void BlockPainter::paintThin(const BlockPlacement &block, const QRectF &r)
 {
     const int column = int(std::floor(r.left()));
-    const auto last = m_lastThinColumn.constFind(block.lane);
-    if (last != m_lastThinColumn.constEnd() && *last == column)
+    if (block.lane >= m_lastThinColumn.size())
+        m_lastThinColumn.resize(block.lane + 1, INT_MIN);
+    if (m_lastThinColumn[block.lane] == column)
         return;
-    m_lastThinColumn.insert(block.lane, column);
+    m_lastThinColumn[block.lane] = column;
     m_p.fillRect(QRectF(column, r.top(), std::max(1.0, std::round(r.width())), r.height()),
-                 QColor::fromRgba(kBlockFill).lighter(160));
+                 m_thinColor);
 }
 
 void BlockPainter::paintBody(const BlockPlacement &block, const QRectF &r)

@@ -2,9 +2,10 @@
 
 #include "core/timeline/timeline_strip.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
+#include <QList>
 
 class QPainter;
 
@@ -42,7 +43,8 @@ private:
     QFontMetricsF m_labelMetrics;
     QFontMetricsF m_labelBoldMetrics;
     QFontMetricsF m_timesMetrics;
-    QHash<int, int> m_lastThinColumn; // lane -> device column last drawn thin
+    QColor m_thinColor;
+    QList<int> m_lastThinColumn; // by lane: the pixel column last drawn thin
 };
 
 } // namespace kolvane

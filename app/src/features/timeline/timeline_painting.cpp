@@ -21,8 +21,11 @@ constexpr double kBarHeight = 12.0;
 
 void TimelineWidget::paintEvent(QPaintEvent *)
 {
-    if (!m_layersValid) {
+    if (m_rulerKey != rulerKey()) {
         renderRulerLayer();
+        m_rulerKey = rulerKey();
+    }
+    if (!m_layersValid) {
         renderBlockLayer();
         m_layersValid = true;
     }

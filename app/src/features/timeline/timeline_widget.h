@@ -128,6 +128,20 @@ private:
     void paintTrack(QPainter &p);
     void paintCenterLabel(QPainter &p);
     void renderRulerLayer();
+    // What the ruler layer depends on; the blocks' layer is rebuilt far more often.
+    struct RulerKey
+    {
+        double pps = 0;
+        double width = 0;
+        qint64 bucket = 0;
+        Microseconds length{0};
+        qreal dpr = 0;
+        friend bool operator==(const RulerKey &, const RulerKey &) = default;
+    };
+    [[nodiscard]] RulerKey rulerKey() const
+    {
+        return {m_pps, m_width, m_bucket, m_length, devicePixelRatioF()};
+    }
     void renderBlockLayer();
     void renderOverviewMarks(QSizeF bar);
     void renderFrame();
@@ -188,6 +202,7 @@ private:
     QPixmap m_rulerLayer;
     QPixmap m_blockLayer;
     bool m_layersValid = false;
+    RulerKey m_rulerKey;
     QPixmap m_frame; // the panel's rounded corners and border
     QColor m_frameBase;
     QPixmap m_overviewMarks;

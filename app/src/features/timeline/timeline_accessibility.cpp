@@ -19,16 +19,14 @@ namespace {
     return value;
 }
 
-// One painted block, found again by its line id so the interface survives rebuilds.
-class BlockAccessible final : public QAccessibleInterface
+// A painted part of the timeline: no object or children of its own.
+class PaintedPartAccessible : public QAccessibleInterface
 {
 public:
-    BlockAccessible(TimelineWidget *timeline, QString id)
+    explicit PaintedPartAccessible(TimelineWidget *timeline)
         : m_timeline(timeline)
-        , m_id(std::move(id))
     {}
 
-    [[nodiscard]] bool isValid() const override { return m_timeline && block(); }
     [[nodiscard]] QObject *object() const override { return nullptr; }
     [[nodiscard]] QWindow *window() const override
     {
@@ -42,6 +40,22 @@ public:
     [[nodiscard]] int childCount() const override { return 0; }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     [[nodiscard]] QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+    QPointer<TimelineWidget> m_timeline;
+};
+
+// One painted block, found again by its line id so the interface survives rebuilds.
+class BlockAccessible final : public PaintedPartAccessible
+{
+public:
+    BlockAccessible(TimelineWidget *timeline, QString id)
+        : PaintedPartAccessible(timeline)
+        , m_id(std::move(id))
+    {}
+
+    [[nodiscard]] bool isValid() const override { return m_timeline && block(); }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Button; }
     [[nodiscard]] QAccessible::State state() const override
     {
@@ -77,7 +91,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString &) override {}
 
     [[nodiscard]] const BlockPlacement *block() const
     {
@@ -91,32 +104,18 @@ public:
     }
 
 private:
-    QPointer<TimelineWidget> m_timeline;
     QString m_id;
 };
 
 // The project overview strip along the top.
-class OverviewAccessible final : public QAccessibleInterface
+class OverviewAccessible final : public PaintedPartAccessible
 {
 public:
     explicit OverviewAccessible(TimelineWidget *timeline)
-        : m_timeline(timeline)
+        : PaintedPartAccessible(timeline)
     {}
 
     [[nodiscard]] bool isValid() const override { return m_timeline; }
-    [[nodiscard]] QObject *object() const override { return nullptr; }
-    [[nodiscard]] QWindow *window() const override
-    {
-        return m_timeline ? m_timeline->window()->windowHandle() : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_timeline);
-    }
-    [[nodiscard]] QAccessibleInterface *child(int) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    [[nodiscard]] QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Graphic; }
     [[nodiscard]] QAccessible::State state() const override { return {}; }
     [[nodiscard]] QRect rect() const override
@@ -130,10 +129,6 @@ public:
     {
         return t == QAccessible::Name ? qtTrId("timelineOverview") : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
-
-private:
-    QPointer<TimelineWidget> m_timeline;
 };
 
 // The surface: a slider whose value is the playhead; its children are the

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QToolButton;
+
+namespace kolvane {
+
+class EditorController;
+
+// The pane's action row: timing actions for the selection (split, style,
+// edit, duplicate, the selection chip, set start or end, nudges) or, with
+// nothing selected, the zoom actions.
+class TimelineActions : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Actions
+    {
+        std::function<void()> showStyle; // empty: no style button
+        std::function<void(const QString &id)> edit;
+        std::function<void()> zoomOut;
+        std::function<void()> zoomIn;
+        std::function<void()> fit;
+    };
+
+    TimelineActions(EditorController &editor, Actions actions, QWidget *parent = nullptr);
+
+    // The selection as the editor has it; `single` when exactly one line is selected.
+    void setSelection(int count, std::optional<AssEvent> single);
+    // Split needs a valid split point at the playhead, so it follows every change.
+    void setPlayhead(std::chrono::microseconds playhead);
+
+private:
+    [[nodiscard]] QToolButton *
+    iconButton(const char *objectName, const QString &icon, const char *tooltipKey);
+    [[nodiscard]] QToolButton *
+    nudgeButton(const char *objectName, const QString &icon, const char *tooltipKey);
+    void buildSelectionSet();
+    void buildZoomSet();
+    void refreshSplit();
+    void retranslate();
+
+    EditorController &m_editor;
+    Actions m_actions;
+    int m_count = 0;
+    std::optional<AssEvent> m_single;
+    std::chrono::microseconds m_playhead{0};
+
+    QWidget *m_selectionSet = nullptr;
+    QWidget *m_zoomSet = nullptr;
+    QToolButton *m_split = nullptr;
+    QToolButton *m_edit = nullptr;
+    QWidget *m_chip = nullptr;
+    QLabel *m_chipLabel = nullptr;
+    QToolButton *m_setStart = nullptr;
+    QToolButton *m_setEnd = nullptr;
+    QToolButton *m_fit = nullptr;
+};
+
+} // namespace kolvane

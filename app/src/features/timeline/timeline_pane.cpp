@@ -1,0 +1,257 @@
+#include "features/timeline/timeline_pane.h"
+
+#include "common/theme/icons.h"
+#include "common/widgets/message_bars.h"
+#include "common/widgets/retranslate.h"
+#include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
+#include "core/timeline/timeline_layout.h"
+#include "features/timeline/timeline_actions.h"
+#include "features/timeline/timeline_widget.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace kolvane {
+namespace {
+
+constexpr double kZoomFactor = 1.25;
+
+[[nodiscard]] const AssEvent *findLine(const AssDocument &document, const QString &id)
+{
+    for (const AssEvent &line : document.events()) {
+        if (line.id() == id)
+            return &line;
+    }
+    return nullptr;
+}
+
+[[nodiscard]] QToolButton *toolbarButton(const char *objectName, const QString &icon)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QLatin1String(objectName));
+    button->setIcon(appIcon(icon));
+    button->setIconSize(QSize(18, 18));
+    button->setAutoRaise(true);
+    return button;
+}
+
+// The action row's scroller: a thin bar that leaves the 40-pixel row to the
+// buttons, and a plain mouse wheel that scrolls sideways.
+class ActionScroller final : public QScrollArea
+{
+public:
+    ActionScroller()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(QStringLiteral(
+            "QScrollArea { background: transparent; }"
+            "QScrollBar:horizontal { height: 3px; background: transparent; margin: 0; }"
+            "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 56);"
+            " border-radius: 1px; min-width: 24px; }"
+            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"));
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const QPoint delta = event->angleDelta();
+        const int step = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - step / 2);
+        event->accept();
+    }
+};
+
+} // namespace
+
+TimelinePane::TimelinePane(EditorController &editor,
+                           MessageBars &messages,
+                           CurrentLocalizations &l10n,
+                           std::function<void()> showStyle,
+                           QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_messages(messages)
+    , m_l10n(l10n)
+{
+    m_timeLabel = new QLabel;
+    m_timeLabel->setObjectName(QStringLiteral("timeline-time-label"));
+    QFont timeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    timeFont.setPointSizeF(11);
+    m_timeLabel->setFont(timeFont);
+    m_timeLabel->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 179);"));
+
+    m_actions = new TimelineActions(
+        editor,
+        {.showStyle = std::move(showStyle),
+         .edit = [this](const QString &id) { emit editRequested(id); },
+         .zoomOut
+         = [this] { m_editor.setZoom(std::max(effectiveZoom() / kZoomFactor, fitZoom())); },
+         .zoomIn = [this] { m_editor.setZoom(effectiveZoom() * kZoomFactor); },
+         .fit =
+             [this] {
+                 m_editor.setZoom(fitZoom());
+             }});
+    auto *scroller = new ActionScroller;
+    scroller->setWidget(m_actions);
+    m_actions->setAutoFillBackground(false);
+
+    m_multiSelect = toolbarButton("timeline-multi-select", QStringLiteral("checklist"));
+    m_multiSelect->setCheckable(true);
+    connect(m_multiSelect, &QToolButton::clicked, this, [this] {
+        m_editor.setTimelineMultiSelect(!m_editor.state().timelineMultiSelect);
+    });
+    QToolButton *add = toolbarButton("timeline-add", QStringLiteral("add"));
+    connect(add, &QToolButton::clicked, this, [this] { m_editor.addSubtitle(); });
+    m_delete = toolbarButton("timeline-delete", QStringLiteral("delete"));
+    connect(m_delete, &QToolButton::clicked, this, [this] { deleteSelectedWithUndo(); });
+
+    auto *toolbar = new QWidget;
+    toolbar->setFixedHeight(40);
+    auto *bar = new QHBoxLayout(toolbar);
+    bar->setContentsMargins(4, 0, 0, 0);
+    bar->setSpacing(0);
+    bar->addWidget(m_timeLabel);
+    bar->addSpacing(8);
+    bar->addWidget(scroller, 1);
+    bar->addWidget(m_multiSelect);
+    bar->addWidget(add);
+    bar->addWidget(m_delete);
+
+    m_timeline = new TimelineWidget(m_timers);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(toolbar);
+    column->addSpacing(8);
+    column->addWidget(m_timeline, 1);
+
+    retranslateOnLanguageChange(this, [this, add] {
+        m_multiSelect->setToolTip(qtTrId("multiSelect"));
+        m_multiSelect->setAccessibleName(qtTrId("multiSelect"));
+        add->setToolTip(qtTrId("addSubtitleTooltip"));
+        add->setAccessibleName(qtTrId("addSubtitleTooltip"));
+        m_delete->setToolTip(qtTrId("delete"));
+        m_delete->setAccessibleName(qtTrId("delete"));
+    });
+    wireTimeline();
+    connect(&m_editor, &EditorController::changed, this, &TimelinePane::onEditorChanged);
+    onEditorChanged();
+}
+
+TimelinePane::~TimelinePane() = default;
+
+double TimelinePane::fitZoom() const
+{
+    return fitPxPerSecond(m_length, std::max(double(m_timeline->width()), 1.0));
+}
+
+double TimelinePane::effectiveZoom() const
+{
+    return std::max(fitZoom(), m_editor.state().timelinePxPerSecond);
+}
+
+void TimelinePane::wireTimeline()
+{
+    EditorController &editor = m_editor;
+    m_timeline->setCallbacks({
+        .onScrub =
+            [&editor](Microseconds t) {
+                if (editor.state().isPlaying)
+                    editor.togglePlay();
+                editor.setPlayhead(t);
+            },
+        .onSeek = [&editor](Microseconds t) { editor.setPlayhead(t); },
+        .onZoom = [&editor](double z) { editor.setZoom(z); },
+        .onMoveBlock =
+            [&editor](const QString &id, Microseconds delta) {
+                const QStringList &selected = editor.state().selectedIds;
+                if (selected.contains(id) && selected.size() > 1)
+                    editor.shiftSelected(delta);
+                else
+                    editor.shiftEvent(id, delta);
+            },
+        .onTapBlock = [&editor](const QString &id) { editor.tapTimelineBlock(id); },
+        .onLongPressBlock = [&editor](const QString &id) { editor.longPressTimelineBlock(id); },
+        .onTapBackground = [&editor] { editor.clearSelection(); },
+        .onEditBlock = [this](const QString &id) { emit editRequested(id); },
+        .onRetimeBlock =
+            [&editor](const QString &id, AssTime start, AssTime end) {
+                if (const AssEvent *line = findLine(*editor.state().document, id))
+                    editor.updateEvent(id, line->copyWith({.start = start, .end = end}));
+            },
+        .onGestureStart = [&editor] { editor.beginGesture(); },
+        .onGestureEnd = [&editor] { editor.endGesture(QStringLiteral("timeline")); },
+    });
+}
+
+void TimelinePane::onEditorChanged()
+{
+    const EditorState &state = m_editor.state();
+    if (m_first || state.document != m_document) {
+        const bool sameLines
+            = !m_first && m_document
+              && m_document->events().constData() == state.document->events().constData();
+        m_document = state.document;
+        if (!sameLines)
+            m_timeline->setEvents(state.document->events());
+    }
+    m_length = projectLength(state.document->events(), state.videoDuration);
+    m_timeline->setLength(m_length);
+    m_timeline->setPxPerSecond(state.timelinePxPerSecond);
+    m_multiSelect->setChecked(state.timelineMultiSelect);
+    if (m_first || state.selectedIds != m_selectedIds) {
+        m_selectedIds = state.selectedIds;
+        m_timeline->setSelectedIds(QSet<QString>(m_selectedIds.begin(), m_selectedIds.end()));
+        m_delete->setEnabled(!m_selectedIds.isEmpty());
+    }
+    std::optional<AssEvent> single;
+    if (state.selectedIds.size() == 1) {
+        if (const AssEvent *line = findLine(*state.document, state.selectedIds.first()))
+            single = *line;
+    }
+    m_actions->setSelection(int(state.selectedIds.size()), single);
+    m_first = false;
+    setPlayhead(state.playhead);
+    refreshTimeLabel();
+}
+
+void TimelinePane::setPlayhead(Microseconds playhead)
+{
+    if (playhead == m_playhead)
+        return;
+    m_playhead = playhead;
+    m_timeline->setPlayhead(playhead);
+    m_actions->setPlayhead(playhead);
+    refreshTimeLabel();
+}
+
+void TimelinePane::refreshTimeLabel()
+{
+    const bool hours = showsHours(m_length);
+    m_timeLabel->setText(formatTimelineTime(m_playhead, hours) + QStringLiteral(" / ")
+                         + formatTimelineTime(m_length, hours));
+}
+
+void TimelinePane::deleteSelectedWithUndo()
+{
+    const int count = int(m_editor.state().selectedIds.size());
+    m_editor.deleteSelected();
+    EditorController &editor = m_editor;
+    m_messages.show({.text = m_l10n.plural("subtitlesDeleted", count),
+                     .actionLabel = m_l10n.text("undo"),
+                     .action = [&editor] { editor.undo(); },
+                     .persistent = true});
+}
+
+} // namespace kolvane

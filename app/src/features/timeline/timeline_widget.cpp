@@ -1,0 +1,274 @@
+#include "features/timeline/timeline_widget.h"
+
+#include "core/timing/timers.h"
+#include "features/timeline/timeline_accessibility.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kolvane {
+
+TimelineWidget::TimelineWidget(Timers &timers, QWidget *parent)
+    : QWidget(parent)
+    , m_timers(timers)
+    , m_taps(timers)
+    , m_fling(timers)
+{
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    installTimelineAccessibility();
+}
+
+TimelineWidget::~TimelineWidget()
+{
+    m_fling.stop();
+    m_taps.cancel();
+    // A gesture still open must close its history transaction.
+    if (m_gesture && m_gesture->live())
+        m_gesture->end();
+    for (const std::shared_ptr<BlockGesture> &orphan : std::as_const(m_orphans))
+        orphan->end();
+}
+
+void TimelineWidget::setEvents(const QList<AssEvent> &events)
+{
+    const bool same
+        = events.constData() == m_events.constData() && events.size() == m_events.size();
+    if (same)
+        return;
+    m_events = events;
+    m_indexOf.clear();
+    m_indexOf.reserve(m_events.size());
+    for (qsizetype i = 0; i < m_events.size(); ++i)
+        m_indexOf.insert(m_events[i].id(), i);
+    m_lanes = assignLanes(m_events);
+    syncGestureLine();
+    rebuildBlocks();
+    update();
+}
+
+void TimelineWidget::setPlayhead(Microseconds playhead)
+{
+    if (playhead == m_playhead)
+        return;
+    m_playhead = playhead;
+    const qint64 bucket = bucketOf(m_playhead, m_pps, m_width);
+    if (bucket != m_bucket && width() > 0) {
+        m_bucket = bucket;
+        rebuildBlocks();
+    }
+    update();
+    notifyTimelineValueChanged(this);
+}
+
+void TimelineWidget::setLength(Microseconds length)
+{
+    if (length == m_length)
+        return;
+    m_length = length;
+    relayout();
+}
+
+void TimelineWidget::setPxPerSecond(double pxPerSecond)
+{
+    if (pxPerSecond == m_requestedPps)
+        return;
+    m_requestedPps = pxPerSecond;
+    relayout();
+}
+
+void TimelineWidget::setSelectedIds(const QSet<QString> &ids)
+{
+    if (ids == m_selected)
+        return;
+    m_selected = ids;
+    rebuildBlocks();
+    update();
+}
+
+double TimelineWidget::trackHeight() const
+{
+    return std::max(double(height()) - trackTop(), 0.0);
+}
+
+LaneMetrics TimelineWidget::laneMetrics() const
+{
+    return LaneMetrics::forTrack(lanes().laneCount, trackHeight());
+}
+
+const LaneLayout &TimelineWidget::lanes() const
+{
+    return m_frozenLanes ? *m_frozenLanes : m_lanes;
+}
+
+double TimelineWidget::stripShift() const
+{
+    return m_width / 2 - double(m_playhead.count()) / 1e6 * m_pps + stripOrigin(m_bucket, m_width);
+}
+
+double TimelineWidget::clampScroll(double scroll) const
+{
+    return std::clamp(scroll, 0.0, laneMetrics().maxScroll(trackHeight()));
+}
+
+void TimelineWidget::relayout()
+{
+    m_width = std::max(double(width()), 1.0);
+    m_pps = std::max(m_requestedPps, fitPxPerSecond(m_length, m_width));
+    m_bucket = bucketOf(m_playhead, m_pps, m_width);
+    m_laneScroll = clampScroll(m_laneScroll);
+    rebuildBlocks();
+    update();
+}
+
+void TimelineWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void TimelineWidget::rebuildBlocks()
+{
+    m_blocks = placeBlocks(m_events, lanes(), m_selected, m_pps, m_width, m_bucket);
+    ++m_blockRebuilds;
+    invalidateLayers();
+}
+
+void TimelineWidget::invalidateLayers()
+{
+    m_layersValid = false;
+}
+
+QRectF TimelineWidget::blockRect(const QString &id) const
+{
+    const LaneMetrics metrics = laneMetrics();
+    for (const BlockPlacement &b : m_blocks) {
+        if (b.line.id() == id) {
+            return {b.visibleLeft() + stripShift(),
+                    trackTop() + metrics.laneTop(b.lane) - m_laneScroll,
+                    b.visibleWidth(),
+                    metrics.laneHeight};
+        }
+    }
+    return {};
+}
+
+Microseconds TimelineWidget::clampTime(Microseconds t) const
+{
+    return std::clamp(t, Microseconds{0}, m_length);
+}
+
+void TimelineWidget::scrubTo(Microseconds t)
+{
+    const Microseconds clamped = clampTime(t);
+    m_scrubTarget = clamped;
+    m_lastScrubbed = clamped;
+    if (m_callbacks.onScrub)
+        m_callbacks.onScrub(clamped);
+}
+
+void TimelineWidget::zoomTo(double z)
+{
+    const double fit = fitPxPerSecond(m_length, m_width);
+    if (m_callbacks.onZoom)
+        m_callbacks.onZoom(std::clamp(z, fit, std::max(fit, 400.0)));
+}
+
+Microseconds TimelineWidget::overviewTime(double x) const
+{
+    const double fraction = std::clamp(x, 0.0, m_width) / m_width;
+    return Microseconds{qint64(std::round(fraction * double(m_length.count())))};
+}
+
+void TimelineWidget::stepPlayhead(int direction)
+{
+    const Microseconds step = rulerSteps(m_pps).major;
+    if (m_callbacks.onSeek)
+        m_callbacks.onSeek(clampTime(m_playhead + (direction < 0 ? -step : step)));
+}
+
+void TimelineWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        stepPlayhead(event->key() == Qt::Key_Left ? -1 : 1);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TimelineWidget::syncGestureLine()
+{
+    if (!m_gesture)
+        return;
+    const auto it = m_indexOf.constFind(m_gestureId);
+    if (it != m_indexOf.constEnd()) {
+        m_gesture->setLine(m_events[*it]);
+        return;
+    }
+    // The line went away mid-gesture: the gesture still has to close its
+    // history transaction, but not from inside the change that removed it.
+    std::shared_ptr<BlockGesture> orphan(m_gesture.release());
+    m_orphans.append(orphan);
+    m_gestureId.clear();
+    m_drag = Drag::none;
+    m_press = Press::none;
+    QTimer::singleShot(0, this, [this, orphan] {
+        m_orphans.removeOne(orphan);
+        orphan->end();
+    });
+}
+
+void TimelineWidget::startBlockGesture(const BlockPlacement &block)
+{
+    if (m_gesture && m_gesture->live())
+        m_gesture->end();
+    m_gestureId = block.line.id();
+    m_gesture = std::make_unique<BlockGesture>(BlockGesture::Callbacks{
+        .onMove =
+            [this, id = m_gestureId](Microseconds delta) {
+                if (m_callbacks.onMoveBlock)
+                    m_callbacks.onMoveBlock(id, delta);
+            },
+        .onRetime =
+            [this, id = m_gestureId](AssTime start, AssTime end) {
+                if (m_callbacks.onRetimeBlock)
+                    m_callbacks.onRetimeBlock(id, start, end);
+            },
+        .onGestureStart = [this] { blockGestureStarted(); },
+        .onGestureEnd = [this] { blockGestureEnded(); },
+        .multiTouch = [this] { return multiTouch(); },
+    });
+    m_gesture->setLine(block.line);
+    m_gesture->setPps(m_pps);
+}
+
+void TimelineWidget::blockGestureStarted()
+{
+    m_taps.forgetLastTap();
+    ++m_blockGestures;
+    if (!m_frozenLanes)
+        m_frozenLanes = m_lanes;
+    if (m_callbacks.onGestureStart)
+        m_callbacks.onGestureStart();
+}
+
+void TimelineWidget::blockGestureEnded()
+{
+    if (m_callbacks.onGestureEnd)
+        m_callbacks.onGestureEnd();
+    if (--m_blockGestures <= 0) {
+        m_blockGestures = 0;
+        m_frozenLanes.reset();
+        rebuildBlocks();
+        update();
+    }
+}
+
+} // namespace kolvane

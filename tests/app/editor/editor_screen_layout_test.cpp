@@ -26,10 +26,10 @@ QList<EditorTab> offeredTabs(const TabSwitcher &switcher)
     return tabs;
 }
 
+// The timeline offers its style button only when it was given the way there.
 bool hasShowStyle(QWidget *timeline)
 {
-    auto *placeholder = qobject_cast<PanePlaceholder *>(timeline);
-    return placeholder && placeholder->hasShowStyle();
+    return timeline->findChild<QToolButton *>(QStringLiteral("timeline-style")) != nullptr;
 }
 
 TEST_F(EditorScreenTest, AWideWindowShowsThreeColumnsWithoutTabs)
@@ -196,6 +196,8 @@ TEST_F(EditorScreenTest, TheTitleShowsTheNameOnlyWhereItFits)
     EXPECT_FALSE(title.logo()->pixmap().isNull()) << "the logo ships in the resources";
 
     resizeTo({500, 800});
+    // Nothing in the three columns holds the window wider than asked.
+    ASSERT_EQ(screen.size(), QSize(500, 800));
     ASSERT_LT(title.width(), 340);
     EXPECT_EQ(title.mode(), AppBarTitleMode::logo);
     EXPECT_TRUE(title.logo()->isVisible());

@@ -14,6 +14,19 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kGap = 12;
 
+// A stack is as large as its largest page; hidden pages (the other layout,
+// the other tabs) must not keep the window from shrinking, so only the
+// shown one counts.
+void showOnly(QStackedLayout *stack, QWidget *shown)
+{
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget *page = stack->widget(i);
+        const auto policy = page == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        page->setSizePolicy(policy, policy);
+    }
+    stack->setCurrentWidget(shown);
+}
+
 } // namespace
 
 EditorBody::EditorBody(const EditorPanes &panes, QWidget *parent)
@@ -119,7 +132,10 @@ void EditorBody::applyWide()
     moveInto(m_wideStatus, m_panes.statusLine);
     moveInto(m_wideList, m_panes.list);
     moveInto(m_wideStyle, m_panes.styleEditor);
-    m_stack->setCurrentWidget(m_wide);
+    showOnly(m_stack, m_wide);
+    // Chosen only for windows far larger than its minimum; counted, its three
+    // columns would keep the window from ever shrinking into the tabs.
+    m_wide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void EditorBody::applyNarrow(const EditorLayout &layout, EditorTab currentTab)
@@ -152,8 +168,8 @@ void EditorBody::applyNarrow(const EditorLayout &layout, EditorTab currentTab)
     m_rail->setVisible(layout.rail);
     m_railDivider->setVisible(layout.rail);
     m_bottomBar->setVisible(!layout.rail);
-    m_pages->setCurrentIndex(static_cast<int>(shown));
-    m_stack->setCurrentWidget(m_narrow);
+    showOnly(m_pages, m_pages->widget(static_cast<int>(shown)));
+    showOnly(m_stack, m_narrow);
 }
 
 bool EditorBody::showsWide() const

@@ -1,7 +1,9 @@
 #include "features/editor/editor_panes.h"
 
+#include "core/editor_screen/playhead_value.h"
 #include "features/editor/pane_placeholder.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
+#include "features/timeline/timeline_pane.h"
 
 namespace kolvane {
 
@@ -22,11 +24,17 @@ QWidget *makePlaybackBar(EditorController &, PlayheadValue &)
     return bar;
 }
 
-QWidget *makeTimelinePane(EditorController &, PlayheadValue &, std::function<void()> showStyle)
+QWidget *makeTimelinePane(EditorController &editor,
+                          PlayheadValue &playhead,
+                          CurrentLocalizations &l10n,
+                          MessageBars &messages,
+                          std::function<void()> showStyle)
 {
-    auto *pane = new PanePlaceholder(QStringLiteral("view_timeline"), "tabTimeline");
+    // Its edit requests reach the edit dialog once that exists.
+    auto *pane = new TimelinePane(editor, messages, l10n, std::move(showStyle));
     pane->setObjectName(QStringLiteral("timelinePane"));
-    pane->setShowStyle(std::move(showStyle));
+    pane->setPlayhead(playhead.value());
+    QObject::connect(&playhead, &PlayheadValue::changed, pane, &TimelinePane::setPlayhead);
     return pane;
 }
 

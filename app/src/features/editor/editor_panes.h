@@ -20,6 +20,8 @@ class PlayheadValue;
 // layout, where the style editor is always visible, gives none.
 [[nodiscard]] QWidget *makeTimelinePane(EditorController &editor,
                                         PlayheadValue &playhead,
+                                        CurrentLocalizations &l10n,
+                                        MessageBars &messages,
                                         std::function<void()> showStyle);
 [[nodiscard]] QWidget *
 makeListPane(EditorController &editor, CurrentLocalizations &l10n, MessageBars &messages);

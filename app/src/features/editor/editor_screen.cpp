@@ -73,12 +73,14 @@ void EditorScreen::buildBody()
     EditorPanes panes;
     panes.preview = makePreviewPane(editor, *m_playhead);
     panes.playbackBar = makePlaybackBar(editor, *m_playhead);
-    panes.wideTimeline = makeTimelinePane(editor, *m_playhead, {});
-    panes.narrowTimeline = makeTimelinePane(editor, *m_playhead, [this] { showStyle(); });
+    CurrentLocalizations &l10n = m_services.l10n;
+    panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, {});
+    panes.narrowTimeline
+        = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, [this] { showStyle(); });
     panes.styleEditor = makeStyleEditor(editor);
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
-    panes.list = makeListPane(editor, m_services.l10n, *m_messages);
+    panes.list = makeListPane(editor, l10n, *m_messages);
     m_body = new EditorBody(panes);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); });

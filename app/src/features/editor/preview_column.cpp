@@ -47,6 +47,18 @@ void PreviewColumn::resizeEvent(QResizeEvent *event)
     capPreview();
 }
 
+// The preview's height follows the column's, so it must not also hold the
+// column up: counted at its current height, it would let the window shrink
+// only a few pixels at a time.
+QSize PreviewColumn::minimumSizeHint() const
+{
+    QSize size = QWidget::minimumSizeHint();
+    if (m_reserve)
+        size.setHeight(size.height() - m_previewPlace->minimumHeight()
+                       + previewHeightFor(0, *m_reserve));
+    return size;
+}
+
 void PreviewColumn::capPreview()
 {
     if (m_reserve) {

@@ -137,12 +137,12 @@ int main(int argc, char **argv)
     const QByteArray file = bigFile();
     const QString name = QStringLiteral("big.ass");
     const Timing parse = medianOf(5, [&] {
-        const AssDocument doc = readSubtitleBytes(file, name, false, QStringLiteral("en"));
-        if (doc.events().size() != kLines)
+        const SubtitleReadResult read = readSubtitleBytes(file, name);
+        if (!read.document || read.document->events().size() != kLines)
             std::abort();
     });
     const Timing open = medianOf(5, [&] {
-        editor.loadDocument(readSubtitleBytes(file, name, false, QStringLiteral("en")));
+        editor.loadDocument(*readSubtitleBytes(file, name).document);
         paint();
     });
     if (view.model()->rowCount() != kLines)
@@ -176,7 +176,7 @@ int main(int argc, char **argv)
     });
 
     const Timing openEditorOnly = medianOf(5, [&] {
-        editor.loadDocument(readSubtitleBytes(file, name, false, QStringLiteral("en")));
+        editor.loadDocument(*readSubtitleBytes(file, name).document);
     });
 
     // (b) One screen down per run.

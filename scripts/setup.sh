@@ -35,7 +35,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_BUILD_BENCH=ON >/dev/null
 fi
 if ! cmake --build "$build" -- -j"$(nproc)" >"$build/build.log" 2>&1; then
     tail -n 80 "$build/build.log" >&2

@@ -67,8 +67,8 @@ void EditorController::commit(const AssDocument &document,
                               CommitOptions options)
 {
     EditorStateChanges changes;
-    changes.document = std::make_shared<const AssDocument>(
-        refreshTransitions(document, options.changedEvents, options.changedStyles));
+    changes.document = std::make_shared<const AssDocument>(refreshTransitions(
+        document, options.changedEvents, options.changedStyles, m_state.document.get()));
     changes.selectedIds = std::move(options.selectedIds);
     changes.statusMessage = std::move(options.statusMessage);
     publish(m_state.copyWith(changes));

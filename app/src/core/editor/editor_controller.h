@@ -86,9 +86,12 @@ public:
                                                            Microseconds playhead);
     [[nodiscard]] static AssStyle styleOf(const AssDocument &document, const AssEvent &line);
     // Regenerates the transition tags of changed lines and of lines of changed styles.
+    // `previous`, the document the edit started from, lets lines it already
+    // held unchanged be passed over without reading them.
     [[nodiscard]] static AssDocument refreshTransitions(const AssDocument &document,
                                                         const QSet<QString> &changedEvents,
-                                                        const QSet<QString> &changedStyles);
+                                                        const QSet<QString> &changedStyles,
+                                                        const AssDocument *previous = nullptr);
     [[nodiscard]] static AssDocument demoDocument(const EditorTexts &texts,
                                                   const QString &language);
 

@@ -7,10 +7,19 @@ namespace kolvane {
 
 AssDocument EditorController::refreshTransitions(const AssDocument &document,
                                                  const QSet<QString> &changedEvents,
-                                                 const QSet<QString> &changedStyles)
+                                                 const QSet<QString> &changedStyles,
+                                                 const AssDocument *previous)
 {
     if (changedEvents.isEmpty() && changedStyles.isEmpty())
         return document;
+    // A line object the previous document held at the same place, under the
+    // same script info and styles, was refreshed when that document was made.
+    // Comparing handles reads no line, which keeps a one-line edit of a long
+    // document from touching every line's memory.
+    const QList<AssEvent> *unchanged = nullptr;
+    if (previous && changedStyles.isEmpty() && previous->infoPtr() == document.infoPtr()
+        && previous->styles() == document.styles())
+        unchanged = &previous->events();
     static const QString marker = QStringLiteral("{kolvane:tr");
     static const QString defaultStyle = QStringLiteral("Default");
     const QList<AssEvent> &lines = document.events();
@@ -18,6 +27,8 @@ AssDocument EditorController::refreshTransitions(const AssDocument &document,
     bool any = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const AssEvent &line = lines[i];
+        if (unchanged && i < unchanged->size() && line.isSameObject((*unchanged)[i]))
+            continue;
         const QString &old = line.text();
         // Cheap first look: most lines do not begin with a marker.
         if (old.size() < marker.size() || old.at(1) != u'k' || !old.startsWith(marker))

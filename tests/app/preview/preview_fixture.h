@@ -9,9 +9,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -29,6 +33,74 @@ inline bool waitFor(const std::function<bool()> &done, int ms = 20000)
     return done();
 }
 
+// Runs ffmpeg quietly; true when it succeeded.
+inline bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+// A test pattern video of `seconds` at 25 frames a second.
+inline bool makeVideo(const QString &path, QSize size, int seconds)
+{
+    return runFfmpeg(
+        {"-f",
+         "lavfi",
+         "-i",
+         QStringLiteral("testsrc2=size=%1x%2:rate=25").arg(size.width()).arg(size.height()),
+         "-t",
+         QString::number(seconds),
+         "-pix_fmt",
+         "yuv420p",
+         path});
+}
+
+// The frame at `seconds` as ffmpeg decodes it.
+inline QImage decodedFrame(const QString &video, double seconds, const QString &png)
+{
+    // Exact chroma interpolation: the reference must not be the blurrier picture.
+    if (!runFfmpeg({"-i",
+                    video,
+                    "-ss",
+                    QString::number(seconds),
+                    "-frames:v",
+                    "1",
+                    "-sws_flags",
+                    "bicubic+accurate_rnd+full_chroma_int",
+                    png}))
+        return {};
+    return QImage(png).convertToFormat(QImage::Format_RGB888);
+}
+
+// Peak signal-to-noise ratio over the RGB channels, skipping `exclude`.
+inline double psnr(const QImage &a, const QImage &b, const QRect &exclude = {})
+{
+    if (a.size() != b.size())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.convertToFormat(QImage::Format_RGB888);
+    double sum = 0;
+    qint64 count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar *p = x.constScanLine(row);
+        const uchar *q = y.constScanLine(row);
+        for (int col = 0; col < x.width(); ++col) {
+            if (exclude.contains(col, row))
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const double d = double(p[col * 3 + c]) - q[col * 3 + c];
+                sum += d * d;
+            }
+            count += 3;
+        }
+    }
+    const double mse = count ? sum / count : 0;
+    return mse <= 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
 class PreviewFixture
 {
 public:
@@ -37,6 +109,8 @@ public:
         , m_locale(*m_prefs)
         , m_l10n(m_locale, [] { return QStringList{QStringLiteral("en")}; })
     {
+        // libmpv refuses to start under a locale with a decimal comma.
+        std::setlocale(LC_NUMERIC, "C");
         const QString conf
             = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n"
                              "  <dir>%1/assets/subtitle_fonts</dir>\n"

@@ -30,6 +30,9 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
     setOption(m_mpv, "idle", "yes");
     setOption(m_mpv, "keep-open", "yes");
     setOption(m_mpv, "hr-seek", "yes");
+    // Random dithering would make every still frame differ from the decoded one.
+    setOption(m_mpv, "zimg-dither", "no");
+    setOption(m_mpv, "dither", "no");
     setOption(m_mpv, "terminal", "no");
     setOption(m_mpv, "input-default-bindings", "no");
     setOption(m_mpv, "sub-auto", "no");

@@ -38,8 +38,9 @@ ControlsBar::ControlsBar(EditorController &editor, CurrentLocalizations &l10n, Q
     , m_time(new QLabel(this))
 {
     m_slider->setObjectName(QStringLiteral("controls-slider"));
-    m_time->setMinimumWidth(40);
-    m_time->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Room for the usual time; cut with an ellipsis only when squeezed further.
+    m_time->setMinimumWidth(24);
+    m_time->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     for (QWidget *w : {static_cast<QWidget *>(m_play),

@@ -145,6 +145,32 @@ TEST_F(VideoPreviewTest, AFileWithoutALengthAsksForOnePlayableCopy)
     EXPECT_EQ(m_preview->player(), nullptr);
 }
 
+TEST_F(VideoPreviewTest, WhilePlayingTheVideoReportsItsPositionEachTick)
+{
+    const QString video = m_fixture.path("clip.mp4");
+    ASSERT_TRUE(makeVideo(video, {320, 240}, 3));
+    ManualTimers ticks;
+    VideoPreview preview(*m_editor, ticks, m_fixture.l10n(), MpvPlayer::Options{.audio = false});
+    preview.resize(320, 240);
+    preview.show();
+    preview.setVideoPath(video);
+    ASSERT_TRUE(waitFor([&] { return preview.player() != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return m_editor->state().videoDuration.has_value(); }));
+    m_editor->togglePlay();
+    preview.syncPlayState();
+    ASSERT_TRUE(waitFor([&] {
+        const auto p = preview.player()->position();
+        return p && *p > 300ms;
+    }));
+    EXPECT_EQ(m_editor->state().playhead, 0us); // nothing before the tick
+    ticks.advance(100ms);
+    EXPECT_GT(m_editor->state().playhead, 300ms);
+
+    m_editor->togglePlay();
+    preview.syncPlayState();
+    EXPECT_EQ(ticks.pending(), 0); // paused: no more reports
+}
+
 TEST_F(VideoPreviewTest, AMissingFileLeavesThePlaceholder)
 {
     m_preview->setVideoPath(m_fixture.path("absent.mp4"));

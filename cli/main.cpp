@@ -1,6 +1,7 @@
 #include "cli_command.h"
 #include "convert_command.h"
 #include "render_command.h"
+#include "snapshot_command.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr CliCommand commands[] = {
     convertCommand,
     renderCommand,
+    snapshotCommand,
 };
 
 void printUsage(QTextStream &err)

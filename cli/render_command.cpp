@@ -41,6 +41,8 @@ struct RenderOptions
     std::optional<Size> storage;
 };
 
+} // namespace
+
 // "2.5" (seconds) or an ASS time "0:00:02.50".
 std::optional<qint64> parseTime(const QString &text)
 {
@@ -53,6 +55,8 @@ std::optional<qint64> parseTime(const QString &text)
         return parseAssTime(text).count();
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<Size> parseSize(const QString &text)
 {
@@ -103,6 +107,8 @@ std::optional<QString> parseOptions(const QStringList &args, RenderOptions &opti
     return std::nullopt;
 }
 
+} // namespace
+
 // The local configuration: shipped and imported fonts, never the system's, so
 // the frame looks the same on every machine.
 std::optional<QString> localFontConf(const QString &documentLanguage, QString *error)
@@ -118,6 +124,8 @@ std::optional<QString> localFontConf(const QString &documentLanguage, QString *e
         return std::nullopt;
     return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
 }
+
+namespace {
 
 QImage renderFrame(const QString &confPath,
                    const QString &text,

@@ -2,11 +2,18 @@
 
 #include "cli_command.h"
 
+#include <optional>
+
 namespace kolvane::cli {
 
 // render DOC.ass --time T --size WxH [--storage WxH] -o FRAME.png: renders one
 // frame with the shipped and imported fonts only and writes it as a PNG of
 // the frame size, transparent where no subtitle is drawn.
+// Shared with the snapshot command.
+// "2.5" (seconds) or an ASS time "0:00:02.50", in milliseconds.
+std::optional<qint64> parseTime(const QString &text);
+std::optional<QString> localFontConf(const QString &documentLanguage, QString *error);
+
 int runRender(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr CliCommand renderCommand{

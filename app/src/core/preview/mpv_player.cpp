@@ -1,0 +1,238 @@
+#include "core/preview/mpv_player.h"
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <QMetaObject>
+
+namespace kolvane {
+namespace {
+
+constexpr int kRowAlignment = 64; // libmpv's fast path wants 64-byte rows
+
+void setOption(mpv_handle *mpv, const char *name, const char *value)
+{
+    mpv_set_option_string(mpv, name, value);
+}
+
+} // namespace
+
+MpvPlayer::MpvPlayer(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+    , m_mpv(mpv_create())
+{
+    if (!m_mpv)
+        return;
+    setOption(m_mpv, "vo", "libmpv");
+    setOption(m_mpv, "hwdec", "no");
+    setOption(m_mpv, "pause", "yes");
+    setOption(m_mpv, "idle", "yes");
+    setOption(m_mpv, "keep-open", "yes");
+    setOption(m_mpv, "hr-seek", "yes");
+    // Random dithering would make every still frame differ from the decoded one.
+    setOption(m_mpv, "zimg-dither", "no");
+    setOption(m_mpv, "dither", "no");
+    setOption(m_mpv, "terminal", "no");
+    setOption(m_mpv, "input-default-bindings", "no");
+    setOption(m_mpv, "sub-auto", "no");
+    setOption(m_mpv, "sid", "no"); // the subtitles come from the editor, not the file
+    if (!m_options.audio)
+        setOption(m_mpv, "ao", "null");
+    if (mpv_initialize(m_mpv) < 0) {
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+        return;
+    }
+    // libmpv calls these from its own threads: only post back here.
+    mpv_set_wakeup_callback(
+        m_mpv,
+        [](void *self) {
+            QMetaObject::invokeMethod(
+                static_cast<MpvPlayer *>(self), &MpvPlayer::drainEvents, Qt::QueuedConnection);
+        },
+        this);
+    // The render context must exist before a file is loaded, or libmpv picks
+    // no video output for it.
+    mpv_render_param params[]
+        = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+           {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_create(&m_render, m_mpv, params) < 0) {
+        m_render = nullptr;
+        return;
+    }
+    mpv_render_context_set_update_callback(
+        m_render,
+        [](void *self) {
+            QMetaObject::invokeMethod(
+                static_cast<MpvPlayer *>(self), &MpvPlayer::frameReady, Qt::QueuedConnection);
+        },
+        this);
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    if (m_render) {
+        mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
+        mpv_render_context_free(m_render);
+    }
+    if (m_mpv) {
+        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        mpv_terminate_destroy(m_mpv);
+    }
+}
+
+void MpvPlayer::open(const QString &path)
+{
+    if (!m_mpv || !m_render) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] { emit failed(QStringLiteral("the video player could not be started")); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QByteArray file = path.toUtf8();
+    const char *args[] = {"loadfile", file.constData(), nullptr};
+    const int code = mpv_command_async(m_mpv, 0, args);
+    if (code < 0) {
+        const QString error = lastError(code);
+        QMetaObject::invokeMethod(
+            this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
+    }
+}
+
+std::optional<std::chrono::microseconds> MpvPlayer::duration() const
+{
+    double seconds = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        return std::nullopt;
+    return std::chrono::microseconds(qint64(seconds * 1e6));
+}
+
+std::optional<std::chrono::microseconds> MpvPlayer::position() const
+{
+    double seconds = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        return std::nullopt;
+    return std::chrono::microseconds(qint64(seconds * 1e6));
+}
+
+bool MpvPlayer::isPlaying() const
+{
+    int paused = 1;
+    if (!m_mpv || mpv_get_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused) < 0)
+        return false;
+    return !paused;
+}
+
+void MpvPlayer::play()
+{
+    int no = 0;
+    if (m_mpv)
+        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &no);
+}
+
+void MpvPlayer::pause()
+{
+    int yes = 1;
+    if (m_mpv)
+        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &yes);
+}
+
+bool MpvPlayer::setLooping(bool on)
+{
+    return m_mpv && mpv_set_property_string(m_mpv, "loop-file", on ? "inf" : "no") >= 0;
+}
+
+bool MpvPlayer::seek(std::chrono::microseconds target)
+{
+    if (!m_mpv || !m_loaded)
+        return false;
+    const QByteArray seconds = QByteArray::number(double(target.count()) / 1e6, 'f', 6);
+    const char *args[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
+    return mpv_command_async(m_mpv, 0, args) >= 0;
+}
+
+VideoFrame MpvPlayer::renderFrame(QSize size)
+{
+    VideoFrame frame;
+    if (!m_render || size.width() <= 0 || size.height() <= 0)
+        return frame;
+    frame.size = size;
+    frame.stride = (size.width() * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+    frame.bytes = QByteArray(qsizetype(frame.stride) * size.height(), '\0');
+    int sw[2] = {size.width(), size.height()};
+    size_t stride = size_t(frame.stride);
+    int dontBlock = 0; // otherwise the caller waits up to a frame's display time
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, sw},
+                                 {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char *>("rgb0")},
+                                 {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                 {MPV_RENDER_PARAM_SW_POINTER, frame.bytes.data()},
+                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &dontBlock},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_render(m_render, params) < 0)
+        return {};
+    return frame;
+}
+
+bool MpvPlayer::takeNewFrame()
+{
+    return m_render && (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME);
+}
+
+void MpvPlayer::drainEvents()
+{
+    while (m_mpv) {
+        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        switch (event->event_id) {
+        case MPV_EVENT_NONE:
+            return;
+        case MPV_EVENT_FILE_LOADED: {
+            m_loaded = true;
+            char *vid = mpv_get_property_string(m_mpv, "vid");
+            const bool noVideo = !vid || qstrcmp(vid, "no") == 0;
+            mpv_free(vid);
+            if (noVideo)
+                markInitialised();
+            break;
+        }
+        case MPV_EVENT_VIDEO_RECONFIG: {
+            int64_t w = 0;
+            int64_t h = 0;
+            if (mpv_get_property(m_mpv, "dwidth", MPV_FORMAT_INT64, &w) >= 0
+                && mpv_get_property(m_mpv, "dheight", MPV_FORMAT_INT64, &h) >= 0)
+                m_videoSize = QSize(int(w), int(h));
+            if (m_loaded)
+                markInitialised();
+            break;
+        }
+        case MPV_EVENT_PLAYBACK_RESTART:
+            if (m_initialised)
+                emit seekDone();
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto *end = static_cast<const mpv_event_end_file *>(event->data);
+            if (!m_initialised && end->reason == MPV_END_FILE_REASON_ERROR)
+                emit failed(lastError(end->error));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void MpvPlayer::markInitialised()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    emit initialised();
+}
+
+QString MpvPlayer::lastError(int code) const
+{
+    return QString::fromUtf8(mpv_error_string(code));
+}
+
+} // namespace kolvane

@@ -1,0 +1,116 @@
+#include "features/preview/controls_bar.h"
+
+#include "common/theme/icons.h"
+#include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
+#include "core/preview/preview_time.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+
+namespace kolvane {
+namespace {
+
+QToolButton *toolButton(const QString &icon, const QString &id, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(id);
+    button->setAutoRaise(true);
+    button->setIcon(appIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    return button;
+}
+
+} // namespace
+
+ControlsBar::ControlsBar(EditorController &editor, CurrentLocalizations &l10n, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_l10n(l10n)
+    , m_play(toolButton(QStringLiteral("play_arrow"), QStringLiteral("controls-play"), this))
+    , m_back(toolButton(QStringLiteral("fast_rewind"), QStringLiteral("controls-back"), this))
+    , m_forward(
+          toolButton(QStringLiteral("fast_forward"), QStringLiteral("controls-forward"), this))
+    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_time(new QLabel(this))
+{
+    m_slider->setObjectName(QStringLiteral("controls-slider"));
+    // Room for the usual time; cut with an ellipsis only when squeezed further.
+    m_time->setMinimumWidth(24);
+    m_time->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    for (QWidget *w : {static_cast<QWidget *>(m_play),
+                       static_cast<QWidget *>(m_back),
+                       static_cast<QWidget *>(m_forward)})
+        row->addWidget(w);
+    row->addWidget(m_slider, 1);
+    row->addWidget(m_time);
+
+    connect(m_play, &QToolButton::clicked, &m_editor, &EditorController::togglePlay);
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        m_editor.setPlayhead(
+            std::max(std::chrono::microseconds(0), m_playhead - std::chrono::seconds(1)));
+    });
+    connect(m_forward, &QToolButton::clicked, this, [this] {
+        m_editor.setPlayhead(m_playhead + std::chrono::seconds(1));
+    });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int ms) {
+        m_editor.setPlayhead(std::chrono::milliseconds(ms));
+    });
+    connect(&m_editor, &EditorController::changed, this, &ControlsBar::follow);
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &ControlsBar::retranslate);
+    m_playhead = m_editor.state().playhead;
+    follow();
+}
+
+void ControlsBar::setPlayhead(std::chrono::microseconds playhead)
+{
+    m_playhead = playhead;
+    showPlayhead();
+}
+
+void ControlsBar::follow()
+{
+    const EditorState &state = m_editor.state();
+    // The whole project is reachable: the video and every line, never less
+    // than two minutes.
+    const auto length = previewProjectLength(*state.document, state.videoDuration, kMinimumRange);
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setRange(0, int(std::min<qint64>(length.count(), INT_MAX)));
+    m_slider->setSingleStep(100);
+    m_slider->setPageStep(1000);
+    m_play->setIcon(
+        appIcon(state.isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow")));
+    retranslate();
+    showPlayhead();
+}
+
+void ControlsBar::showPlayhead()
+{
+    const qint64 ms = m_playhead.count() / 1000;
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setValue(int(std::clamp<qint64>(ms, 0, m_slider->maximum())));
+    const QString text = formatAssTime(m_playhead);
+    m_time->setText(
+        m_time->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, m_time->width())));
+    m_time->setToolTip(text);
+}
+
+void ControlsBar::retranslate()
+{
+    const char *play = m_editor.state().isPlaying ? "pause" : "play";
+    m_play->setToolTip(m_l10n.text(play));
+    m_play->setAccessibleName(m_l10n.text(play));
+    m_back->setToolTip(m_l10n.text("back1s"));
+    m_back->setAccessibleName(m_l10n.text("back1s"));
+    m_forward->setToolTip(m_l10n.text("forward1s"));
+    m_forward->setAccessibleName(m_l10n.text("forward1s"));
+    m_slider->setAccessibleName(m_l10n.text("timelinePosition"));
+    m_time->setAccessibleName(m_time->toolTip());
+}
+
+} // namespace kolvane

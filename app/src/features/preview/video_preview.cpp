@@ -1,0 +1,333 @@
+#include "features/preview/video_preview.h"
+
+#include "common/theme/icons.h"
+#include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
+#include "core/log/dev_log.h"
+#include "core/preview/layer_sizes.h"
+#include "core/preview/preview_time.h"
+#include "core/timing/timers.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QToolButton>
+
+namespace kolvane {
+namespace {
+
+QImage wrapFrame(const VideoFrame &frame)
+{
+    if (frame.bytes.isEmpty())
+        return {};
+    auto *keeper = new QByteArray(frame.bytes);
+    // rgb0: the padding byte is 0, so it must be read as "no alpha".
+    return QImage(
+        reinterpret_cast<const uchar *>(keeper->constData()),
+        frame.size.width(),
+        frame.size.height(),
+        frame.stride,
+        QImage::Format_RGBX8888,
+        [](void *bytes) { delete static_cast<QByteArray *>(bytes); },
+        keeper);
+}
+
+// Players are released from the event loop: a release may be decided inside
+// one of the player's own signals, while it is still reading libmpv's events.
+void release(std::unique_ptr<MpvPlayer> &player, QObject *listener)
+{
+    if (!player)
+        return;
+    QObject::disconnect(player.get(), nullptr, listener, nullptr);
+    player->pause();
+    player.release()->deleteLater();
+}
+
+} // namespace
+
+VideoPreview::VideoPreview(EditorController &editor,
+                           Timers &timers,
+                           CurrentLocalizations &l10n,
+                           MpvPlayer::Options options,
+                           QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_timers(timers)
+    , m_l10n(l10n)
+    , m_options(options)
+    , m_throttle([this](std::chrono::microseconds target) { seek(target); }, timers)
+    , m_playButton(new QToolButton(this))
+{
+    m_playButton->setObjectName(QStringLiteral("preview-play"));
+    m_playButton->setAutoRaise(true);
+    m_playButton->setIconSize(QSize(22, 22));
+    m_playButton->setFixedSize(36, 36);
+    m_playButton->setStyleSheet(
+        QStringLiteral("QToolButton { background: rgba(0, 0, 0, 140); border-radius: 18px; }"));
+    connect(m_playButton, &QToolButton::clicked, &m_editor, &EditorController::togglePlay);
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &VideoPreview::retranslate);
+    retranslate();
+}
+
+VideoPreview::~VideoPreview()
+{
+    ++m_generation;
+    m_positionTimer.reset();
+    m_throttle.cancel();
+    m_loading.reset();
+    if (m_player) {
+        m_player.reset();
+        m_editor.setVideoClock(false);
+        m_editor.setVideoDuration(std::nullopt);
+    }
+}
+
+void VideoPreview::setVideoPath(const std::optional<QString> &path)
+{
+    if (m_pathKnown && path == m_path)
+        return;
+    m_pathKnown = true;
+    load(path);
+}
+
+void VideoPreview::load(const std::optional<QString> &path)
+{
+    const quint64 generation = ++m_generation;
+    m_path = path;
+    m_positionTimer.reset();
+    m_throttle.cancel();
+    release(m_loading, this);
+    dropPlayer(true);
+    if (!path || path->isEmpty() || !QFileInfo(*path).isFile()) {
+        update();
+        reportDuration(std::nullopt);
+        return;
+    }
+    m_loading = std::make_unique<MpvPlayer>(m_options);
+    MpvPlayer *player = m_loading.get();
+    const QString file = *path;
+    connect(player, &MpvPlayer::initialised, this, [this, generation, file] {
+        onInitialised(generation, file);
+    });
+    connect(player, &MpvPlayer::failed, this, [this, generation, file](const QString &error) {
+        if (generation != m_generation)
+            return;
+        release(m_loading, this);
+        update();
+        reportDuration(std::nullopt);
+        emit loadFailed(file, error);
+    });
+    player->open(file);
+}
+
+void VideoPreview::onInitialised(quint64 generation, const QString &path)
+{
+    if (generation != m_generation)
+        return;
+    std::unique_ptr<MpvPlayer> player = std::move(m_loading);
+    const auto duration = player->duration();
+    if (!duration || *duration <= std::chrono::milliseconds(1)) {
+        release(player, this);
+        update();
+        reportDuration(std::nullopt);
+        m_editor.remuxVideoForPreview(path);
+        return;
+    }
+    if (!player->setLooping(true) || !player->seek(m_playhead))
+        qCWarning(logApp).noquote() << "video setup failed for " + path + ": player refused";
+    m_player = std::move(player);
+    connect(m_player.get(), &MpvPlayer::frameReady, this, &VideoPreview::refreshPicture);
+    m_editor.setVideoClock(true);
+    reportDuration(duration);
+    syncPlayState();
+    placeLayer();
+    refreshPicture();
+}
+
+void VideoPreview::dropPlayer(bool tellEditor)
+{
+    if (!m_player)
+        return;
+    release(m_player, this);
+    m_picture = QImage();
+    update();
+    placeLayer();
+    if (tellEditor) {
+        m_editor.setVideoClock(false);
+        reportDuration(std::nullopt);
+    }
+}
+
+void VideoPreview::reportDuration(std::optional<std::chrono::microseconds> duration)
+{
+    // After the current work: the editor may be in the middle of publishing.
+    QPointer<EditorController> editor(&m_editor);
+    QMetaObject::invokeMethod(
+        this,
+        [editor, duration] {
+            if (editor)
+                editor->setVideoDuration(duration);
+        },
+        Qt::QueuedConnection);
+}
+
+void VideoPreview::syncPlayState()
+{
+    const bool playing = m_editor.state().isPlaying;
+    m_playButton->setIcon(
+        appIcon(playing ? QStringLiteral("pause") : QStringLiteral("play_arrow")));
+    retranslate();
+    if (!m_player)
+        return;
+    if (playing) {
+        if (!m_player->isPlaying())
+            m_player->play();
+        if (!m_positionTimer)
+            m_positionTimer = m_timers.periodic(kPositionPeriod, [this] { reportPosition(); });
+    } else {
+        if (m_player->isPlaying())
+            m_player->pause();
+        m_positionTimer.reset();
+    }
+}
+
+void VideoPreview::reportPosition()
+{
+    if (!m_player || !m_editor.state().isPlaying)
+        return;
+    const auto position = m_player->position();
+    if (position)
+        m_editor.setPlayhead(*position);
+}
+
+void VideoPreview::setPlayhead(std::chrono::microseconds playhead)
+{
+    m_playhead = playhead;
+    update(QRect(0, height() - 40, width() / 2, 40));
+    if (!m_player)
+        return;
+    const auto position = m_player->position();
+    if (!position)
+        return;
+    switch (playheadSeek(*position, playhead, m_editor.state().isPlaying)) {
+    case PlayheadSeek::now:
+        m_throttle.cancel();
+        seek(playhead);
+        break;
+    case PlayheadSeek::throttled:
+        m_throttle.add(playhead);
+        break;
+    case PlayheadSeek::none:
+        break;
+    }
+}
+
+void VideoPreview::seek(std::chrono::microseconds target)
+{
+    if (m_player && m_player->isInitialised())
+        m_player->seek(target);
+}
+
+void VideoPreview::releaseForExit()
+{
+    ++m_generation;
+    m_positionTimer.reset();
+    m_throttle.cancel();
+    // Called from the event loop, never from a player's signal: released at once.
+    m_loading.reset();
+    m_player.reset();
+    m_picture = QImage();
+    update();
+}
+
+void VideoPreview::setSubtitleLayer(QWidget *layer, std::function<void(QSizeF)> setVideoSize)
+{
+    m_layer = layer;
+    m_setLayerVideoSize = std::move(setVideoSize);
+    if (m_layer) {
+        m_layer->setParent(this);
+        m_layer->show();
+        m_playButton->raise();
+    }
+    placeLayer();
+}
+
+void VideoPreview::setFallbackVideoSize(QSizeF playRes)
+{
+    m_fallbackSize = playRes;
+    placeLayer();
+}
+
+QRectF VideoPreview::pictureRect() const
+{
+    const QSizeF content = m_player ? QSizeF(m_player->videoSize()) : m_fallbackSize;
+    return videoRect(size(), content);
+}
+
+void VideoPreview::placeLayer()
+{
+    if (!m_layer)
+        return;
+    const QSizeF content = m_player ? QSizeF(m_player->videoSize()) : m_fallbackSize;
+    m_layer->setGeometry(pictureRect().toAlignedRect());
+    if (m_setLayerVideoSize)
+        m_setLayerVideoSize(content);
+}
+
+void VideoPreview::refreshPicture()
+{
+    if (!m_player)
+        return;
+    (void)m_player->takeNewFrame();
+    const QSize target = (pictureRect().size() * devicePixelRatioF()).toSize();
+    QImage picture = wrapFrame(m_player->renderFrame(target));
+    if (picture.isNull())
+        return;
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    m_picture = picture;
+    update();
+}
+
+void VideoPreview::resizeEvent(QResizeEvent *)
+{
+    m_playButton->move(width() - m_playButton->width() - 8, height() - m_playButton->height() - 8);
+    placeLayer();
+    refreshPicture();
+}
+
+void VideoPreview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x10, 0x10, 0x12));
+    if (m_player && !m_picture.isNull()) {
+        painter.drawImage(pictureRect(), m_picture);
+        emit picturePainted();
+    } else {
+        const QRect icon(width() / 2 - 24, height() / 2 - 56, 48, 48);
+        appIcon(QStringLiteral("movie"), QColor(0xA0, 0xA0, 0xA8)).paint(&painter, icon);
+        painter.setPen(QColor(0xD0, 0xD0, 0xD8));
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.1);
+        painter.setFont(font);
+        painter.drawText(
+            QRect(0, icon.bottom() + 8, width(), 24), Qt::AlignCenter, m_l10n.text("noVideo"));
+        font.setPointSizeF(font.pointSizeF() / 1.3);
+        painter.setFont(font);
+        painter.setPen(QColor(0x90, 0x90, 0x98));
+        painter.drawText(QRect(0, icon.bottom() + 32, width(), 20),
+                         Qt::AlignCenter,
+                         m_l10n.text("subtitlePreviewActive"));
+    }
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(12, height() - 10 - 20, width() / 2, 20),
+                     Qt::AlignLeft | Qt::AlignBottom,
+                     formatPreviewTime(m_playhead));
+}
+
+void VideoPreview::retranslate()
+{
+    const char *key = m_editor.state().isPlaying ? "pause" : "play";
+    m_playButton->setToolTip(m_l10n.text(key));
+    m_playButton->setAccessibleName(m_l10n.text(key));
+}
+
+} // namespace kolvane

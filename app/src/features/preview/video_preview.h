@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/preview/mpv_player.h"
+#include "core/preview/seek_throttle.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QToolButton;
+
+namespace kolvane {
+
+class CurrentLocalizations;
+class EditorController;
+class TimerHandle;
+class Timers;
+
+// The loaded video with the subtitle layer laid exactly over the picture.
+// While the editor plays, the video is the clock; while it is paused, the
+// playhead drives the video through the seek throttle.
+class VideoPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kPositionPeriod{100};
+
+    VideoPreview(EditorController &editor,
+                 Timers &timers,
+                 CurrentLocalizations &l10n,
+                 MpvPlayer::Options options = {},
+                 QWidget *parent = nullptr);
+    ~VideoPreview() override;
+
+    // Loads when the path differs from the one last loaded.
+    void setVideoPath(const std::optional<QString> &path);
+    void setPlayhead(std::chrono::microseconds playhead);
+    void syncPlayState();
+    // Placed over the picture; receives the video's size (or `fallbackSize`).
+    void setSubtitleLayer(QWidget *layer, std::function<void(QSizeF)> setVideoSize);
+    void setFallbackVideoSize(QSizeF playRes);
+    // Drops the player before the application quits.
+    void releaseForExit();
+
+    [[nodiscard]] MpvPlayer *player() const { return m_player.get(); }
+    [[nodiscard]] const QImage &picture() const { return m_picture; }
+    [[nodiscard]] QRectF pictureRect() const;
+    [[nodiscard]] QToolButton *playButton() const { return m_playButton; }
+
+signals:
+    void loadFailed(const QString &path, const QString &error);
+    // A new picture was painted (tests and benchmarks wait on it).
+    void picturePainted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void load(const std::optional<QString> &path);
+    void onInitialised(quint64 generation, const QString &path);
+    void dropPlayer(bool tellEditor);
+    void reportDuration(std::optional<std::chrono::microseconds> duration);
+    void reportPosition();
+    void seek(std::chrono::microseconds target);
+    void refreshPicture();
+    void placeLayer();
+    void retranslate();
+
+    EditorController &m_editor;
+    Timers &m_timers;
+    CurrentLocalizations &m_l10n;
+    MpvPlayer::Options m_options;
+    std::unique_ptr<MpvPlayer> m_player; // current once initialised
+    std::unique_ptr<MpvPlayer> m_loading;
+    std::optional<QString> m_path;
+    bool m_pathKnown = false;
+    quint64 m_generation = 0;
+    std::unique_ptr<TimerHandle> m_positionTimer;
+    SeekThrottle m_throttle;
+    std::chrono::microseconds m_playhead{0};
+    QImage m_picture;
+    QSizeF m_fallbackSize{1920, 1080};
+    QPointer<QWidget> m_layer;
+    std::function<void(QSizeF)> m_setLayerVideoSize;
+    QToolButton *m_playButton;
+};
+
+} // namespace kolvane

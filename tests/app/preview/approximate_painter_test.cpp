@@ -1,0 +1,89 @@
+#include "features/preview/approximate_painter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace kolvane {
+namespace {
+
+AssEvent lineWithMarginV(int marginV)
+{
+    AssEventFields f;
+    f.marginV = marginV;
+    return AssEvent(f);
+}
+
+QImage painted(const ApproximateBlock &block)
+{
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintApproximate(painter, block, image.rect());
+    return image;
+}
+
+TEST(ApproximatePainterTest, MarginsAndAlignmentPlaceTheBox)
+{
+    AssStyle style;
+    style.marginV = 20;
+    style.marginL = 30;
+    style.alignment = 1;
+    const ApproximateBlock block
+        = approximateBlock(lineWithMarginV(10), style, AssInlineParser::parse("Hi"));
+    const ApproximateLayout layout = layOutApproximate(block, QRectF(0, 0, 400, 200));
+    EXPECT_DOUBLE_EQ(layout.box.bottom(), 200 - 15);
+    EXPECT_DOUBLE_EQ(layout.box.left(), 15);
+    EXPECT_DOUBLE_EQ(layout.box.width(), layout.paragraph.width() + 24);
+    EXPECT_DOUBLE_EQ(layout.box.height(), layout.paragraph.height() + 12);
+
+    style.alignment = 9;
+    const ApproximateLayout top = layOutApproximate(
+        approximateBlock(lineWithMarginV(10), style, AssInlineParser::parse("Hi")),
+        QRectF(0, 0, 400, 200));
+    EXPECT_DOUBLE_EQ(top.box.top(), 15);
+    EXPECT_DOUBLE_EQ(top.box.right(), 400 - 10);
+}
+
+TEST(ApproximatePainterTest, OpaqueBoxIsFilledWithTheOutlineColour)
+{
+    AssStyle style;
+    style.borderStyle = 3;
+    style.outlineColour = ArgbColor::fromArgb(0xFF0000FF);
+    style.alignment = 7;
+    style.marginL = style.marginV = 0;
+    const ApproximateBlock block
+        = approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse("Hi"));
+    const QImage image = painted(block);
+    // Inside the padding, away from the rounded corners.
+    EXPECT_EQ(image.pixel(12, 3), qRgb(0, 0, 255));
+}
+
+TEST(ApproximatePainterTest, OnlyStrokedRunsLeaveOutlineColourAroundThem)
+{
+    AssStyle style;
+    style.outline = 0;
+    style.shadow = 0;
+    style.fontSize = 80;
+    style.outlineColour = ArgbColor::fromArgb(0xFFFF0000);
+    style.alignment = 7;
+    const ApproximateBlock block
+        = approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse("WWW{\\bord3}WWW"));
+    const QImage image = painted(block);
+    const ApproximateLayout layout = layOutApproximate(block, image.rect());
+    const double middle = layout.box.left() + 12 + layout.paragraph.width() / 2;
+    int redLeft = 0;
+    int redRight = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60)
+                (x < middle ? redLeft : redRight)++;
+        }
+    EXPECT_EQ(redLeft, 0);
+    EXPECT_GT(redRight, 20);
+}
+
+} // namespace
+} // namespace kolvane

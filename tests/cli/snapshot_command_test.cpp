@@ -1,0 +1,146 @@
+// kolvane-cli snapshot, run as a separate process on a generated video.
+#include "demo_document.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using kolvane::test::kDocument;
+
+class SnapshotCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile doc(path("demo.ass"));
+        ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+        doc.write(kDocument);
+    }
+
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    int run(const QString &program, const QStringList &args) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KOLVANE_USER_DIR"), m_dir.filePath(QStringLiteral("user")));
+        process.setProcessEnvironment(env);
+        process.start(program, args);
+        if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process.exitCode();
+    }
+    int cli(const QStringList &args) const
+    {
+        return run(QStringLiteral(KOLVANE_BIN_DIR "/kolvane-cli"), args);
+    }
+    int ffmpeg(const QStringList &args) const
+    {
+        return run(QStringLiteral("ffmpeg"),
+                   QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SnapshotCommandTest, ShowsTheVideoFrameWithTheRenderedSubtitleOverIt)
+{
+    const QString video = path("clip.mp4");
+    ASSERT_EQ(ffmpeg({"-f",
+                      "lavfi",
+                      "-i",
+                      "testsrc2=size=1280x720:rate=25",
+                      "-t",
+                      "4",
+                      "-pix_fmt",
+                      "yuv420p",
+                      "-colorspace",
+                      "bt709",
+                      "-color_primaries",
+                      "bt709",
+                      "-color_trc",
+                      "bt709",
+                      video}),
+              0);
+    ASSERT_EQ(cli({"snapshot", video, path("demo.ass"), "--time", "2.0", "-o", path("snap.png")}),
+              0);
+    ASSERT_EQ(cli({"render",
+                   path("demo.ass"),
+                   "--time",
+                   "2.0",
+                   "--size",
+                   "1280x720",
+                   "-o",
+                   path("subs.png")}),
+              0);
+    // Exact chroma interpolation: the reference must not be the blurrier picture.
+    ASSERT_EQ(ffmpeg({"-i",
+                      video,
+                      "-ss",
+                      "2.0",
+                      "-frames:v",
+                      "1",
+                      "-sws_flags",
+                      "bicubic+accurate_rnd+full_chroma_int",
+                      path("ref.png")}),
+              0);
+    const QImage snap = QImage(path("snap.png")).convertToFormat(QImage::Format_RGB888);
+    const QImage ref = QImage(path("ref.png")).convertToFormat(QImage::Format_RGB888);
+    const QImage subs = QImage(path("subs.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(snap.size(), QSize(1280, 720));
+    ASSERT_EQ(ref.size(), snap.size());
+    ASSERT_EQ(subs.size(), snap.size());
+
+    QRect drawn;
+    for (int y = 0; y < subs.height(); ++y)
+        for (int x = 0; x < subs.width(); ++x)
+            if (qAlpha(subs.pixel(x, y)) > 0)
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+
+    double sum = 0;
+    qint64 count = 0;
+    int opaque = 0;
+    int matching = 0;
+    for (int y = 0; y < snap.height(); ++y)
+        for (int x = 0; x < snap.width(); ++x) {
+            const QRgb s = snap.pixel(x, y);
+            if (!drawn.contains(x, y)) {
+                const QRgb r = ref.pixel(x, y);
+                for (int d : {qRed(s) - qRed(r), qGreen(s) - qGreen(r), qBlue(s) - qBlue(r)})
+                    sum += double(d) * d;
+                count += 3;
+                continue;
+            }
+            const QRgb t = subs.pixel(x, y);
+            if (qAlpha(t) < 255)
+                continue;
+            ++opaque;
+            matching += std::abs(qRed(s) - qRed(t)) < 8 && std::abs(qGreen(s) - qGreen(t)) < 8
+                        && std::abs(qBlue(s) - qBlue(t)) < 8;
+        }
+    const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(sum / count, 1e-9));
+    // Measured 33.3 dB: libmpv's and ffmpeg's chroma upsampling differ on the
+    // pattern's noise patch and colour edges.
+    EXPECT_GT(psnr, 32.0);
+    EXPECT_GT(opaque, 500);
+    EXPECT_GT(matching, opaque * 95 / 100);
+}
+
+TEST_F(SnapshotCommandTest, RefusesMissingInputs)
+{
+    EXPECT_EQ(cli({"snapshot", path("demo.ass"), "--time", "1"}), 2);
+    EXPECT_EQ(
+        cli({"snapshot", path("none.mp4"), path("demo.ass"), "--time", "1", "-o", path("x.png")}),
+        1);
+    EXPECT_FALSE(QFile::exists(path("x.png")));
+}
+
+} // namespace

@@ -109,22 +109,6 @@ std::optional<QString> parseOptions(const QStringList &args, RenderOptions &opti
 
 } // namespace
 
-// The local configuration: shipped and imported fonts, never the system's, so
-// the frame looks the same on every machine.
-std::optional<QString> localFontConf(const QString &documentLanguage, QString *error)
-{
-    const FontPaths paths = FontPaths::platformDefault();
-    const FontConfigWriter writer(paths.shippedDir,
-                                  paths.userDir,
-                                  paths.cacheDir,
-                                  FontConfigWriter::currentPlatform(),
-                                  FontConfigWriter::processEnvironment());
-    const std::optional<FontConfigFiles> files = writer.writeAll(paths.confDir, error);
-    if (!files)
-        return std::nullopt;
-    return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
-}
-
 namespace {
 
 QImage renderFrame(const QString &confPath,
@@ -172,7 +156,7 @@ int runRender(const QStringList &args, QTextStream &, QTextStream &err)
         = options.storage.value_or(Size{document.info().playResX, document.info().playResY});
 
     QString error;
-    const std::optional<QString> conf = localFontConf(document.info().language, &error);
+    const std::optional<QString> conf = writeLocalFontConf(document.info().language, &error);
     if (!conf) {
         err << "kolvane-cli render: cannot write the font configuration: " << error << '\n';
         return exitFailure;

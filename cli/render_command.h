@@ -12,7 +12,6 @@ namespace kolvane::cli {
 // Shared with the snapshot command.
 // "2.5" (seconds) or an ASS time "0:00:02.50", in milliseconds.
 std::optional<qint64> parseTime(const QString &text);
-std::optional<QString> localFontConf(const QString &documentLanguage, QString *error);
 
 int runRender(const QStringList &args, QTextStream &out, QTextStream &err);
 

@@ -2,6 +2,8 @@
 
 #include "render_command.h"
 
+#include "core/fonts/font_config.h"
+
 #include "core/ass/ass_parser.h"
 #include "core/ass/subtitle_text_decoder.h"
 #include "core/preview/layer_sizes.h"
@@ -171,7 +173,7 @@ int runSnapshot(const QStringList &args, QTextStream &, QTextStream &err)
         err << "kolvane-cli snapshot: " << options.videoPath << ": " << error << '\n';
         return exitFailure;
     }
-    const std::optional<QString> conf = localFontConf(document.info().language, &error);
+    const std::optional<QString> conf = writeLocalFontConf(document.info().language, &error);
     if (!conf) {
         err << "kolvane-cli snapshot: cannot write the font configuration: " << error << '\n';
         return exitFailure;

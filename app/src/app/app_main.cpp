@@ -7,6 +7,7 @@
 #include "common/theme/ui_script_fonts.h"
 #include "common/widgets/qt_file_dialogs.h"
 #include "core/fonts/bundled_fonts.h"
+#include "core/fonts/font_config.h"
 #include "core/log/dev_log.h"
 #include "core/storage/user_folders.h"
 #include "features/editor/editor_screen.h"
@@ -54,22 +55,38 @@ void registerVideoBackendLogged()
 // the rest of the start together; nothing plays before the screen is shown,
 // so it waits for the first frame. So do the large Han faces that only the
 // language picker needs in other languages.
-void afterFirstFrame()
+// The preview renders with the shipped and imported fonts until the fonts
+// scan offers the full configuration.
+void givePreviewItsFonts(Providers &providers)
+{
+    QString error;
+    const QString language = providers.editorController().state().document->info().language;
+    if (const std::optional<QString> conf = writeLocalFontConf(language, &error))
+        providers.subtitleEngine().setConf(*conf, 1);
+    else
+        qCWarning(logApp).noquote() << "font configuration failed:" << error;
+}
+
+void afterFirstFrame(Providers &providers)
 {
     UiScriptFonts::loadRest(*qApp, BundledFontsLocator::resolve());
+    givePreviewItsFonts(providers);
     registerVideoBackendLogged();
 }
 
-void runAfterFirstFrame(KolvaneApp &root)
+void runAfterFirstFrame(KolvaneApp &root, Providers &providers)
 {
+    const auto run = [&providers] {
+        afterFirstFrame(providers);
+    };
     if (EditorScreen *screen = root.screen()) {
         QObject::connect(screen,
                          &EditorScreen::firstFrameShown,
                          screen,
-                         &afterFirstFrame,
+                         run,
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     } else {
-        QTimer::singleShot(0, &afterFirstFrame);
+        QTimer::singleShot(0, root.window(), run);
     }
 }
 
@@ -116,7 +133,7 @@ appMain(QMainWindow &window, MethodChannels &channels, const QStringList &argume
 
     auto *root = new KolvaneApp(*providers);
     window.setCentralWidget(root);
-    runAfterFirstFrame(*root);
+    runAfterFirstFrame(*root, *providers);
     openFromCommandLine(providers->editorController(), arguments);
     return providers;
 }

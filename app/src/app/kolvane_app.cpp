@@ -36,7 +36,8 @@ EditorScreenServices editorScreenServices(Providers &p)
             p.appLocalizations(),
             p.preferences(),
             p.windowTitle(),
-            p.timers()};
+            p.timers(),
+            p.subtitleEngine()};
 }
 
 QWidget *KolvaneApp::buildHome()

@@ -134,7 +134,7 @@ TEST_F(EditorScreenTest, ThePreviewIsMovedNotRebuiltWhenTheLayoutChanges)
         ASSERT_FALSE(preview.isNull());
         ASSERT_FALSE(list.isNull());
         EXPECT_TRUE(preview->isVisible()) << size.width();
-        EXPECT_EQ(screen.findChildren<PanePlaceholder *>(QStringLiteral("previewPane")).size(), 1);
+        EXPECT_EQ(screen.findChildren<QWidget *>(QStringLiteral("previewPane")).size(), 1);
     }
     EXPECT_EQ(preview->parentWidget(), widePlace);
 }

@@ -1,8 +1,11 @@
 #include "core/fonts/font_config.h"
 
+#include "core/fonts/bundled_fonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -272,6 +275,20 @@ Environment FontConfigWriter::processEnvironment()
     for (const QString &name : system.keys())
         environment.insert(name, system.value(name));
     return environment;
+}
+
+std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QString *error)
+{
+    const FontPaths paths = FontPaths::platformDefault();
+    const FontConfigWriter writer(paths.shippedDir,
+                                  paths.userDir,
+                                  paths.cacheDir,
+                                  FontConfigWriter::currentPlatform(),
+                                  FontConfigWriter::processEnvironment());
+    const std::optional<FontConfigFiles> files = writer.writeAll(paths.confDir, error);
+    if (!files)
+        return std::nullopt;
+    return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
 }
 
 } // namespace kolvane

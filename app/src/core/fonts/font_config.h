@@ -97,4 +97,10 @@ private:
     Environment m_environment;
 };
 
+// Writes the configurations for the user's folders and returns the local one
+// (shipped and imported fonts, no system fonts) for a document in
+// `documentLanguage`, or nothing with the reason in `error`.
+[[nodiscard]] std::optional<QString> writeLocalFontConf(const QString &documentLanguage,
+                                                        QString *error = nullptr);
+
 } // namespace kolvane

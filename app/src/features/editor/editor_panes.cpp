@@ -1,26 +1,38 @@
 #include "features/editor/editor_panes.h"
 
+#include <QCoreApplication>
+
 #include "core/editor_screen/playhead_value.h"
 #include "features/editor/pane_placeholder.h"
+#include "features/preview/controls_bar.h"
+#include "features/preview/preview_pane.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 #include "features/timeline/timeline_pane.h"
 
 namespace kolvane {
 
-QWidget *makePreviewPane(EditorController &, PlayheadValue &)
+QWidget *makePreviewPane(EditorController &editor,
+                         PlayheadValue &playhead,
+                         SubtitleEngine &engine,
+                         const Preferences *preferences,
+                         CurrentLocalizations &l10n)
 {
-    auto *pane = new PanePlaceholder(QStringLiteral("smart_display"), "tabPreview");
+    auto *pane = new PreviewPane(editor, engine, preferences, l10n);
     pane->setObjectName(QStringLiteral("previewPane"));
+    pane->setPlayhead(playhead.value());
+    QObject::connect(&playhead, &PlayheadValue::changed, pane, &PreviewPane::setPlayhead);
+    // The player's threads stop while the whole program is still alive.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, pane, &PreviewPane::releaseForExit);
     return pane;
 }
 
-QWidget *makePlaybackBar(EditorController &, PlayheadValue &)
+QWidget *
+makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n)
 {
-    // An empty strip of the bar's height: no controls until they work.
-    auto *bar = new QFrame;
+    auto *bar = new ControlsBar(editor, l10n);
     bar->setObjectName(QStringLiteral("playbackBar"));
-    bar->setProperty("card", true);
-    bar->setFixedHeight(48);
+    bar->setPlayhead(playhead.value());
+    QObject::connect(&playhead, &PlayheadValue::changed, bar, &ControlsBar::setPlayhead);
     return bar;
 }
 

@@ -71,9 +71,10 @@ void EditorScreen::buildBody()
 {
     EditorController &editor = m_services.editor;
     EditorPanes panes;
-    panes.preview = makePreviewPane(editor, *m_playhead);
-    panes.playbackBar = makePlaybackBar(editor, *m_playhead);
     CurrentLocalizations &l10n = m_services.l10n;
+    panes.preview
+        = makePreviewPane(editor, *m_playhead, m_services.engine, &m_services.preferences, l10n);
+    panes.playbackBar = makePlaybackBar(editor, *m_playhead, l10n);
     panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, {});
     panes.narrowTimeline
         = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, [this] { showStyle(); });

@@ -23,6 +23,7 @@ class PlayheadValue;
 class Preferences;
 class StatusLine;
 class Timers;
+class SubtitleEngine;
 class WindowTitle;
 
 // What the editor screen works with; it sees nothing else of the program.
@@ -35,6 +36,7 @@ struct EditorScreenServices
     Preferences &preferences;
     WindowTitle &windowTitle;
     Timers &timers;
+    SubtitleEngine &engine;
 };
 
 // The program's one screen: app bar, the working panes in the layout the

@@ -74,11 +74,9 @@ VideoPreview::~VideoPreview()
     m_positionTimer.reset();
     m_throttle.cancel();
     m_loading.reset();
-    if (m_player) {
-        m_player.reset();
-        m_editor.setVideoClock(false);
-        m_editor.setVideoDuration(std::nullopt);
-    }
+    // No word to the editor here: this runs while the window, and with it the
+    // editor's other listeners, is being torn down.
+    m_player.reset();
 }
 
 void VideoPreview::setVideoPath(const std::optional<QString> &path)

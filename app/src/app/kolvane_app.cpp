@@ -3,6 +3,7 @@
 #include "app/providers.h"
 #include "common/theme/ui_script_fonts.h"
 #include "common/widgets/guarded.h"
+#include "core/edit_dialog/hide_tags_controller.h"
 #include "core/fonts/bundled_fonts.h"
 #include "features/editor/editor_screen.h"
 
@@ -36,7 +37,8 @@ EditorScreenServices editorScreenServices(Providers &p)
             p.appLocalizations(),
             p.preferences(),
             p.windowTitle(),
-            p.timers()};
+            p.timers(),
+            p.hideTags()};
 }
 
 QWidget *KolvaneApp::buildHome()

@@ -15,6 +15,7 @@ class EditorAppBar;
 class EditorBody;
 class EditorController;
 class FileDropZone;
+class HideTagsController;
 class HistoryController;
 class LocaleController;
 class MessageBarHost;
@@ -35,6 +36,7 @@ struct EditorScreenServices
     Preferences &preferences;
     WindowTitle &windowTitle;
     Timers &timers;
+    HideTagsController &hideTags;
 };
 
 // The program's one screen: app bar, the working panes in the layout the

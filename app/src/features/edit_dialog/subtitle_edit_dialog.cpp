@@ -17,12 +17,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kolvane {
 namespace {
 
 constexpr int kContentWidth = 520;
 constexpr int kTextLines = 5;
 constexpr int kPreviewHeight = 140;
+constexpr int kMaxOpenHeight = 560;
 
 QToolButton *toolButton(const char *key, const QString &name)
 {
@@ -88,6 +91,10 @@ SubtitleEditDialog::SubtitleEditDialog(EditorController &editor,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumWidth(kContentWidth + scroll->verticalScrollBar()->sizeHint().width());
+    // Tall enough to show everything at once on any usual screen; the
+    // scroll bar is for small windows only.
+    content->adjustSize();
+    scroll->setMinimumHeight(std::min(content->sizeHint().height(), kMaxOpenHeight));
 
     auto *buttons = new QDialogButtonBox;
     QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);

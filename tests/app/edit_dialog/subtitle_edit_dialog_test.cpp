@@ -1,9 +1,11 @@
 #include "../subtitle_list/subtitle_list_fixture.h"
 
 #include "core/edit_dialog/hide_tags_controller.h"
+#include "core/editor_screen/playhead_value.h"
 #include "core/l10n/app_localizations.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/editor/editor_panes.h"
+#include "features/timeline/timeline_pane.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -155,6 +157,19 @@ TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit subtitle"));
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\b1}Hello"));
+    delete pane;
+}
+
+TEST_F(SubtitleEditDialogTest, TheTimelinesEditRequestOpensTheDialogForThatLine)
+{
+    PlayheadValue playhead(0us);
+    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, *hideTags, {});
+    auto *timeline = qobject_cast<TimelinePane *>(pane);
+    ASSERT_NE(timeline, nullptr);
+    emit timeline->editRequested(QStringLiteral("a"));
+    dialog = pane->findChild<SubtitleEditDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(part<QLineEdit>("edit-start")->text(), QStringLiteral("0:00:01.00"));
     delete pane;
 }
 

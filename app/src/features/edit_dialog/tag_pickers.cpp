@@ -5,15 +5,33 @@
 #include <QColorDialog>
 #include <QInputDialog>
 
+#include <iterator>
+
 namespace kolvane {
 
 namespace {
 // A bright yellow: the usual first pick for highlighting a word.
 constexpr quint32 kStartColour = 0xFFFFEB3B;
+// Offered as one-click picks: the common highlight colours, white, black and
+// the program's accent.
+constexpr quint32 kSwatches[] = {0xFFF44336,
+                                 0xFFFFEB3B,
+                                 0xFF4CAF50,
+                                 0xFF00BCD4,
+                                 0xFF2196F3,
+                                 0xFF9C27B0,
+                                 0xFFFF9800,
+                                 0xFFFFFFFF,
+                                 0xFF000000,
+                                 0xFF6C5CE7};
 } // namespace
 
 std::optional<ArgbColor> pickTagColour(QWidget *parent)
 {
+    // The custom colour grid fills column by column, two rows of eight; this
+    // puts the swatches in reading order along the rows.
+    for (int i = 0; i < int(std::size(kSwatches)); ++i)
+        QColorDialog::setCustomColor((i % 8) * 2 + i / 8, QColor::fromRgba(kSwatches[i]));
     const QColor colour = QColorDialog::getColor(QColor::fromRgba(kStartColour),
                                                  parent,
                                                  qtTrId("pickColor"),

@@ -120,6 +120,18 @@ TEST_F(SubtitleEditDialogTest, TypingHiddenAndSavingKeepsTheBlocks)
     EXPECT_EQ(history.state().past.size(), pastBefore + 1); // one undo step
 }
 
+TEST_F(SubtitleEditDialogTest, SavingAnUntouchedLineRecordsNoUndoStep)
+{
+    const auto before = editor->state().document;
+    const qsizetype pastBefore = history.state().past.size();
+    hideTags->set(true); // a round trip through the hidden view changes nothing either
+    open(QStringLiteral("a"));
+    click("edit-save");
+    settleHistory();
+    EXPECT_EQ(editor->state().document, before);
+    EXPECT_EQ(history.state().past.size(), pastBefore);
+}
+
 TEST_F(SubtitleEditDialogTest, CancelAndEscapeChangeNothing)
 {
     for (const bool escape : {false, true}) {

@@ -264,11 +264,17 @@ void SubtitleEditDialog::pickFont()
 
 void SubtitleEditDialog::save()
 {
-    const AssEvent edited = m_line.copyWith({.start = parseAssTime(m_start->text()),
-                                             .end = parseAssTime(m_end->text()),
-                                             .style = m_style,
-                                             .text = m_text.raw()});
-    m_editor.updateEvent(m_line.id(), edited);
+    const AssTime start = parseAssTime(m_start->text());
+    const AssTime end = parseAssTime(m_end->text());
+    const QString text = m_text.raw();
+    // Saving an untouched line is no edit: nothing to undo afterwards.
+    const bool unchanged = start == m_line.start() && end == m_line.end()
+                           && m_style == m_line.style() && text == m_line.text();
+    if (!unchanged) {
+        m_editor.updateEvent(
+            m_line.id(),
+            m_line.copyWith({.start = start, .end = end, .style = m_style, .text = text}));
+    }
     accept();
 }
 

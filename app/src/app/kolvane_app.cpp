@@ -3,6 +3,7 @@
 #include "app/providers.h"
 #include "common/theme/ui_script_fonts.h"
 #include "common/widgets/guarded.h"
+#include "core/edit_dialog/hide_tags_controller.h"
 #include "core/fonts/bundled_fonts.h"
 #include "features/editor/editor_screen.h"
 
@@ -37,7 +38,8 @@ EditorScreenServices editorScreenServices(Providers &p)
             p.preferences(),
             p.windowTitle(),
             p.timers(),
-            p.subtitleEngine()};
+            p.subtitleEngine(),
+            p.hideTags()};
 }
 
 QWidget *KolvaneApp::buildHome()

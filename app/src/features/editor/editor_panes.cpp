@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/editor_screen/playhead_value.h"
+#include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/editor/pane_placeholder.h"
 #include "features/preview/controls_bar.h"
 #include "features/preview/preview_pane.h"
@@ -40,20 +41,32 @@ QWidget *makeTimelinePane(EditorController &editor,
                           PlayheadValue &playhead,
                           CurrentLocalizations &l10n,
                           MessageBars &messages,
+                          HideTagsController &hideTags,
                           std::function<void()> showStyle)
 {
-    // Its edit requests reach the edit dialog once that exists.
     auto *pane = new TimelinePane(editor, messages, l10n, std::move(showStyle));
+    QObject::connect(
+        pane, &TimelinePane::editRequested, pane, [pane, &editor, &hideTags](const QString &id) {
+            showSubtitleEditDialog(pane, editor, hideTags, id);
+        });
     pane->setObjectName(QStringLiteral("timelinePane"));
     pane->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, pane, &TimelinePane::setPlayhead);
     return pane;
 }
 
-QWidget *makeListPane(EditorController &editor, CurrentLocalizations &l10n, MessageBars &messages)
+QWidget *makeListPane(EditorController &editor,
+                      CurrentLocalizations &l10n,
+                      MessageBars &messages,
+                      HideTagsController &hideTags)
 {
-    // Its edit requests reach the edit dialog once that exists.
     auto *pane = new SubtitleListWidget(editor, l10n, messages);
+    QObject::connect(pane,
+                     &SubtitleListWidget::editRequested,
+                     pane,
+                     [pane, &editor, &hideTags](const QString &id) {
+                         showSubtitleEditDialog(pane, editor, hideTags, id);
+                     });
     return pane;
 }
 

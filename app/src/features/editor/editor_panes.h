@@ -8,6 +8,7 @@ namespace kolvane {
 
 class CurrentLocalizations;
 class EditorController;
+class HideTagsController;
 class MessageBars;
 class PlayheadValue;
 class Preferences;
@@ -29,9 +30,12 @@ makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocali
                                         PlayheadValue &playhead,
                                         CurrentLocalizations &l10n,
                                         MessageBars &messages,
+                                        HideTagsController &hideTags,
                                         std::function<void()> showStyle);
-[[nodiscard]] QWidget *
-makeListPane(EditorController &editor, CurrentLocalizations &l10n, MessageBars &messages);
+[[nodiscard]] QWidget *makeListPane(EditorController &editor,
+                                    CurrentLocalizations &l10n,
+                                    MessageBars &messages,
+                                    HideTagsController &hideTags);
 [[nodiscard]] QWidget *makeStyleEditor(EditorController &editor);
 
 } // namespace kolvane

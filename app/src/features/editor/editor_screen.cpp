@@ -75,13 +75,14 @@ void EditorScreen::buildBody()
     panes.preview
         = makePreviewPane(editor, *m_playhead, m_services.engine, &m_services.preferences, l10n);
     panes.playbackBar = makePlaybackBar(editor, *m_playhead, l10n);
-    panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, {});
-    panes.narrowTimeline
-        = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, [this] { showStyle(); });
+    panes.wideTimeline
+        = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, m_services.hideTags, {});
+    panes.narrowTimeline = makeTimelinePane(
+        editor, *m_playhead, l10n, *m_messages, m_services.hideTags, [this] { showStyle(); });
     panes.styleEditor = makeStyleEditor(editor);
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
-    panes.list = makeListPane(editor, l10n, *m_messages);
+    panes.list = makeListPane(editor, l10n, *m_messages, m_services.hideTags);
     m_body = new EditorBody(panes);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); });

@@ -15,6 +15,7 @@ class EditorAppBar;
 class EditorBody;
 class EditorController;
 class FileDropZone;
+class HideTagsController;
 class HistoryController;
 class LocaleController;
 class MessageBarHost;
@@ -37,6 +38,7 @@ struct EditorScreenServices
     WindowTitle &windowTitle;
     Timers &timers;
     SubtitleEngine &engine;
+    HideTagsController &hideTags;
 };
 
 // The program's one screen: app bar, the working panes in the layout the

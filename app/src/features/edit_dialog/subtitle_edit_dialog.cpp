@@ -1,0 +1,297 @@
+#include "features/edit_dialog/subtitle_edit_dialog.h"
+
+#include "core/edit_dialog/hide_tags_controller.h"
+#include "core/editor/editor_controller.h"
+#include "features/edit_dialog/tag_pickers.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kolvane {
+namespace {
+
+constexpr int kContentWidth = 520;
+constexpr int kTextLines = 5;
+constexpr int kPreviewHeight = 140;
+constexpr int kMaxOpenHeight = 560;
+
+QToolButton *toolButton(const char *key, const QString &name)
+{
+    auto *button = new QToolButton;
+    button->setText(qtTrId(key));
+    button->setToolTip(qtTrId(key));
+    button->setAccessibleName(qtTrId(key));
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLineEdit *timeField(const char *key, const QString &name, AssTime time)
+{
+    auto *field = new QLineEdit(formatAssTime(time));
+    field->setObjectName(name);
+    field->setAccessibleName(qtTrId(key));
+    field->setPlaceholderText(QStringLiteral("0:00:00.00"));
+    return field;
+}
+
+} // namespace
+
+SubtitleEditDialog::SubtitleEditDialog(EditorController &editor,
+                                       HideTagsController &hideTags,
+                                       AssEvent line,
+                                       QWidget *parent)
+    : QDialog(parent)
+    , m_editor(editor)
+    , m_hideTags(hideTags)
+    , m_line(std::move(line))
+    , m_text(m_line.text(), hideTags.state())
+    , m_style(m_line.style())
+    , m_families(shippedFontFamilies())
+{
+    setObjectName(QStringLiteral("subtitle-edit-dialog"));
+    setWindowTitle(qtTrId("editSubtitle"));
+    setModal(true);
+
+    auto *content = new QWidget;
+    content->setFixedWidth(kContentWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(buildFields());
+    column->addWidget(buildToolbar());
+    column->addWidget(buildText());
+    // The live line preview goes here.
+    auto *preview = new QFrame;
+    preview->setObjectName(QStringLiteral("edit-preview"));
+    preview->setFixedHeight(kPreviewHeight);
+    preview->setStyleSheet(
+        QStringLiteral("#edit-preview { background: black; border-radius: 8px; }"));
+    column->addWidget(preview);
+    auto *tip = new QLabel(qtTrId("editTip"));
+    tip->setWordWrap(true);
+    tip->setEnabled(false); // drawn dimmed: a hint, not content
+    column->addWidget(tip);
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(kContentWidth + scroll->verticalScrollBar()->sizeHint().width());
+    // Tall enough to show everything at once on any usual screen; the
+    // scroll bar is for small windows only.
+    content->adjustSize();
+    scroll->setMinimumHeight(std::min(content->sizeHint().height(), kMaxOpenHeight));
+
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("edit-cancel"));
+    QPushButton *saveButton = buttons->addButton(qtTrId("save"), QDialogButtonBox::AcceptRole);
+    saveButton->setObjectName(QStringLiteral("edit-save"));
+    saveButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SubtitleEditDialog::save);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 20, 24, 16);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(buttons);
+
+    fillStyles();
+    connect(&m_editor, &EditorController::changed, this, &SubtitleEditDialog::fillStyles);
+    connect(&m_hideTags, &HideTagsController::changed, this, &SubtitleEditDialog::followHideTags);
+    showText(m_text.shown());
+    m_field->setFocus();
+}
+
+QWidget *SubtitleEditDialog::buildFields()
+{
+    auto *box = new QWidget;
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_styles = new QComboBox;
+    m_styles->setObjectName(QStringLiteral("edit-style"));
+    m_styles->setAccessibleName(qtTrId("style"));
+    connect(m_styles, &QComboBox::activated, this, [this](int index) {
+        m_style = m_styles->itemText(index);
+    });
+    form->addRow(qtTrId("style"), m_styles);
+
+    auto *times = new QHBoxLayout;
+    m_start = timeField("start", QStringLiteral("edit-start"), m_line.start());
+    m_end = timeField("end", QStringLiteral("edit-end"), m_line.end());
+    times->addWidget(new QLabel(qtTrId("start")));
+    times->addWidget(m_start, 1);
+    times->addSpacing(12);
+    times->addWidget(new QLabel(qtTrId("end")));
+    times->addWidget(m_end, 1);
+    form->addRow(times);
+    return box;
+}
+
+QWidget *SubtitleEditDialog::buildToolbar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    m_hideSwitch = toolButton("hideTags", QStringLiteral("edit-hide-tags"));
+    m_hideSwitch->setCheckable(true);
+    connect(
+        m_hideSwitch, &QToolButton::clicked, this, [this] { m_hideTags.set(!m_text.hidden()); });
+    row->addWidget(m_hideSwitch);
+
+    const auto add = [&](const char *key, const char *name, auto onClick) {
+        QToolButton *button = toolButton(key, QString::fromLatin1(name));
+        connect(button, &QToolButton::clicked, this, onClick);
+        row->addWidget(button);
+    };
+    add("toolColor", "edit-tool-color", [this] { pickColour(); });
+    add("toolFont", "edit-tool-font", [this] { pickFont(); });
+    add("toolOutline", "edit-tool-outline", [this] {
+        insertTag(QString::fromUtf16(edit_tags::kOutline));
+    });
+    add("toolShadow", "edit-tool-shadow", [this] {
+        insertTag(QString::fromUtf16(edit_tags::kShadow));
+    });
+    add("toolBold", "edit-tool-bold", [this] { insertTag(QString::fromUtf16(edit_tags::kBold)); });
+    auto *hint = new QLabel(qtTrId("applyToSelectedText"));
+    hint->setEnabled(false);
+    row->addWidget(hint, 1, Qt::AlignRight);
+
+    // Long translations scroll sideways instead of widening the dialog.
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(bar);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(bar->sizeHint().height() + 4);
+    return scroll;
+}
+
+QWidget *SubtitleEditDialog::buildText()
+{
+    m_field = new QPlainTextEdit;
+    m_field->setObjectName(QStringLiteral("edit-text"));
+    m_field->setAccessibleName(qtTrId("subtitleTextHint"));
+    m_field->setPlaceholderText(qtTrId("subtitleTextHint"));
+    m_field->setTabChangesFocus(true);
+    const QFontMetrics metrics(m_field->font());
+    m_field->setFixedHeight(metrics.lineSpacing() * kTextLines + 2 * m_field->frameWidth() + 12);
+    connect(m_field, &QPlainTextEdit::textChanged, this, &SubtitleEditDialog::typed);
+    return m_field;
+}
+
+void SubtitleEditDialog::fillStyles()
+{
+    QStringList names;
+    for (const AssStyle &style : m_editor.state().document->styles().values())
+        names.append(style.name);
+    const QSignalBlocker block(m_styles);
+    m_styles->clear();
+    m_styles->addItems(names);
+    // A style that no longer exists shows the first one but stays chosen.
+    m_styles->setCurrentIndex(std::max(0, int(names.indexOf(m_style))));
+}
+
+void SubtitleEditDialog::followHideTags(bool hidden)
+{
+    if (hidden == m_text.hidden())
+        return;
+    showText(m_text.setHidden(hidden, m_field->textCursor().position()));
+}
+
+void SubtitleEditDialog::typed()
+{
+    if (!m_showing)
+        m_text.typed(m_field->toPlainText(), m_field->textCursor().position());
+}
+
+void SubtitleEditDialog::showText(const ShownText &shown)
+{
+    m_showing = true;
+    m_field->setPlainText(shown.text);
+    QTextCursor cursor = m_field->textCursor();
+    cursor.setPosition(int(std::min(shown.caret, qsizetype(shown.text.size()))));
+    m_field->setTextCursor(cursor);
+    m_showing = false;
+    const bool hidden = m_text.hidden();
+    const char *key = hidden ? "showTags" : "hideTags";
+    m_hideSwitch->setChecked(hidden);
+    m_hideSwitch->setText(qtTrId(key));
+    m_hideSwitch->setToolTip(qtTrId(key));
+    m_hideSwitch->setAccessibleName(qtTrId(key));
+}
+
+void SubtitleEditDialog::insertTag(const QString &tag)
+{
+    const QTextCursor cursor = m_field->textCursor();
+    showText(m_text.insertTag(tag, cursor.anchor(), cursor.position()));
+    m_field->setFocus();
+}
+
+void SubtitleEditDialog::pickColour()
+{
+    // The selection is read before the picker takes the focus.
+    const QTextCursor cursor = m_field->textCursor();
+    if (const auto colour = pickTagColour(this)) {
+        m_field->setTextCursor(cursor);
+        insertTag(edit_tags::colour(*colour));
+    }
+}
+
+void SubtitleEditDialog::pickFont()
+{
+    const QTextCursor cursor = m_field->textCursor();
+    if (const auto family = pickTagFont(this, m_families)) {
+        m_field->setTextCursor(cursor);
+        insertTag(edit_tags::font(*family));
+    }
+}
+
+void SubtitleEditDialog::save()
+{
+    const AssTime start = parseAssTime(m_start->text());
+    const AssTime end = parseAssTime(m_end->text());
+    const QString text = m_text.raw();
+    // Saving an untouched line is no edit: nothing to undo afterwards.
+    const bool unchanged = start == m_line.start() && end == m_line.end()
+                           && m_style == m_line.style() && text == m_line.text();
+    if (!unchanged) {
+        m_editor.updateEvent(
+            m_line.id(),
+            m_line.copyWith({.start = start, .end = end, .style = m_style, .text = text}));
+    }
+    accept();
+}
+
+SubtitleEditDialog *showSubtitleEditDialog(QWidget *parent,
+                                           EditorController &editor,
+                                           HideTagsController &hideTags,
+                                           const QString &id)
+{
+    for (const AssEvent &line : editor.state().document->events()) {
+        if (line.id() != id)
+            continue;
+        auto *dialog = new SubtitleEditDialog(editor, hideTags, line, parent);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace kolvane

@@ -1,0 +1,204 @@
+#include "../subtitle_list/subtitle_list_fixture.h"
+
+#include "core/edit_dialog/hide_tags_controller.h"
+#include "core/editor_screen/playhead_value.h"
+#include "core/l10n/app_localizations.h"
+#include "features/edit_dialog/subtitle_edit_dialog.h"
+#include "features/editor/editor_panes.h"
+#include "features/timeline/timeline_pane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace kolvane::testing {
+namespace {
+
+// The edit dialog on a real editor and the list pane it is opened from.
+class SubtitleEditDialogTest : public SubtitleListTest
+{
+protected:
+    void SetUp() override
+    {
+        SubtitleListTest::SetUp();
+        start({makeLine(1000ms, 2000ms, "a", QStringLiteral("{\\an8}Hello {\\i1}world{\\i0}")),
+               makeLine(3000ms, 4000ms, "b", QStringLiteral("{\\b1}Hello"))});
+        hideTags = std::make_unique<HideTagsController>(preferences.get());
+        translators.install(l10n->state());
+    }
+    void TearDown() override
+    {
+        delete dialog.data();
+        SubtitleListTest::TearDown();
+    }
+
+    void open(const QString &id)
+    {
+        dialog = showSubtitleEditDialog(list.get(), *editor, *hideTags, id);
+        ASSERT_NE(dialog, nullptr);
+    }
+    template<typename T> [[nodiscard]] T *part(const char *name) const
+    {
+        return dialog->findChild<T *>(QString::fromLatin1(name));
+    }
+    [[nodiscard]] QPlainTextEdit *field() const { return part<QPlainTextEdit>("edit-text"); }
+    void select(int from, int to) const
+    {
+        QTextCursor cursor = field()->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        field()->setTextCursor(cursor);
+    }
+    void click(const char *name) const
+    {
+        QTest::mouseClick(part<QAbstractButton>(name), Qt::LeftButton);
+    }
+    void settleHistory() { timers.advance(HistoryController::kDebounce); }
+
+    TranslatorInstaller translators;
+    std::unique_ptr<HideTagsController> hideTags;
+    QPointer<SubtitleEditDialog> dialog;
+};
+
+TEST_F(SubtitleEditDialogTest, BoldAroundASelectionWhileTagsAreHidden)
+{
+    hideTags->set(true);
+    open(QStringLiteral("b"));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
+    select(1, 4);
+    click("edit-tool-bold");
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
+    EXPECT_EQ(field()->textCursor().position(), 4);
+    click("edit-save");
+    EXPECT_EQ(line("b").text(), QStringLiteral("{\\b1}H{\\b1}ell{\\r}o"));
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+}
+
+TEST_F(SubtitleEditDialogTest, TheSwitchKeepsTheCaretOnTheSameCharacter)
+{
+    open(QStringLiteral("a"));
+    auto *toggle = part<QToolButton>("edit-hide-tags");
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Hide tags"));
+    select(14, 14); // inside the italic block before "world"
+    click("edit-hide-tags");
+    EXPECT_TRUE(hideTags->state()); // the preference follows the switch
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Show tags"));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello world"));
+    EXPECT_EQ(field()->textCursor().position(), 6);
+    click("edit-hide-tags");
+    EXPECT_FALSE(hideTags->state());
+    EXPECT_EQ(field()->textCursor().position(), 17); // after the block, before the 'w'
+
+    // The dialog follows the preference, wherever it is changed.
+    select(8, 8); // between "He" and "llo"
+    hideTags->set(true);
+    EXPECT_EQ(field()->textCursor().position(), 2);
+}
+
+TEST_F(SubtitleEditDialogTest, TypingHiddenAndSavingKeepsTheBlocks)
+{
+    hideTags->set(true);
+    open(QStringLiteral("a"));
+    select(5, 5);
+    QTest::keyClicks(field(), QStringLiteral(","));
+    part<QLineEdit>("edit-start")->setText(QStringLiteral("1:02:03.456"));
+    part<QLineEdit>("edit-end")->setText(QStringLiteral("letters"));
+    const qsizetype pastBefore = history.state().past.size();
+    click("edit-save");
+    settleHistory();
+    const AssEvent saved = line("a");
+    EXPECT_EQ(saved.text(), QStringLiteral("{\\an8}Hello, {\\i1}world{\\i0}"));
+    EXPECT_EQ(saved.start(), AssTime(3723456ms));
+    EXPECT_EQ(saved.end(), AssTime(0ms));
+    EXPECT_EQ(saved.style(), QStringLiteral("Default"));
+    EXPECT_EQ(history.state().past.size(), pastBefore + 1); // one undo step
+}
+
+TEST_F(SubtitleEditDialogTest, SavingAnUntouchedLineRecordsNoUndoStep)
+{
+    const auto before = editor->state().document;
+    const qsizetype pastBefore = history.state().past.size();
+    hideTags->set(true); // a round trip through the hidden view changes nothing either
+    open(QStringLiteral("a"));
+    click("edit-save");
+    settleHistory();
+    EXPECT_EQ(editor->state().document, before);
+    EXPECT_EQ(history.state().past.size(), pastBefore);
+}
+
+TEST_F(SubtitleEditDialogTest, CancelAndEscapeChangeNothing)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        const auto before = editor->state().document;
+        const qsizetype pastBefore = history.state().past.size();
+        open(QStringLiteral("a"));
+        QTest::keyClicks(field(), QStringLiteral("changed"));
+        click("edit-tool-shadow");
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            click("edit-cancel");
+        QApplication::processEvents();
+        settleHistory();
+        EXPECT_EQ(editor->state().document, before); // not even republished
+        EXPECT_EQ(history.state().past.size(), pastBefore);
+        EXPECT_FALSE(history.hasPending());
+    }
+}
+
+TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
+{
+    QWidget *pane = makeListPane(*editor, *l10n, messages, *hideTags);
+    pane->resize(420, 700);
+    pane->show();
+    auto *view = pane->findChild<SubtitleListView *>();
+    const QRect rect = view->visualRect(view->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(),
+                      Qt::LeftButton,
+                      {},
+                      SubtitleRowDelegate::geometry(rect, view->layoutDirection()).edit.center());
+    dialog = pane->findChild<SubtitleEditDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit subtitle"));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\b1}Hello"));
+    delete pane;
+}
+
+TEST_F(SubtitleEditDialogTest, TheTimelinesEditRequestOpensTheDialogForThatLine)
+{
+    PlayheadValue playhead(0us);
+    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, *hideTags, {});
+    auto *timeline = qobject_cast<TimelinePane *>(pane);
+    ASSERT_NE(timeline, nullptr);
+    emit timeline->editRequested(QStringLiteral("a"));
+    dialog = pane->findChild<SubtitleEditDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(part<QLineEdit>("edit-start")->text(), QStringLiteral("0:00:01.00"));
+    delete pane;
+}
+
+TEST_F(SubtitleEditDialogTest, AMissingStyleShowsTheFirstButSavesItsOwn)
+{
+    editor->updateEvent(QStringLiteral("b"), line("b").copyWith({.style = QStringLiteral("Gone")}));
+    open(QStringLiteral("b"));
+    EXPECT_EQ(part<QComboBox>("edit-style")->currentText(), QStringLiteral("Default"));
+    click("edit-save");
+    EXPECT_EQ(line("b").style(), QStringLiteral("Gone"));
+}
+
+TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)
+{
+    EXPECT_EQ(showSubtitleEditDialog(list.get(), *editor, *hideTags, QStringLiteral("zz")),
+              nullptr);
+}
+
+} // namespace
+} // namespace kolvane::testing

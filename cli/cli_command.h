@@ -6,6 +6,11 @@
 
 namespace kolvane::cli {
 
+// Exit codes every command shares: 0 success, 1 the work failed, 2 the
+// command line was wrong.
+inline constexpr int exitFailure = 1;
+inline constexpr int exitUsage = 2;
+
 // One sub-command of kolvane-cli. `args` holds what follows the command name;
 // the result is the process exit code.
 struct CliCommand

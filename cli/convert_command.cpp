@@ -9,12 +9,7 @@
 
 namespace kolvane::cli {
 
-namespace {
-
-constexpr int exitUsage = 2;
-constexpr int exitFailure = 1;
-
-} // namespace
+namespace {} // namespace
 
 int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
 {

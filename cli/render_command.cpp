@@ -21,8 +21,6 @@
 namespace kolvane::cli {
 namespace {
 
-constexpr int exitUsage = 2;
-constexpr int exitFailure = 1;
 // The renderer library's own limit on either side of a frame.
 constexpr int maxSide = 8192;
 

@@ -23,8 +23,6 @@
 namespace kolvane::cli {
 namespace {
 
-constexpr int exitUsage = 2;
-constexpr int exitFailure = 1;
 constexpr int waitMs = 30000;
 
 struct SnapshotOptions

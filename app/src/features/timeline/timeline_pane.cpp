@@ -1,5 +1,7 @@
 #include "features/timeline/timeline_pane.h"
 
+#include "features/subtitle_list/subtitle_list_widget.h"
+
 #include "common/theme/icons.h"
 #include "common/widgets/message_bars.h"
 #include "common/widgets/retranslate.h"
@@ -114,7 +116,9 @@ TimelinePane::TimelinePane(EditorController &editor,
     QToolButton *add = toolbarButton("timeline-add", QStringLiteral("add"));
     connect(add, &QToolButton::clicked, this, [this] { m_editor.addSubtitle(); });
     m_delete = toolbarButton("timeline-delete", QStringLiteral("delete"));
-    connect(m_delete, &QToolButton::clicked, this, [this] { deleteSelectedWithUndo(); });
+    connect(m_delete, &QToolButton::clicked, this, [this] {
+        deleteSelectedWithUndo(m_editor, m_l10n, m_messages);
+    });
 
     auto *toolbar = new QWidget;
     toolbar->setFixedHeight(40);
@@ -241,17 +245,6 @@ void TimelinePane::refreshTimeLabel()
     const bool hours = showsHours(m_length);
     m_timeLabel->setText(formatTimelineTime(m_playhead, hours) + QStringLiteral(" / ")
                          + formatTimelineTime(m_length, hours));
-}
-
-void TimelinePane::deleteSelectedWithUndo()
-{
-    const int count = int(m_editor.state().selectedIds.size());
-    m_editor.deleteSelected();
-    EditorController &editor = m_editor;
-    m_messages.show({.text = m_l10n.plural("subtitlesDeleted", count),
-                     .actionLabel = m_l10n.text("undo"),
-                     .action = [&editor] { editor.undo(); },
-                     .persistent = true});
 }
 
 } // namespace kolvane

@@ -50,7 +50,6 @@ private:
     void onEditorChanged();
     void wireTimeline();
     void refreshTimeLabel();
-    void deleteSelectedWithUndo();
 
     EditorController &m_editor;
     MessageBars &m_messages;

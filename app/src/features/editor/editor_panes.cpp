@@ -20,6 +20,9 @@ QWidget *makePreviewPane(EditorController &editor,
 {
     auto *pane = new PreviewPane(editor, engine, preferences, l10n);
     pane->setObjectName(QStringLiteral("previewPane"));
+    // Time runs left to right in every language, as on the timeline: the
+    // picture's time label and the transport controls are not mirrored.
+    pane->setLayoutDirection(Qt::LeftToRight);
     pane->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, pane, &PreviewPane::setPlayhead);
     // The player's threads stop while the whole program is still alive.
@@ -32,6 +35,7 @@ makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocali
 {
     auto *bar = new ControlsBar(editor, l10n);
     bar->setObjectName(QStringLiteral("playbackBar"));
+    bar->setLayoutDirection(Qt::LeftToRight);
     bar->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, bar, &ControlsBar::setPlayhead);
     return bar;

@@ -316,8 +316,9 @@ void VideoPreview::paintEvent(QPaintEvent *)
                          m_l10n.text("subtitlePreviewActive"));
     }
     painter.setPen(Qt::white);
+    // Bottom left in every language, like the controls under the picture.
     painter.drawText(QRect(12, height() - 10 - 20, width() / 2, 20),
-                     Qt::AlignLeft | Qt::AlignBottom,
+                     Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom,
                      formatPreviewTime(m_playhead));
 }
 

@@ -71,12 +71,14 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// CPU time of the whole process (every thread): on a shared machine the
-// wall clock mostly measures the other processes.
+// CPU time of the UI thread: on a shared machine the wall clock mostly
+// measures the other processes, and what the user waits for is this thread
+// (work handed to a background thread, like freeing a replaced document,
+// does not delay the next frame).
 double cpuNowMs()
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
@@ -136,10 +138,15 @@ int main(int argc, char **argv)
 
     const QByteArray file = bigFile();
     const QString name = QStringLiteral("big.ass");
+    // Each parsed document is kept, as opening keeps it (on screen and in the
+    // undo history): otherwise the next parse reuses the memory just freed
+    // while opening has to get fresh pages, and the ratio measures that.
+    std::vector<AssDocument> kept;
     const Timing parse = medianOf(5, [&] {
-        const SubtitleReadResult read = readSubtitleBytes(file, name);
+        SubtitleReadResult read = readSubtitleBytes(file, name);
         if (!read.document || read.document->events().size() != kLines)
             std::abort();
+        kept.push_back(std::move(*read.document));
     });
     const Timing open = medianOf(5, [&] {
         editor.loadDocument(*readSubtitleBytes(file, name).document);
@@ -188,7 +195,7 @@ int main(int argc, char **argv)
         paint();
     });
 
-    std::printf("subtitle list, %d lines, viewport %dx%d; medians, CPU time (wall time)\n",
+    std::printf("subtitle list, %d lines, viewport %dx%d; medians, UI thread CPU time (wall time)\n",
                 kLines,
                 view.viewport()->width(),
                 view.viewport()->height());

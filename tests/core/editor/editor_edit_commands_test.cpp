@@ -198,6 +198,12 @@ TEST_F(EditorEdits, UpdateEventMovesOnlyWhenStartChangesAndIgnoresUnknownIds)
     EXPECT_EQ(idsOf(doc()), (QStringList{"b", "c", "a"}));
     editor->updateEvent("b", line("b").copyWith({.text = "changed"}));
     EXPECT_EQ(idsOf(doc()), (QStringList{"b", "c", "a"}));
+    // Lines sharing a start: the one with the id changes, whatever its place.
+    editor->updateEvent("c", line("c").copyWith({.start = 2000ms, .end = 2500ms}));
+    editor->updateEvent("b", line("b").copyWith({.text = "only b"}));
+    editor->updateEvent("c", line("c").copyWith({.text = "only c"}));
+    EXPECT_EQ(line("b").text(), "only b");
+    EXPECT_EQ(line("c").text(), "only c");
     const auto before = editor->state().document;
     editor->updateEvent("zzz", makeLine(0ms, 1ms, "zzz"));
     editor->updateEvents({{"zzz", makeLine(0ms, 1ms, "zzz")}}, "x");

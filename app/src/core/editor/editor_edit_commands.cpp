@@ -47,6 +47,21 @@ qsizetype indexOf(const QList<AssEvent> &events, const QString &id)
     return -1;
 }
 
+// Most edits keep a line's start: the lines starting then are found by
+// bisection, and only a moved line costs the full scan.
+qsizetype indexOf(const QList<AssEvent> &events, const QString &id, AssTime startHint)
+{
+    auto it = std::lower_bound(
+        events.cbegin(), events.cend(), startHint, [](const AssEvent &line, AssTime start) {
+            return line.start() < start;
+        });
+    for (; it != events.cend() && it->start() == startHint; ++it) {
+        if (it->id() == id)
+            return it - events.cbegin();
+    }
+    return indexOf(events, id);
+}
+
 } // namespace
 
 AssTime EditorController::snap(Microseconds delta)
@@ -202,7 +217,7 @@ bool EditorController::setSelectedEdgeToPlayhead(SubtitleEdge edge)
 void EditorController::updateEvent(const QString &id, const AssEvent &event)
 {
     QList<AssEvent> events = m_state.document->events();
-    const qsizetype at = indexOf(events, id);
+    const qsizetype at = indexOf(events, id, event.start());
     if (at < 0)
         return;
     const bool startChanged = events[at].start() != event.start();

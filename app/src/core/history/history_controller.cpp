@@ -1,5 +1,7 @@
 #include "core/history/history_controller.h"
 
+#include "core/history/background_release.h"
+
 namespace kolvane {
 
 HistoryEntry
@@ -51,7 +53,8 @@ void HistoryController::push(HistoryEntry entry, bool debounce)
         commitEntry(std::move(entry));
         return;
     }
-    m_pending = std::move(entry);
+    if (std::optional<HistoryEntry> replaced = std::exchange(m_pending, std::move(entry)))
+        releaseInBackground(std::move(replaced->document));
     m_debounce = m_timers.singleShot(kDebounce, [this] { flush(); });
 }
 

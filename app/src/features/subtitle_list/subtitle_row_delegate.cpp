@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include <optional>
 
 namespace kolvane {
 namespace {
@@ -99,18 +98,65 @@ QSize SubtitleRowDelegate::sizeHint(const QStyleOptionViewItem &option,
     return {std::max(option.rect.width(), 200), height};
 }
 
+SubtitleRowDelegate::RowContent SubtitleRowDelegate::contentOf(const QModelIndex &index)
+{
+    return {index.data().toString(),
+            index.data(SubtitleListModel::TimingRole).toString(),
+            index.data(SubtitleListModel::MissingTextRole).toString(),
+            index.data(SubtitleListModel::SelectedRole).toBool(),
+            index.data(SubtitleListModel::CommentRole).toBool()};
+}
+
 void SubtitleRowDelegate::paint(QPainter *painter,
                                 const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const
 {
+    // Rows are drawn once into an image and then copied: an edit or a scroll
+    // step repaints mostly rows that look exactly as they did a frame ago,
+    // and shaping and drawing their text is the bulk of a frame.
+    const RowContent row = contentOf(index);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    constexpr QStyle::State lookStates
+        = QStyle::State_MouseOver | QStyle::State_HasFocus | QStyle::State_Active;
+    const QString key = QStringLiteral("%1x%2@%3|%4|%5%6|%7|%8\x1f%9\x1f%10\x1f")
+                            .arg(option.rect.width())
+                            .arg(option.rect.height())
+                            .arg(ratio)
+                            .arg(int(option.direction))
+                            .arg(int(row.selected))
+                            .arg(int(row.comment))
+                            .arg(int(option.state & lookStates))
+                            .arg(option.font.key(), row.timing, row.missing)
+                        + row.title;
+    if (const QPixmap *cached = m_rows.object(key)) {
+        painter->drawPixmap(option.rect.topLeft(), *cached);
+        return;
+    }
+    auto *image = new QPixmap(option.rect.size() * ratio);
+    image->setDevicePixelRatio(ratio);
+    image->fill(Qt::transparent);
+    {
+        QPainter p(image);
+        p.setFont(painter->font());
+        QStyleOptionViewItem local = option;
+        local.rect = QRect(QPoint(0, 0), option.rect.size());
+        paintRow(&p, local, row);
+    }
+    painter->drawPixmap(option.rect.topLeft(), *image);
+    m_rows.insert(key, image, int(image->width() * image->height() * 4 / 1024));
+}
+
+void SubtitleRowDelegate::paintRow(QPainter *painter,
+                                   const QStyleOptionViewItem &option,
+                                   const RowContent &row) const
+{
     const RowGeometry g = geometry(option.rect, option.direction);
-    const bool selected = index.data(SubtitleListModel::SelectedRole).toBool();
     const AppThemeData &theme = AppTheme::dark();
     painter->save();
-    paintCard(painter, g.card, option, selected);
+    paintCard(painter, g.card, option, row.selected);
     row_painting::drawCheckBox(
-        painter, g.check, selected, theme.primary, theme.onPrimary, theme.onSurfaceVariant);
-    paintTexts(painter, g.text, option, index);
+        painter, g.check, row.selected, theme.primary, theme.onPrimary, theme.onSurfaceVariant);
+    paintTexts(painter, g.text, option, row);
     const QRect editIcon(g.edit.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
                          QSize(kIconSize, kIconSize));
     const qreal ratio = painter->device()->devicePixelRatioF();
@@ -126,6 +172,36 @@ void SubtitleRowDelegate::paintCard(QPainter *painter,
                                     const QStyleOptionViewItem &option,
                                     bool selected) const
 {
+    // Antialiased rounded outlines are the dearest part of a row, and every
+    // row's card has the same size: each look is drawn once, then copied.
+    const bool hover = !selected && (option.state & QStyle::State_MouseOver);
+    const bool focus = (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Active);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QString key = QStringLiteral("card:%1x%2@%3:%4%5%6")
+                            .arg(card.width())
+                            .arg(card.height())
+                            .arg(ratio)
+                            .arg(int(selected))
+                            .arg(int(hover))
+                            .arg(int(focus));
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.cend()) {
+        if (m_icons.size() > 64)
+            m_icons.clear(); // cards of old widths after resizing
+        QPixmap pixmap(card.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        drawCard(&p, QRect(QPoint(0, 0), card.size()), selected, hover, focus);
+        p.end();
+        found = m_icons.insert(key, pixmap);
+    }
+    painter->drawPixmap(card.topLeft(), *found);
+}
+
+void SubtitleRowDelegate::drawCard(
+    QPainter *painter, const QRect &card, bool selected, bool hover, bool focus)
+{
     const AppThemeData &theme = AppTheme::dark();
     QColor fill = theme.background;
     QColor border = theme.outline;
@@ -134,14 +210,14 @@ void SubtitleRowDelegate::paintCard(QPainter *painter,
         fill = theme.primary;
         fill.setAlphaF(0.15);
         border = theme.primary;
-    } else if (option.state & QStyle::State_MouseOver) {
+    } else if (hover) {
         fill = theme.surfaceHigh;
     }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(border, 1));
     painter->setBrush(fill);
     painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
-    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Active)) {
+    if (focus) {
         QColor ring = theme.primary;
         ring.setAlphaF(0.7);
         painter->setPen(QPen(ring, 2, Qt::DotLine));
@@ -153,30 +229,30 @@ void SubtitleRowDelegate::paintCard(QPainter *painter,
 void SubtitleRowDelegate::paintTexts(QPainter *painter,
                                      const QRect &text,
                                      const QStyleOptionViewItem &option,
-                                     const QModelIndex &index) const
+                                     const RowContent &row) const
 {
     const AppThemeData &theme = AppTheme::dark();
-    const bool comment = index.data(SubtitleListModel::CommentRole).toBool();
-    const QString missing = index.data(SubtitleListModel::MissingTextRole).toString();
+    const bool comment = row.comment;
+    const QString &missing = row.missing;
     QFont title = row_painting::titleFont(option.font);
     title.setItalic(comment); // with the dim colour and the marker: not shown by renderers
     const QFont small = row_painting::smallFont(option.font);
     const QFontMetrics smallMetrics(small);
-    const row_painting::ClampedText titleText(index.data().toString(),
-                                              title,
-                                              text.width(),
-                                              kTitleLines,
-                                              option.direction,
-                                              painter->device());
-    std::optional<row_painting::ClampedText> warningText;
+    const row_painting::ClampedText &titleText = clamped(row.title,
+                                                         title,
+                                                         text.width(),
+                                                         kTitleLines,
+                                                         option.direction,
+                                                         painter->device());
+    const row_painting::ClampedText *warningText = nullptr;
     int content = titleText.height() + kLineGap + smallMetrics.lineSpacing();
     if (!missing.isEmpty()) {
-        warningText.emplace(missing,
-                            small,
-                            text.width() - kIconSize,
-                            kMissingLines,
-                            option.direction,
-                            painter->device());
+        warningText = &clamped(missing,
+                               small,
+                               text.width() - kIconSize,
+                               kMissingLines,
+                               option.direction,
+                               painter->device());
         content += kLineGap + warningText->height();
     }
     // Short titles leave the block centred rather than hanging at the top.
@@ -198,7 +274,7 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
     painter->setPen(theme.onSurfaceVariant);
     // Times read left to right in every language; in a right-to-left list
     // the line keeps that order and only moves to the leading side.
-    const QString times = index.data(SubtitleListModel::TimingRole).toString();
+    const QString &times = row.timing;
     painter->save();
     painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(timing,
@@ -226,6 +302,28 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
         = mirrored(option.direction, missingRect, missingRect.adjusted(kIconSize, 0, 0, 0));
     painter->setPen(theme.error);
     warningText->draw(painter, warning.topLeft());
+}
+
+const row_painting::ClampedText &SubtitleRowDelegate::clamped(const QString &text,
+                                                              const QFont &font,
+                                                              int width,
+                                                              int maxLines,
+                                                              Qt::LayoutDirection direction,
+                                                              QPaintDevice *device) const
+{
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5\n")
+                            .arg(font.key())
+                            .arg(width)
+                            .arg(maxLines)
+                            .arg(int(direction))
+                            .arg(dpi)
+                        + text;
+    if (const row_painting::ClampedText *found = m_layouts.object(key))
+        return *found;
+    auto *laidOut = new row_painting::ClampedText(text, font, width, maxLines, direction, device);
+    m_layouts.insert(key, laidOut);
+    return *laidOut;
 }
 
 QPixmap

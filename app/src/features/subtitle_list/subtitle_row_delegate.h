@@ -1,5 +1,8 @@
 #pragma once
 
+#include "features/subtitle_list/row_painting.h"
+
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -37,17 +40,35 @@ public:
                                  const QModelIndex &index) const override;
 
     // The comment marker's text; the list sets it in the current language.
-    void setCommentLabel(const QString &label) { m_commentLabel = label; }
+    void setCommentLabel(const QString &label)
+    {
+        m_commentLabel = label;
+        m_rows.clear();
+    }
 
 private:
+    struct RowContent
+    {
+        QString title;
+        QString timing;
+        QString missing;
+        bool selected = false;
+        bool comment = false;
+    };
+    [[nodiscard]] static RowContent contentOf(const QModelIndex &index);
+    void paintRow(QPainter *painter,
+                  const QStyleOptionViewItem &option,
+                  const RowContent &row) const;
     void paintCard(QPainter *painter,
                    const QRect &card,
                    const QStyleOptionViewItem &option,
                    bool selected) const;
+    static void
+    drawCard(QPainter *painter, const QRect &card, bool selected, bool hover, bool focus);
     void paintTexts(QPainter *painter,
                     const QRect &text,
                     const QStyleOptionViewItem &option,
-                    const QModelIndex &index) const;
+                    const RowContent &row) const;
     [[nodiscard]] int paintCommentMarker(QPainter *painter,
                                          const QRect &line,
                                          const QFont &font,
@@ -57,8 +78,19 @@ private:
     // would cost more than the rest of the row.
     [[nodiscard]] QPixmap icon(const char *name, const QColor &color, int size, qreal ratio) const;
 
+    // Shaping a row's text costs more than drawing it; an edit or a scroll
+    // step repaints mostly rows whose texts were laid out a moment ago.
+    [[nodiscard]] const row_painting::ClampedText &clamped(const QString &text,
+                                                           const QFont &font,
+                                                           int width,
+                                                           int maxLines,
+                                                           Qt::LayoutDirection direction,
+                                                           QPaintDevice *device) const;
+
     QString m_commentLabel;
     mutable QHash<QString, QPixmap> m_icons;
+    mutable QCache<QString, row_painting::ClampedText> m_layouts{600};
+    mutable QCache<QString, QPixmap> m_rows{24 * 1024}; // in KiB: a few screens of rows
 };
 
 } // namespace kolvane

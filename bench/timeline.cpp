@@ -148,7 +148,7 @@ int main(int argc, char **argv)
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("%-34s median %.3f ms  max %.3f ms\n",
-                "selection change at the fit (rebuild)",
+                "selection change at the fit (redraw)",
                 percentile(ms, 0.5),
                 *std::max_element(ms.begin(), ms.end()));
     return 0;

@@ -114,6 +114,43 @@ TEST_F(TimelineTest, BlocksRebuildOnlyWhenThePlayheadChangesBucket)
     EXPECT_EQ(widget->blocks().size(), 31); // plus the one 32 px beyond
 }
 
+TEST_F(TimelineTest, ASelectionChangeRedrawsTheFlippedBlocksAsAFullRebuildWould)
+{
+    // Overlapping neighbours, so a redrawn block's glow covers others.
+    QList<AssEvent> lines;
+    for (int i = 0; i < 30; ++i)
+        lines.append(makeLine(AssTime(i * 700), AssTime(i * 700 + 1500), QString::number(i)));
+    setLines(lines);
+    widget->setPlayhead(8s);
+    const auto frame = [](TimelineWidget &w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        w.render(&image);
+        return image;
+    };
+    const QImage unselected = frame(*widget);
+    const auto drawnFresh = [&](const QSet<QString> &selected) {
+        TimelineWidget fresh(timers);
+        fresh.resize(widget->size());
+        fresh.setLength(60s);
+        fresh.setEvents(events);
+        fresh.setPlayhead(8s);
+        fresh.setSelectedIds(selected);
+        return frame(fresh);
+    };
+
+    const int before = widget->blockRebuilds();
+    widget->setSelectedIds({"11", "12"});
+    EXPECT_EQ(frame(*widget), drawnFresh({"11", "12"}));
+    widget->setSelectedIds({"12"});
+    EXPECT_EQ(frame(*widget), drawnFresh({"12"}));
+    widget->setSelectedIds({});
+    EXPECT_EQ(frame(*widget), unselected);
+    EXPECT_EQ(widget->blockRebuilds(), before);
+    // The hit areas follow: a selected block reaches out for its grips.
+    widget->setSelectedIds({"12"});
+    EXPECT_GT(widget->blocks()[12].hitWidth, widget->blocks()[11].hitWidth);
+}
+
 TEST_F(TimelineTest, TapsSelectDoubleTapEditsAndBackgroundClears)
 {
     setLines({makeLine(29s, 31s, "a"), makeLine(31s, 33s, "b")});

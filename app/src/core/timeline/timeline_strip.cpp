@@ -57,15 +57,42 @@ QList<BlockPlacement> placeBlocks(const QList<AssEvent> &events,
         BlockPlacement b;
         b.line = line;
         b.lane = lanes.laneOf.value(line.id(), 0);
-        b.selected = selected.contains(line.id());
         const double w = std::max(right - left, 2.0);
         b.handle = std::min(w / 3, kMaxHandle);
-        b.padding = b.selected ? kMinHit - b.handle : std::max((kMinHit - w) / 2, 0.0);
-        b.x = left - b.padding;
-        b.hitWidth = w + 2 * b.padding;
+        b.x = left;
+        b.hitWidth = w;
+        setBlockSelected(b, selected.contains(line.id()));
         blocks.append(b);
     }
     return blocks;
+}
+
+void setBlockSelected(BlockPlacement &block, bool selected)
+{
+    const double left = block.visibleLeft();
+    const double w = block.visibleWidth();
+    block.selected = selected;
+    block.padding = selected ? kMinHit - block.handle : std::max((kMinHit - w) / 2, 0.0);
+    block.x = left - block.padding;
+    block.hitWidth = w + 2 * block.padding;
+}
+
+qsizetype blockIndexOf(const QList<BlockPlacement> &blocks, const AssEvent &line)
+{
+    auto it = std::lower_bound(
+        blocks.cbegin(), blocks.cend(), line.start(), [](const BlockPlacement &b, AssTime start) {
+            return b.line.start() < start;
+        });
+    for (; it != blocks.cend() && it->line.start() == line.start(); ++it) {
+        if (it->line.id() == line.id())
+            return it - blocks.cbegin();
+    }
+    // Lines out of start order (a reorder) are looked for one by one.
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        if (blocks[i].line.id() == line.id())
+            return i;
+    }
+    return -1;
 }
 
 } // namespace kolvane

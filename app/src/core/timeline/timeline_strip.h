@@ -58,4 +58,11 @@ struct BlockPlacement
                                                 double width,
                                                 qint64 bucket);
 
+// Gives a placed block the hit area of its new selection state; its visible
+// place does not move.
+void setBlockSelected(BlockPlacement &block, bool selected);
+
+// The block showing `line`, or -1 when the line has none (out of the strip).
+[[nodiscard]] qsizetype blockIndexOf(const QList<BlockPlacement> &blocks, const AssEvent &line);
+
 } // namespace kolvane

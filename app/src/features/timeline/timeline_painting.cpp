@@ -213,6 +213,37 @@ void TimelineWidget::renderBlockLayer()
         painter.paint(block);
 }
 
+QRectF TimelineWidget::blockLayerRect(const BlockPlacement &block, const LaneMetrics &metrics) const
+{
+    // The selection glow reaches 8 pixels beyond the block, its outline one more.
+    return QRectF(block.visibleLeft(),
+                  metrics.laneTop(block.lane) - m_laneScroll,
+                  block.visibleWidth(),
+                  metrics.laneHeight)
+        .adjusted(-10, -10, 10, 10);
+}
+
+void TimelineWidget::redrawBlockLayer(const QList<QRectF> &dirty)
+{
+    QPainter p(&m_blockLayer);
+    const LaneMetrics metrics = laneMetrics();
+    for (const QRectF &rect : dirty) {
+        const QRect area = rect.toAlignedRect();
+        p.setClipRect(area);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(area, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // In document order, as the whole layer is drawn, so overlaps stack
+        // the same way.
+        BlockPainter painter(p, font(), metrics, m_laneScroll, trackHeight());
+        for (const BlockPlacement &block : std::as_const(m_blocks)) {
+            const QRectF reach = blockLayerRect(block, metrics);
+            if (reach.right() >= area.left() && reach.left() <= area.right())
+                painter.paint(block);
+        }
+    }
+}
+
 void TimelineWidget::paintTrack(QPainter &p)
 {
     const QRectF track(0, trackTop(), m_width, trackHeight());

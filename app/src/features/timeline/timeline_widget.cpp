@@ -12,6 +12,12 @@
 #include <cmath>
 
 namespace kolvane {
+namespace {
+
+// Beyond this many flipped blocks drawing the whole layer is as cheap.
+constexpr qsizetype kMaxRedrawnBlocks = 64;
+
+} // namespace
 
 TimelineWidget::TimelineWidget(Timers &timers, QWidget *parent)
     : QWidget(parent)
@@ -88,8 +94,37 @@ void TimelineWidget::setSelectedIds(const QSet<QString> &ids)
 {
     if (ids == m_selected)
         return;
+    // Only the blocks whose state flips are redrawn: at a zoomed-out view the
+    // strip holds every line, and drawing them all again takes a frame or more.
+    QList<qsizetype> flipped;
+    bool placedAll = m_layersValid;
+    const std::pair<const QSet<QString> *, const QSet<QString> *> sides[]
+        = {{&ids, &m_selected}, {&m_selected, &ids}};
+    for (const auto &[side, other] : sides) {
+        for (const QString &id : *side) {
+            if (other->contains(id))
+                continue;
+            const qsizetype event = m_indexOf.value(id, -1);
+            if (event < 0)
+                continue;
+            const qsizetype block = blockIndexOf(m_blocks, m_events[event]);
+            if (block >= 0)
+                flipped.append(block);
+            if (flipped.size() > kMaxRedrawnBlocks)
+                placedAll = false;
+        }
+    }
     m_selected = ids;
-    rebuildBlocks();
+    if (!placedAll) {
+        rebuildBlocks();
+    } else {
+        QList<QRectF> dirty;
+        for (const qsizetype i : std::as_const(flipped)) {
+            dirty.append(blockLayerRect(m_blocks[i], laneMetrics()));
+            setBlockSelected(m_blocks[i], m_selected.contains(m_blocks[i].line.id()));
+        }
+        redrawBlockLayer(dirty);
+    }
     update();
 }
 

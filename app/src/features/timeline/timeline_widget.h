@@ -143,6 +143,11 @@ private:
         return {m_pps, m_width, m_bucket, m_length, devicePixelRatioF()};
     }
     void renderBlockLayer();
+    // The part of the block layer a block may draw on.
+    [[nodiscard]] QRectF blockLayerRect(const BlockPlacement &block,
+                                        const LaneMetrics &metrics) const;
+    // Draws the layer again inside `dirty` only.
+    void redrawBlockLayer(const QList<QRectF> &dirty);
     void renderOverviewMarks(QSizeF bar);
     void renderFrame();
 

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -244,6 +245,20 @@ TEST_F(EditorInputTest, TheWelcomeShowsOnceAlsoWhenDismissed)
     m_screen.reset();
     EditorScreen &again = makeScreen({1000, 700});
     EXPECT_EQ(again.findChild<WelcomeDialog *>(), nullptr);
+
+    // A press outside the dialog closes it too, and counts as seen.
+    m_screen.reset();
+    preferences.remove(QStringLiteral("hasSeenOnboarding"));
+    EditorScreen &third = makeScreen({1000, 700});
+    QPointer<QWidget> barrier = third.findChild<QWidget *>(QStringLiteral("dismiss-barrier"));
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->size(), third.size());
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(10, 10));
+    settle();
+    EXPECT_TRUE(!barrier || !barrier->isVisible());
+    auto *closed = third.findChild<WelcomeDialog *>();
+    EXPECT_TRUE(!closed || !closed->isVisible());
+    EXPECT_EQ(preferences.boolean(QStringLiteral("hasSeenOnboarding")), true);
 }
 
 TEST_F(EditorInputTest, LeavingTheApplicationWritesTheAutosaveAtOnce)

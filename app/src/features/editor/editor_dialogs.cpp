@@ -6,6 +6,9 @@
 #include "core/storage/preferences.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +46,49 @@ QDialog *openClearConfirmation(QWidget *parent, std::function<void()> clear)
     dialog->open();
     return dialog;
 }
+
+namespace {
+
+// Dims the screen behind a dialog and closes the dialog when pressed: a
+// window-modal dialog would swallow those presses, so the dialog is shown
+// without modality and this layer keeps the screen from being used.
+class DismissBarrier : public QWidget
+{
+public:
+    DismissBarrier(QWidget *screen, QDialog *dialog)
+        : QWidget(screen)
+        , m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("dismiss-barrier"));
+        setAccessibleName(qtTrId("close"));
+        setGeometry(screen->rect());
+        screen->installEventFilter(this);
+        raise();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_dialog->reject();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 110));
+    }
+
+private:
+    QDialog *m_dialog;
+};
+
+} // namespace
 
 WelcomeDialog::WelcomeDialog(QWidget *parent)
     : QDialog(parent)
@@ -105,11 +151,15 @@ QDialog *maybeShowOnboarding(QWidget *screen, Preferences &preferences)
             return nullptr;
         auto *dialog = new WelcomeDialog(screen);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        // Any way of closing counts as seen: the button, Escape or the window's close.
-        QObject::connect(dialog, &QDialog::finished, dialog, [&preferences] {
+        auto *barrier = new DismissBarrier(screen, dialog);
+        // Any way of closing counts as seen: the button, Escape, the window's
+        // close or a press outside the dialog.
+        QObject::connect(dialog, &QDialog::finished, barrier, [&preferences, barrier] {
+            barrier->hide();
+            barrier->deleteLater(); // it may be inside its own press handler
             preferences.setBoolean(QString::fromLatin1(kOnboardingPreference), true);
         });
-        dialog->open();
+        dialog->show();
         return dialog;
     } catch (const std::exception &e) {
         qCWarning(logApp).noquote() << "welcome dialog failed:" << e.what();

@@ -70,8 +70,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Resize)
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
+        else if (event->type() == QEvent::ChildAdded)
+            // A pane moved in later lands on top; stay above it.
+            QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
         return false;
     }
     void mousePressEvent(QMouseEvent *event) override

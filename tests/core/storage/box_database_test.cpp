@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace kolvane {
@@ -45,6 +47,37 @@ TEST_F(BoxDatabaseTest, BoxesAreSeparateFiles)
     b->put(QStringLiteral("k"), QStringLiteral("b"));
     EXPECT_EQ(a->get(QStringLiteral("k")), QStringLiteral("a"));
     EXPECT_EQ(b->get(QStringLiteral("k")), QStringLiteral("b"));
+}
+
+TEST_F(BoxDatabaseTest, ABoxHeldByAnotherProgramIsLeftAloneNotTakenForDamage)
+{
+    {
+        auto box = db.open(QStringLiteral("kolvane_backup"));
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->put(QStringLiteral("document_ass"), QStringLiteral("work")));
+    }
+    // Another program keeps the file locked, as a second instance mid-write
+    // or a backup tool might.
+    const QString path = db.pathOf(QStringLiteral("kolvane_backup"));
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "INSERT OR REPLACE INTO kv VALUES('lock', 'held');",
+                           nullptr,
+                           nullptr,
+                           nullptr),
+              SQLITE_OK);
+    QString aside;
+    EXPECT_EQ(db.open(QStringLiteral("kolvane_backup"), &aside), nullptr);
+    EXPECT_TRUE(aside.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    auto box = db.open(QStringLiteral("kolvane_backup"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->get(QStringLiteral("document_ass")), QStringLiteral("work"));
 }
 
 struct Damage

@@ -48,29 +48,38 @@ QString columnText(sqlite3_stmt *stmt, int col)
 }
 
 // Opens the file and proves it is a usable box: WAL on, table present, and
-// SQLite's own quick check passing. Any failure closes the handle.
-sqlite3 *openSound(const QString &path, QString *error)
+// SQLite's own quick check passing. Any failure closes the handle; `damaged`
+// tells a broken file from one that is only out of reach for now (locked by
+// another instance, unreadable, a full disk), which must be left alone.
+sqlite3 *openSound(const QString &path, QString *error, bool *damaged)
 {
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     bool ok
         = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) == SQLITE_OK;
+    bool checkFailed = false;
     if (ok) {
         sqlite3_busy_timeout(db, 2000);
         QString check;
         ok = run(db, "PRAGMA journal_mode=WAL")
              && run(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
              && run(
-                 db, "PRAGMA quick_check", {}, [&](sqlite3_stmt *s) { check = columnText(s, 0); })
-             && check == QLatin1String("ok");
+                 db, "PRAGMA quick_check", {}, [&](sqlite3_stmt *s) { check = columnText(s, 0); });
+        if (ok && check != QLatin1String("ok")) {
+            ok = false;
+            checkFailed = true;
+        }
         if (ok && !run(db, "SELECT count(*) FROM kv"))
             ok = false;
     }
     if (!ok) {
-        *error = sqliteError(db);
+        const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM;
+        *damaged = checkFailed || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        *error = checkFailed ? QStringLiteral("quick check failed") : sqliteError(db);
         sqlite3_close_v2(db);
         return nullptr;
     }
+    *damaged = false;
     return db;
 }
 
@@ -179,14 +188,15 @@ std::shared_ptr<Box> BoxDatabase::open(const QString &name, QString *movedAside)
 {
     const QString path = pathOf(name);
     QString error;
-    sqlite3 *db = openSound(path, &error);
-    if (!db && QFile::exists(path)) {
+    bool damaged = false;
+    sqlite3 *db = openSound(path, &error, &damaged);
+    if (!db && damaged && QFile::exists(path)) {
         const QString aside = moveAside(path);
         if (movedAside)
             *movedAside = aside;
         qCWarning(logStorage).noquote() << "box damaged, recreated:" << path << "(" + error + ");"
                                         << "old file kept as" << aside;
-        db = openSound(path, &error);
+        db = openSound(path, &error, &damaged);
     }
     if (!db) {
         qCWarning(logStorage).noquote() << "box open failed:" << path << error;

@@ -4,6 +4,7 @@
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/preview/preview_time.h"
+#include "core/timeline/timeline_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,9 +77,11 @@ void ControlsBar::setPlayhead(std::chrono::microseconds playhead)
 void ControlsBar::follow()
 {
     const EditorState &state = m_editor.state();
-    // The whole project is reachable: the video and every line, never less
+    // The whole project as the timeline measures it is reachable, never less
     // than two minutes.
-    const auto length = previewProjectLength(*state.document, state.videoDuration, kMinimumRange);
+    const auto length = std::max(std::chrono::ceil<std::chrono::milliseconds>(
+                                     projectLength(state.document->events(), state.videoDuration)),
+                                 kMinimumRange);
     const QSignalBlocker quiet(m_slider);
     m_slider->setRange(0, int(std::min<qint64>(length.count(), INT_MAX)));
     m_slider->setSingleStep(100);

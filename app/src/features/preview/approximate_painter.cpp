@@ -1,5 +1,7 @@
 #include "features/preview/approximate_painter.h"
 
+#include "features/preview/soft_shadow.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -109,17 +111,13 @@ void paintApproximate(QPainter &painter, const ApproximateBlock &block, QRectF a
         painter.drawRoundedRect(layout.box, 6, 6);
     }
     painter.translate(layout.box.topLeft() + QPointF(block.padding.left(), block.padding.top()));
+    QList<ShadowShape> shadows;
     for (const PlacedRun &placed : layout.runs) {
         const double depth = placed.run->shadowDepth;
-        if (depth > 0) {
-            // A soft edge stands in for the blur: a thin stroke of the same colour.
-            QColor shadow = qColor(placed.run->shadow);
-            painter.fillPath(placed.path.translated(depth, depth), shadow);
-            shadow.setAlphaF(shadow.alphaF() * 0.4);
-            painter.strokePath(placed.path.translated(depth, depth),
-                               QPen(shadow, kApproximateShadowBlur));
-        }
+        if (depth > 0)
+            shadows.append({placed.path.translated(depth, depth), qColor(placed.run->shadow)});
     }
+    paintSoftShadow(painter, shadows, kApproximateShadowBlur);
     if (block.outlineLayer) {
         for (const PlacedRun &placed : layout.runs) {
             if (placed.run->strokeWidth <= 0)

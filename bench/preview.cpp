@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <clocale>
 #include <ctime>
@@ -156,13 +157,15 @@ void playbackCpu(QApplication &app,
     const double all0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     QElapsedTimer wall;
     wall.start();
-    while (wall.elapsed() < seconds * 1000)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 20);
+    // A real event loop: it sleeps between events as the program's does.
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     const double ui = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ui0) / elapsed;
     const double all = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all0) / elapsed;
     std::printf("playback of 1080p at 25 fps in a 960x540 preview (%s renderer): "
-                "%.1f pictures a second\n",
+                "%.1f paints a second\n",
                 preview.renderApi() == VideoRenderApi::openGl ? "OpenGL" : "software",
                 pictures / elapsed);
     std::printf("UI thread: %.1f %% of a core; whole process (decoding included): %.1f %%\n",

@@ -208,7 +208,7 @@ VideoFrame MpvPlayer::renderFrame(QSize size)
         return frame;
     frame.size = size;
     frame.stride = (size.width() * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
-    frame.bytes = QByteArray(qsizetype(frame.stride) * size.height(), '\0');
+    frame.bytes = QByteArray(qsizetype(frame.stride) * size.height(), Qt::Uninitialized);
     int sw[2] = {size.width(), size.height()};
     size_t stride = size_t(frame.stride);
     int dontBlock = 0; // otherwise the caller waits up to a frame's display time

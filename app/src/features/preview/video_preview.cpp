@@ -347,6 +347,10 @@ void VideoPreview::refreshPicture()
         return;
     }
     const QSize target = (pictureRect().size() * devicePixelRatioF()).toSize();
+    // Converting a picture is the costliest thing here: only for a new one
+    // or a new size, not for every wake-up of the renderer.
+    if (!newFrame && !m_picture.isNull() && m_picture.size() == target)
+        return;
     QImage picture = wrapFrame(m_player->renderFrame(target));
     if (picture.isNull())
         return;

@@ -9,6 +9,7 @@
 #include "renderer/subtitle_engine.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSlider>
 #include <QToolButton>
 
@@ -56,6 +57,11 @@ TEST_F(PreviewPaneTest, ControlsStepBySecondsAndTheSliderCoversTheProject)
     EXPECT_EQ(m_editor->state().playhead, 120500ms);
     bar.setPlayhead(120500ms);
     EXPECT_EQ(bar.slider()->value(), 120500);
+    // With room to spare the whole time shows, not a cut one.
+    bar.resize(640, 48);
+    bar.show();
+    bar.layout()->activate();
+    EXPECT_EQ(bar.findChild<QLabel *>()->text(), "0:02:00.50");
     bar.slider()->setValue(300000);
     EXPECT_EQ(m_editor->state().playhead, 300000ms);
     EXPECT_FALSE(bar.playButton()->toolTip().isEmpty());

@@ -1,18 +1,31 @@
-// Time from a playhead change to the subtitle image painted by the preview's
-// layer, with the real engine, worker thread and library. The reference is
-// one direct render of the same frame by a context on this thread, measured
-// in the same run.
+// 1. Time from a playhead change to the subtitle image painted by the
+// preview's layer, with the real engine, worker thread and library. The
+// reference is one direct render of the same frame by a context on this
+// thread, measured in the same run.
+// 2. The UI thread's share of a core while a 1080p video plays in the video
+// preview with a two-line subtitle over it (decoding runs on libmpv's own
+// threads; the whole process's share is printed beside it).
+// Offscreen by default (the software renderer); run it under a display with
+// KOLVANE_BENCH_SCREEN=1 to measure the OpenGL renderer.
 #include "core/ass/ass_parser.h"
+#include "core/editor/editor_controller.h"
+#include "core/history/history_controller.h"
 #include "core/timing/timers.h"
 #include "features/preview/libass_subtitle_layer.h"
 #include "features/preview/subtitle_image.h"
+#include "features/preview/video_preview.h"
 #include "renderer/kvl_context.h"
 #include "renderer/subtitle_engine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <clocale>
+#include <ctime>
 
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
@@ -61,6 +74,108 @@ QString documentText()
     return text;
 }
 
+double cpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+class NoRemux final : public PlaybackRemuxer
+{
+public:
+    void remuxForPlayback(const QString &, const QString &, Done) override {}
+};
+
+// Plays `seconds` of a 1080p video in the preview with a two-line subtitle
+// and prints the CPU shares.
+void playbackCpu(QApplication &app,
+                 SubtitleEngine &engine,
+                 CurrentLocalizations &l10n,
+                 const QTemporaryDir &dir,
+                 double seconds)
+{
+    const QString video = dir.filePath(QStringLiteral("hd.mp4"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-hide_banner",
+                  "-loglevel",
+                  "error",
+                  "-y",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc2=size=1920x1080:rate=25",
+                  "-t",
+                  QString::number(seconds + 2),
+                  "-pix_fmt",
+                  "yuv420p",
+                  "-c:v",
+                  "libx264",
+                  "-preset",
+                  "ultrafast",
+                  video});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
+        std::printf("playback: the test video could not be made\n");
+        return;
+    }
+    QtTimers timers;
+    HistoryController history(timers);
+    NoRemux remuxer;
+    EditorServices services;
+    services.timers = &timers;
+    services.history = &history;
+    services.remuxer = &remuxer;
+    EditorController editor(services);
+    const QString text = documentText().section(QStringLiteral("Dialogue:"), 0, 0)
+                         + QStringLiteral("Dialogue: 0,0:00:00.00,0:10:00.00,Default,,0,0,0,,"
+                                          "The first line of two\\Nand here is the second\n");
+    VideoPreview preview(editor, timers, l10n, {.audio = false, .render = VideoRenderApi::openGl});
+    auto *layer = new LibassSubtitleLayer(
+        engine, timers, l10n, std::make_shared<const AssDocument>(AssParser::parse(text)), 0ms);
+    preview.setSubtitleLayer(layer, [layer](QSizeF size) { layer->setVideoSize(size); });
+    QObject::connect(&editor, &EditorController::changed, &preview, [&] {
+        preview.setPlayhead(editor.state().playhead);
+        layer->setPlayhead(editor.state().playhead);
+    });
+    preview.resize(960, 540);
+    preview.show();
+    preview.setVideoPath(video);
+    QElapsedTimer wait;
+    wait.start();
+    while (!preview.player() && wait.elapsed() < 20000)
+        app.processEvents(QEventLoop::AllEvents, 20);
+    if (!preview.player()) {
+        std::printf("playback: the video did not open\n");
+        return;
+    }
+    int pictures = 0;
+    QObject::connect(&preview, &VideoPreview::picturePainted, [&] { ++pictures; });
+    editor.togglePlay();
+    preview.syncPlayState();
+    const double ui0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double all0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    QElapsedTimer wall;
+    wall.start();
+    // A real event loop: it sleeps between events as the program's does.
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const double ui = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ui0) / elapsed;
+    const double all = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all0) / elapsed;
+    std::printf("playback of 1080p at 25 fps in a 960x540 preview (%s renderer): "
+                "%.1f paints a second\n",
+                preview.renderApi() == VideoRenderApi::openGl ? "OpenGL" : "software",
+                pictures / elapsed);
+    std::printf("UI thread: %.1f %% of a core; whole process (decoding included): %.1f %%\n",
+                ui * 100,
+                all * 100);
+    editor.togglePlay();
+    preview.syncPlayState();
+    preview.releaseForExit();
+}
+
 double percentile(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
@@ -71,8 +186,10 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("KOLVANE_BENCH_SCREEN"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // libmpv refuses a decimal comma
     QTemporaryDir dir;
     const QString conf = fontConf(dir);
     const QString text = documentText();
@@ -132,5 +249,6 @@ int main(int argc, char **argv)
                 samples.size());
     std::printf("direct render on this thread: median %.2f ms\n", ref);
     std::printf("ratio painted/direct (median): %.2f\n", median / ref);
+    playbackCpu(app, engine, l10n, dir, 8);
     return 0;
 }

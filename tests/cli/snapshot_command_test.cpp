@@ -50,51 +50,63 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(SnapshotCommandTest, ShowsTheVideoFrameWithTheRenderedSubtitleOverIt)
+// A picture size with the colour space an encoder tags it with.
+struct VideoKind
 {
+    QSize size;
+    const char *colours;
+};
+
+class SnapshotFidelityTest : public SnapshotCommandTest,
+                             public ::testing::WithParamInterface<VideoKind>
+{
+};
+
+TEST_P(SnapshotFidelityTest, ShowsTheVideoFrameWithTheRenderedSubtitleOverIt)
+{
+    const VideoKind kind = GetParam();
+    const QString size = QStringLiteral("%1x%2").arg(kind.size.width()).arg(kind.size.height());
+    const QString colours = QLatin1String(kind.colours);
     const QString video = path("clip.mp4");
     ASSERT_EQ(ffmpeg({"-f",
                       "lavfi",
                       "-i",
-                      "testsrc2=size=1280x720:rate=25",
+                      "testsrc2=size=" + size + ":rate=25",
                       "-t",
                       "4",
                       "-pix_fmt",
                       "yuv420p",
                       "-colorspace",
-                      "bt709",
+                      colours,
                       "-color_primaries",
-                      "bt709",
+                      colours,
                       "-color_trc",
-                      "bt709",
+                      colours,
                       video}),
               0);
     ASSERT_EQ(cli({"snapshot", video, path("demo.ass"), "--time", "2.0", "-o", path("snap.png")}),
               0);
-    ASSERT_EQ(cli({"render",
-                   path("demo.ass"),
-                   "--time",
-                   "2.0",
-                   "--size",
-                   "1280x720",
-                   "-o",
-                   path("subs.png")}),
-              0);
-    // Exact chroma interpolation: the reference must not be the blurrier picture.
+    ASSERT_EQ(
+        cli({"render", path("demo.ass"), "--time", "2.0", "--size", size, "-o", path("subs.png")}),
+        0);
+    // The reference decodes by the stream's matrix with exact chroma
+    // interpolation. H.264 puts chroma samples level with the left luma column;
+    // swscale does not read that siting from the stream and must be told.
     ASSERT_EQ(ffmpeg({"-i",
                       video,
                       "-ss",
                       "2.0",
                       "-frames:v",
                       "1",
-                      "-sws_flags",
-                      "bicubic+accurate_rnd+full_chroma_int",
+                      "-vf",
+                      "scale=in_h_chr_pos=0:in_v_chr_pos=128"
+                      ":flags=bicubic+accurate_rnd+full_chroma_int,format=rgb24",
                       path("ref.png")}),
               0);
     const QImage snap = QImage(path("snap.png")).convertToFormat(QImage::Format_RGB888);
     const QImage ref = QImage(path("ref.png")).convertToFormat(QImage::Format_RGB888);
     const QImage subs = QImage(path("subs.png")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(snap.size(), QSize(1280, 720));
+    ASSERT_EQ(snap.size(), kind.size);
     ASSERT_EQ(ref.size(), snap.size());
     ASSERT_EQ(subs.size(), snap.size());
 
@@ -127,12 +139,15 @@ TEST_F(SnapshotCommandTest, ShowsTheVideoFrameWithTheRenderedSubtitleOverIt)
                         && std::abs(qBlue(s) - qBlue(t)) < 8;
         }
     const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(sum / count, 1e-9));
-    // Measured 33.3 dB: libmpv's and ffmpeg's chroma upsampling differ on the
-    // pattern's noise patch and colour edges.
-    EXPECT_GT(psnr, 32.0);
+    EXPECT_GT(psnr, 35.0);
     EXPECT_GT(opaque, 500);
     EXPECT_GT(matching, opaque * 95 / 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Colours,
+                         SnapshotFidelityTest,
+                         ::testing::Values(VideoKind{{1280, 720}, "bt709"},
+                                           VideoKind{{640, 480}, "smpte170m"}));
 
 TEST_F(SnapshotCommandTest, RefusesMissingInputs)
 {

@@ -43,6 +43,7 @@ TEST_F(EditorScreenTest, AWideWindowShowsThreeColumnsWithoutTabs)
          {panes.preview, panes.playbackBar, panes.wideTimeline, panes.list, panes.styleEditor})
         EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
     EXPECT_FALSE(hasShowStyle(panes.wideTimeline)) << "the style editor is always visible here";
+    EXPECT_FALSE(panes.previewTab->isVisible()) << "the controls bar is enough here";
     // 5 : 3 : 3, with 12 between the columns and around them.
     const int list = panes.list->width();
     EXPECT_NEAR(panes.styleEditor->width(), list, 1);
@@ -77,6 +78,13 @@ TEST_P(NarrowLayoutTest, ShowsTheTabsOnARailOrABottomBar)
     EXPECT_TRUE(hasShowStyle(panes.narrowTimeline));
     EXPECT_EQ(panes.narrowTimeline->isVisible(), c.timelineUnderPreview);
     EXPECT_TRUE(panes.preview->isVisible());
+    // The preview tab's strip stands under the preview where the timeline does not.
+    EXPECT_EQ(panes.previewTab->isVisible(), !c.timelineUnderPreview);
+    if (!c.timelineUnderPreview) {
+        EXPECT_GE(panes.previewTab->geometry().top(),
+                  panes.preview->mapTo(panes.previewTab->parentWidget(), QPoint(0, 0)).y()
+                      + panes.preview->height());
+    }
     // Hidden tabs stay alive in their places.
     EXPECT_FALSE(panes.list->isVisible());
     EXPECT_FALSE(panes.styleEditor->isVisible());

@@ -46,6 +46,29 @@ TEST(ApproximatePainterTest, MarginsAndAlignmentPlaceTheBox)
     EXPECT_DOUBLE_EQ(top.box.right(), 400 - 10);
 }
 
+TEST(ApproximatePainterTest, LongLinesWrapBetweenWordsInsideTheArea)
+{
+    AssStyle style;
+    style.fontSize = 60;
+    style.marginL = style.marginR = 20;
+    const QString text = QStringLiteral("a line far too long for a narrow picture to hold");
+    const QRectF area(0, 0, 400, 300);
+    const ApproximateLayout wide = layOutApproximate(
+        approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse(text)),
+        QRectF(0, 0, 4000, 300));
+    const ApproximateLayout narrow = layOutApproximate(
+        approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse(text)), area);
+    // Inside the margins (10 a side), in three or more lines.
+    EXPECT_GE(narrow.box.left(), 10.0);
+    EXPECT_LE(narrow.box.right(), 390.0);
+    EXPECT_GE(narrow.paragraph.height(), 3 * wide.paragraph.height());
+    for (const PlacedRun &run : narrow.runs)
+        EXPECT_LE(run.path.boundingRect().right(), narrow.paragraph.width() + 1);
+    const ApproximateLayout shortLine = layOutApproximate(
+        approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse("Hi")), area);
+    EXPECT_LT(shortLine.paragraph.height(), wide.paragraph.height() * 1.5);
+}
+
 TEST(ApproximatePainterTest, OpaqueBoxIsFilledWithTheOutlineColour)
 {
     AssStyle style;

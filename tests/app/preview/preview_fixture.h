@@ -61,15 +61,17 @@ inline bool makeVideo(const QString &path, QSize size, int seconds)
 // The frame at `seconds` as ffmpeg decodes it.
 inline QImage decodedFrame(const QString &video, double seconds, const QString &png)
 {
-    // Exact chroma interpolation: the reference must not be the blurrier picture.
+    // Exact chroma interpolation, with chroma level with the left luma column
+    // as H.264 places it (swscale does not read the siting from the stream).
     if (!runFfmpeg({"-i",
                     video,
                     "-ss",
                     QString::number(seconds),
                     "-frames:v",
                     "1",
-                    "-sws_flags",
-                    "bicubic+accurate_rnd+full_chroma_int",
+                    "-vf",
+                    "scale=in_h_chr_pos=0:in_v_chr_pos=128"
+                    ":flags=bicubic+accurate_rnd+full_chroma_int,format=rgb24",
                     png}))
         return {};
     return QImage(png).convertToFormat(QImage::Format_RGB888);

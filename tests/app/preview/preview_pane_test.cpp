@@ -9,6 +9,7 @@
 #include "renderer/subtitle_engine.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSlider>
 #include <QToolButton>
 
@@ -45,6 +46,9 @@ TEST_F(PreviewPaneTest, ControlsStepBySecondsAndTheSliderCoversTheProject)
     EXPECT_EQ(m_editor->state().playhead, 0us);
 
     EXPECT_EQ(bar.slider()->maximum(), 120000); // a short project keeps two minutes
+    const AssEvent last = m_editor->state().document->events().last();
+    m_editor->updateEvent(last.id(), last.copyWith({.start = 148s, .end = 150s}));
+    EXPECT_EQ(bar.slider()->maximum(), 155000); // as long as the timeline: the end and 5 s
     m_editor->setVideoDuration(std::chrono::microseconds(600'000'000));
     EXPECT_EQ(bar.slider()->maximum(), 600000);
     m_editor->setPlayhead(119500ms);
@@ -53,6 +57,11 @@ TEST_F(PreviewPaneTest, ControlsStepBySecondsAndTheSliderCoversTheProject)
     EXPECT_EQ(m_editor->state().playhead, 120500ms);
     bar.setPlayhead(120500ms);
     EXPECT_EQ(bar.slider()->value(), 120500);
+    // With room to spare the whole time shows, not a cut one.
+    bar.resize(640, 48);
+    bar.show();
+    bar.layout()->activate();
+    EXPECT_EQ(bar.findChild<QLabel *>()->text(), "0:02:00.50");
     bar.slider()->setValue(300000);
     EXPECT_EQ(m_editor->state().playhead, 300000ms);
     EXPECT_FALSE(bar.playButton()->toolTip().isEmpty());
@@ -61,13 +70,21 @@ TEST_F(PreviewPaneTest, ControlsStepBySecondsAndTheSliderCoversTheProject)
 
 TEST_F(PreviewPaneTest, TabCountsTheLinesOnScreen)
 {
-    SubtitleEngine engine;
-    auto *pane = new PreviewPane(*m_editor, engine, &m_fixture.prefs(), m_fixture.l10n());
-    PreviewTab tab(*m_editor, pane, m_fixture.l10n());
+    PreviewTab tab(*m_editor, m_fixture.l10n());
     tab.setPlayhead(1500ms); // the demo document's first line
     EXPECT_EQ(tab.activeStat()->text(), m_fixture.l10n().text("activeCount", "1"));
     EXPECT_EQ(tab.timeStat()->text(), "0:00:01.50");
     tab.setPlayhead(3800ms);
+    EXPECT_EQ(tab.activeStat()->text(), m_fixture.l10n().text("activeCount", "0"));
+    // An added line at the playhead counts at once; a line made a comment does not.
+    const qsizetype before = m_editor->state().document->events().size();
+    m_editor->setPlayhead(3800ms);
+    tab.addButton()->click();
+    ASSERT_EQ(m_editor->state().document->events().size(), before + 1);
+    EXPECT_EQ(tab.activeStat()->text(), m_fixture.l10n().text("activeCount", "1"));
+    for (const AssEvent &e : m_editor->state().document->events())
+        if (e.start() <= 3800ms && e.end() >= 3800ms)
+            m_editor->updateEvent(e.id(), e.copyWith({.comment = true}));
     EXPECT_EQ(tab.activeStat()->text(), m_fixture.l10n().text("activeCount", "0"));
 }
 

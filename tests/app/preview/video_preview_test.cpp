@@ -84,7 +84,7 @@ TEST_F(VideoPreviewTest, ShowsTheExactFrameAtThePlayheadWithTheSubtitlesOverIt)
 
     const QImage expected = decodedFrame(video, 2.0, m_fixture.path("expected.png"));
     ASSERT_FALSE(expected.isNull());
-    EXPECT_GT(psnr(m_preview->picture(), expected), 28.0);
+    EXPECT_GT(psnr(m_preview->picture(), expected), 35.0);
 
     // The subtitle's opaque pixels appear in the widget exactly where libass put them.
     ASSERT_TRUE(waitFor([&] { return !layer->image()->image().isNull(); }));
@@ -169,6 +169,20 @@ TEST_F(VideoPreviewTest, WhilePlayingTheVideoReportsItsPositionEachTick)
     m_editor->togglePlay();
     preview.syncPlayState();
     EXPECT_EQ(ticks.pending(), 0); // paused: no more reports
+}
+
+TEST_F(VideoPreviewTest, AskedForOpenGlWithoutAScreenItDrawsInSoftware)
+{
+    const QString video = m_fixture.path("clip.mp4");
+    ASSERT_TRUE(makeVideo(video, {320, 240}, 2));
+    VideoPreview preview(
+        *m_editor, m_timers, m_fixture.l10n(), {.audio = false, .render = VideoRenderApi::openGl});
+    preview.resize(320, 240);
+    preview.show();
+    EXPECT_EQ(preview.renderApi(), VideoRenderApi::software);
+    preview.setVideoPath(video);
+    ASSERT_TRUE(waitFor([&] { return preview.player() && !preview.picture().isNull(); }));
+    EXPECT_EQ(preview.player()->renderApi(), VideoRenderApi::software);
 }
 
 TEST_F(VideoPreviewTest, AMissingFileLeavesThePlaceholder)

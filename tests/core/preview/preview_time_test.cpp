@@ -33,14 +33,5 @@ TEST(PreviewTimeTest, ActiveLinesIncludeBothEndsAndSkipComments)
     EXPECT_EQ(activeLineCount(doc, 1500001us), 2);
 }
 
-TEST(PreviewTimeTest, ProjectLengthCoversTheVideoAndEveryLine)
-{
-    const AssDocument doc
-        = AssDocument::empty().copyWith(std::nullopt, QList<AssEvent>{line(0, 150'000)});
-    EXPECT_EQ(previewProjectLength(AssDocument::empty(), std::nullopt, 120s), 120s);
-    EXPECT_EQ(previewProjectLength(doc, std::nullopt, 120s), 150s);
-    EXPECT_EQ(previewProjectLength(doc, 600'000'500us, 120s), 600001ms);
-}
-
 } // namespace
 } // namespace kolvane

@@ -2,6 +2,7 @@
 
 #include <mpv/client.h>
 #include <mpv/render.h>
+#include <mpv/render_gl.h>
 
 #include <QMetaObject>
 
@@ -37,6 +38,13 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
     setOption(m_mpv, "input-default-bindings", "no");
     setOption(m_mpv, "sub-auto", "no");
     setOption(m_mpv, "sid", "no"); // the subtitles come from the editor, not the file
+    if (m_options.render == VideoRenderApi::software) {
+        // The software path converts to the primaries of its RGB output (BT.709)
+        // where the OpenGL path, other players and the exported file keep the
+        // decoded colours: SD video (BT.601 primaries) came out orange-red and
+        // yellow-green. Decode by the matrix only, as everywhere else.
+        setOption(m_mpv, "vf", "format=primaries=bt.709");
+    }
     if (!m_options.audio)
         setOption(m_mpv, "ao", "null");
     if (mpv_initialize(m_mpv) < 0) {
@@ -53,14 +61,42 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
         },
         this);
     // The render context must exist before a file is loaded, or libmpv picks
-    // no video output for it.
+    // no video output for it. The OpenGL one waits for its owner's context.
+    if (m_options.render == VideoRenderApi::software) {
+        mpv_render_param params[]
+            = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+               {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&m_render, m_mpv, params) < 0)
+            m_render = nullptr;
+        watchRenderer();
+    }
+}
+
+bool MpvPlayer::createGlRenderer(GlProcAddress procAddress,
+                                 void *procContext,
+                                 GlCurrent makeCurrent)
+{
+    if (!m_mpv || m_render || m_options.render != VideoRenderApi::openGl)
+        return false;
+    mpv_opengl_init_params gl{procAddress, procContext};
     mpv_render_param params[]
-        = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+        = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
+           {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
            {MPV_RENDER_PARAM_INVALID, nullptr}};
     if (mpv_render_context_create(&m_render, m_mpv, params) < 0) {
         m_render = nullptr;
-        return;
+        return false;
     }
+    m_glCurrent = std::move(makeCurrent);
+    watchRenderer();
+    return true;
+}
+
+void MpvPlayer::watchRenderer()
+{
+    if (!m_render)
+        return;
+    // Called on libmpv's threads: only post back here, never call into libmpv.
     mpv_render_context_set_update_callback(
         m_render,
         [](void *self) {
@@ -70,12 +106,23 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
         this);
 }
 
+void MpvPlayer::freeRenderer()
+{
+    if (!m_render)
+        return;
+    if (m_glCurrent)
+        m_glCurrent(true);
+    mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
+    mpv_render_context_free(m_render);
+    m_render = nullptr;
+    if (m_glCurrent)
+        m_glCurrent(false);
+    m_glCurrent = {};
+}
+
 MpvPlayer::~MpvPlayer()
 {
-    if (m_render) {
-        mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
-        mpv_render_context_free(m_render);
-    }
+    freeRenderer();
     if (m_mpv) {
         mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
         mpv_terminate_destroy(m_mpv);
@@ -156,11 +203,12 @@ bool MpvPlayer::seek(std::chrono::microseconds target)
 VideoFrame MpvPlayer::renderFrame(QSize size)
 {
     VideoFrame frame;
-    if (!m_render || size.width() <= 0 || size.height() <= 0)
+    if (!m_render || m_options.render != VideoRenderApi::software || size.width() <= 0
+        || size.height() <= 0)
         return frame;
     frame.size = size;
     frame.stride = (size.width() * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
-    frame.bytes = QByteArray(qsizetype(frame.stride) * size.height(), '\0');
+    frame.bytes = QByteArray(qsizetype(frame.stride) * size.height(), Qt::Uninitialized);
     int sw[2] = {size.width(), size.height()};
     size_t stride = size_t(frame.stride);
     int dontBlock = 0; // otherwise the caller waits up to a frame's display time
@@ -173,6 +221,20 @@ VideoFrame MpvPlayer::renderFrame(QSize size)
     if (mpv_render_context_render(m_render, params) < 0)
         return {};
     return frame;
+}
+
+void MpvPlayer::renderGl(int fbo, QSize size)
+{
+    if (!m_render || m_options.render != VideoRenderApi::openGl)
+        return;
+    mpv_opengl_fbo target{fbo, size.width(), size.height(), 0};
+    int flipY = 1; // OpenGL framebuffers count rows from the bottom
+    int dontBlock = 0;
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
+                                 {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &dontBlock},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    mpv_render_context_render(m_render, params);
 }
 
 bool MpvPlayer::takeNewFrame()

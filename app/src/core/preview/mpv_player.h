@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct mpv_handle;
@@ -21,8 +22,12 @@ struct VideoFrame
     int stride = 0;
 };
 
-// A video file played by libmpv and drawn through its software render API, so
-// frames land in memory (the widget paints them; the command line saves them).
+// How libmpv draws the pictures: into memory, or into an OpenGL framebuffer.
+enum class VideoRenderApi { software, openGl };
+
+// A video file played by libmpv through its render API. The software API lands
+// frames in memory (the widget paints them; the command line saves them); the
+// OpenGL API draws into the framebuffer of the caller's context.
 // Lives on one thread; libmpv's callbacks only post back to it.
 class MpvPlayer : public QObject
 {
@@ -31,11 +36,27 @@ public:
     struct Options
     {
         bool audio = true; // false: no audio output at all
+        VideoRenderApi render = VideoRenderApi::software;
     };
+
+    // Makes the OpenGL context that the renderer lives in current (true) or
+    // releases it again (false).
+    using GlCurrent = std::function<void(bool)>;
+    using GlProcAddress = void *(*)(void *context, const char *name);
 
     explicit MpvPlayer(Options options, QObject *parent = nullptr);
     // Frees the render context before the handle, as libmpv requires.
     ~MpvPlayer() override;
+
+    // OpenGL only, before open() and with the context current: libmpv picks
+    // no video output for a file loaded without a renderer. False on failure.
+    [[nodiscard]] bool
+    createGlRenderer(GlProcAddress procAddress, void *procContext, GlCurrent makeCurrent);
+    // Frees the renderer (with its context made current for OpenGL). The
+    // OpenGL owner calls this before its context goes away.
+    void freeRenderer();
+    [[nodiscard]] bool hasRenderer() const { return m_render != nullptr; }
+    [[nodiscard]] VideoRenderApi renderApi() const { return m_options.render; }
 
     // Starts loading; ends in initialised() or failed(). Paused, no looping.
     void open(const QString &path);
@@ -54,6 +75,9 @@ public:
     bool seek(std::chrono::microseconds target);
     // The current picture scaled into `size`, kept in its aspect ratio.
     [[nodiscard]] VideoFrame renderFrame(QSize size);
+    // OpenGL: draws the current picture over the whole framebuffer `fbo` of
+    // `size` pixels, with its context current.
+    void renderGl(int fbo, QSize size);
     // True when a new picture is ready since the last render.
     [[nodiscard]] bool takeNewFrame();
 
@@ -64,6 +88,7 @@ signals:
     void seekDone();
 
 private:
+    void watchRenderer();
     void drainEvents();
     void markInitialised();
     [[nodiscard]] QString lastError(int code) const;
@@ -71,6 +96,7 @@ private:
     Options m_options;
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_render = nullptr;
+    GlCurrent m_glCurrent;
     bool m_initialised = false;
     bool m_loaded = false;
     QSize m_videoSize;

@@ -23,17 +23,4 @@ int activeLineCount(const AssDocument &document, std::chrono::microseconds playh
         }));
 }
 
-std::chrono::milliseconds
-previewProjectLength(const AssDocument &document,
-                     std::optional<std::chrono::microseconds> videoDuration,
-                     std::chrono::milliseconds minimum)
-{
-    std::chrono::milliseconds length = minimum;
-    if (videoDuration)
-        length = std::max(length, std::chrono::ceil<std::chrono::milliseconds>(*videoDuration));
-    for (const AssEvent &e : document.events())
-        length = std::max(length, e.end());
-    return length;
-}
-
 } // namespace kolvane

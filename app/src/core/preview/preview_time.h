@@ -16,11 +16,4 @@ namespace kolvane {
 // are not shown, so they do not count.
 [[nodiscard]] int activeLineCount(const AssDocument &document, std::chrono::microseconds playhead);
 
-// How far the transport can go: the longer of the video and the last line's
-// end, never less than `minimum`.
-[[nodiscard]] std::chrono::milliseconds
-previewProjectLength(const AssDocument &document,
-                     std::optional<std::chrono::microseconds> videoDuration,
-                     std::chrono::milliseconds minimum);
-
 } // namespace kolvane

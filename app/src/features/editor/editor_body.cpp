@@ -97,6 +97,8 @@ QWidget *EditorBody::buildNarrow()
     m_pages = new QStackedLayout;
     m_previewPage = new PreviewColumn;
     m_previewPage->setObjectName(QStringLiteral("previewPage"));
+    if (m_panes.previewTab)
+        m_previewPage->column()->addWidget(m_panes.previewTab);
     m_timelinePage = makePlace("timelinePage");
     m_listPage = makePlace("listPage");
     m_stylePage = makePlace("stylePage");
@@ -161,6 +163,8 @@ void EditorBody::applyNarrow(const EditorLayout &layout, EditorTab currentTab)
         moveInto(m_timelinePage, m_panes.narrowTimeline);
         m_previewPage->setReserve(std::nullopt);
     }
+    if (m_panes.previewTab)
+        m_panes.previewTab->setVisible(!layout.timelineWithPreview);
     const QList<EditorTab> tabs = layout.visibleTabs();
     const EditorTab shown = layout.shownTab(currentTab);
     m_rail->setTabs(tabs, shown);

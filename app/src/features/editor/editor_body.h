@@ -19,6 +19,7 @@ struct EditorPanes
 {
     QWidget *preview = nullptr;
     QWidget *playbackBar = nullptr;
+    QWidget *previewTab = nullptr; // under the preview when the timeline is not
     QWidget *wideTimeline = nullptr;
     QWidget *narrowTimeline = nullptr;
     QWidget *list = nullptr;

@@ -7,6 +7,7 @@
 #include "features/editor/pane_placeholder.h"
 #include "features/preview/controls_bar.h"
 #include "features/preview/preview_pane.h"
+#include "features/preview/preview_tab.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 #include "features/timeline/timeline_pane.h"
 
@@ -39,6 +40,16 @@ makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocali
     bar->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, bar, &ControlsBar::setPlayhead);
     return bar;
+}
+
+QWidget *
+makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n)
+{
+    auto *tab = new PreviewTab(editor, l10n);
+    tab->setLayoutDirection(Qt::LeftToRight); // the playhead reads like the bar's
+    tab->setPlayhead(playhead.value());
+    QObject::connect(&playhead, &PlayheadValue::changed, tab, &PreviewTab::setPlayhead);
+    return tab;
 }
 
 QWidget *makeTimelinePane(EditorController &editor,

@@ -24,6 +24,9 @@ class SubtitleEngine;
                                        CurrentLocalizations &l10n);
 [[nodiscard]] QWidget *
 makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n);
+// The strip under the preview on the narrow layout's preview tab.
+[[nodiscard]] QWidget *
+makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n);
 // `showStyle` (may be empty) brings the style editor forward; the wide
 // layout, where the style editor is always visible, gives none.
 [[nodiscard]] QWidget *makeTimelinePane(EditorController &editor,

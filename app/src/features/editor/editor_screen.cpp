@@ -75,6 +75,7 @@ void EditorScreen::buildBody()
     panes.preview
         = makePreviewPane(editor, *m_playhead, m_services.engine, &m_services.preferences, l10n);
     panes.playbackBar = makePlaybackBar(editor, *m_playhead, l10n);
+    panes.previewTab = makePreviewTab(editor, *m_playhead, l10n);
     panes.wideTimeline
         = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, m_services.hideTags, {});
     panes.narrowTimeline = makeTimelinePane(

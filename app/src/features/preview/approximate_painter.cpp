@@ -1,8 +1,11 @@
 #include "features/preview/approximate_painter.h"
 
+#include "features/preview/soft_shadow.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QRegularExpression>
 
 namespace kolvane {
 namespace {
@@ -36,6 +39,55 @@ QList<QList<LinePiece>> visualLines(const ApproximateBlock &block)
     return lines;
 }
 
+// Appends `text` of `run` to `line`, joining it to a last piece of the same run
+// so that its width is measured as one, kerning and all.
+void appendText(QList<LinePiece> &line, const ApproximateRun *run, const QString &text)
+{
+    if (!line.isEmpty() && line.back().run == run)
+        line.back().text += text;
+    else
+        line.append({text, run, 0});
+}
+
+QList<LinePiece> measured(QList<LinePiece> line)
+{
+    if (!line.isEmpty()) // the spaces that ended a wrapped line take no room
+        line.back().text.remove(QRegularExpression(QStringLiteral("\\s+$")));
+    for (LinePiece &piece : line)
+        piece.width = QFontMetricsF(approximateFont(*piece.run)).horizontalAdvance(piece.text);
+    return line;
+}
+
+// Breaks lines wider than `maxWidth` between words, as a text box would;
+// a single word wider than that stays whole.
+QList<QList<LinePiece>> wrapped(const QList<QList<LinePiece>> &lines, double maxWidth)
+{
+    static const QRegularExpression word(QStringLiteral("\\S*\\s*"));
+    QList<QList<LinePiece>> out;
+    for (const QList<LinePiece> &line : lines) {
+        QList<LinePiece> current;
+        double width = 0;
+        for (const LinePiece &piece : line) {
+            const QFontMetricsF metrics(approximateFont(*piece.run));
+            for (auto it = word.globalMatch(piece.text); it.hasNext();) {
+                const QString w = it.next().captured();
+                if (w.isEmpty())
+                    continue;
+                const double ink = metrics.horizontalAdvance(w.trimmed());
+                if (!current.isEmpty() && width > 0 && width + ink > maxWidth) {
+                    out.append(measured(current));
+                    current.clear();
+                    width = 0;
+                }
+                appendText(current, piece.run, w);
+                width += metrics.horizontalAdvance(w);
+            }
+        }
+        out.append(measured(current));
+    }
+    return out;
+}
+
 } // namespace
 
 QFont approximateFont(const ApproximateRun &run)
@@ -51,7 +103,9 @@ QFont approximateFont(const ApproximateRun &run)
 ApproximateLayout layOutApproximate(const ApproximateBlock &block, QRectF area)
 {
     ApproximateLayout layout;
-    const QList<QList<LinePiece>> lines = visualLines(block);
+    const double room = area.width() - block.margins.left() - block.margins.right()
+                        - block.padding.left() - block.padding.right();
+    const QList<QList<LinePiece>> lines = wrapped(visualLines(block), room);
     QList<double> widths;
     double width = 0;
     for (const auto &line : lines) {
@@ -109,17 +163,13 @@ void paintApproximate(QPainter &painter, const ApproximateBlock &block, QRectF a
         painter.drawRoundedRect(layout.box, 6, 6);
     }
     painter.translate(layout.box.topLeft() + QPointF(block.padding.left(), block.padding.top()));
+    QList<ShadowShape> shadows;
     for (const PlacedRun &placed : layout.runs) {
         const double depth = placed.run->shadowDepth;
-        if (depth > 0) {
-            // A soft edge stands in for the blur: a thin stroke of the same colour.
-            QColor shadow = qColor(placed.run->shadow);
-            painter.fillPath(placed.path.translated(depth, depth), shadow);
-            shadow.setAlphaF(shadow.alphaF() * 0.4);
-            painter.strokePath(placed.path.translated(depth, depth),
-                               QPen(shadow, kApproximateShadowBlur));
-        }
+        if (depth > 0)
+            shadows.append({placed.path.translated(depth, depth), qColor(placed.run->shadow)});
     }
+    paintSoftShadow(painter, shadows, kApproximateShadowBlur);
     if (block.outlineLayer) {
         for (const PlacedRun &placed : layout.runs) {
             if (placed.run->strokeWidth <= 0)

@@ -4,6 +4,7 @@
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/preview/preview_time.h"
+#include "core/timeline/timeline_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,30 @@ QToolButton *toolButton(const QString &icon, const QString &id, QWidget *parent)
     return button;
 }
 
+// Asks for room for the whole time (kept as its tooltip) while it shows the
+// text cut to fit: a label asking for its cut text would never get more back.
+class TimeLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(toolTip()) + 4, QLabel::sizeHint().height()};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return {24, QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(toolTip(), Qt::ElideRight, width()));
+    }
+};
+
 } // namespace
 
 ControlsBar::ControlsBar(EditorController &editor, CurrentLocalizations &l10n, QWidget *parent)
@@ -35,11 +60,10 @@ ControlsBar::ControlsBar(EditorController &editor, CurrentLocalizations &l10n, Q
     , m_forward(
           toolButton(QStringLiteral("fast_forward"), QStringLiteral("controls-forward"), this))
     , m_slider(new QSlider(Qt::Horizontal, this))
-    , m_time(new QLabel(this))
+    , m_time(new TimeLabel(this))
 {
     m_slider->setObjectName(QStringLiteral("controls-slider"));
     // Room for the usual time; cut with an ellipsis only when squeezed further.
-    m_time->setMinimumWidth(24);
     m_time->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
@@ -76,9 +100,11 @@ void ControlsBar::setPlayhead(std::chrono::microseconds playhead)
 void ControlsBar::follow()
 {
     const EditorState &state = m_editor.state();
-    // The whole project is reachable: the video and every line, never less
+    // The whole project as the timeline measures it is reachable, never less
     // than two minutes.
-    const auto length = previewProjectLength(*state.document, state.videoDuration, kMinimumRange);
+    const auto length = std::max(std::chrono::ceil<std::chrono::milliseconds>(
+                                     projectLength(state.document->events(), state.videoDuration)),
+                                 kMinimumRange);
     const QSignalBlocker quiet(m_slider);
     m_slider->setRange(0, int(std::min<qint64>(length.count(), INT_MAX)));
     m_slider->setSingleStep(100);
@@ -95,9 +121,12 @@ void ControlsBar::showPlayhead()
     const QSignalBlocker quiet(m_slider);
     m_slider->setValue(int(std::clamp<qint64>(ms, 0, m_slider->maximum())));
     const QString text = formatAssTime(m_playhead);
+    const bool longer = text.size() != m_time->toolTip().size();
+    m_time->setToolTip(text);
+    if (longer)
+        m_time->updateGeometry();
     m_time->setText(
         m_time->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, m_time->width())));
-    m_time->setToolTip(text);
 }
 
 void ControlsBar::retranslate()

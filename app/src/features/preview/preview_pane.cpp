@@ -23,7 +23,7 @@ PreviewPane::PreviewPane(EditorController &editor,
     : QWidget(parent)
     , m_editor(editor)
     , m_l10n(l10n)
-    , m_video(new VideoPreview(editor, m_timers, l10n, {}, this))
+    , m_video(new VideoPreview(editor, m_timers, l10n, {.render = VideoRenderApi::openGl}, this))
     , m_layer(new LibassSubtitleLayer(
           engine, m_timers, l10n, editor.state().document, editor.state().playhead))
 {

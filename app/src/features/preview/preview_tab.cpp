@@ -4,8 +4,8 @@
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/preview/preview_time.h"
-#include "features/preview/preview_pane.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -13,50 +13,79 @@
 #include <QVBoxLayout>
 
 namespace kolvane {
+namespace {
 
-PreviewTab::PreviewTab(EditorController &editor,
-                       PreviewPane *pane,
-                       CurrentLocalizations &l10n,
-                       QWidget *parent)
+constexpr int kIconSize = 16;
+
+QLabel *statIcon(const char *name)
+{
+    auto *icon = new QLabel;
+    icon->setPixmap(appIcon(QLatin1String(name)).pixmap(kIconSize, kIconSize));
+    return icon;
+}
+
+} // namespace
+
+PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
     , m_l10n(l10n)
-    , m_pane(pane)
+    , m_timeIcon(statIcon("smart_display"))
     , m_time(new QLabel)
+    , m_activeIcon(statIcon("subtitles"))
     , m_active(new QLabel)
     , m_add(new QToolButton)
 {
-    auto *column = new QVBoxLayout(this);
-    column->addWidget(m_pane, 1);
-    column->addSpacing(12);
+    setObjectName(QStringLiteral("previewTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 12, 0, 0); // 12 under the pane
+    auto *box = new QFrame;
+    box->setProperty("card", true);
+    outer->addWidget(box);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(4, 2, 4, 2);
+
     auto *row = new QWidget;
+    row->setAutoFillBackground(false);
     auto *stats = new QHBoxLayout(row);
+    stats->setContentsMargins(8, 4, 4, 4);
+    stats->setSpacing(6);
+    stats->addWidget(m_timeIcon);
     stats->addWidget(m_time);
     stats->addSpacing(16);
+    stats->addWidget(m_activeIcon);
     stats->addWidget(m_active);
     stats->addStretch(1);
+    stats->addSpacing(16);
     stats->addWidget(m_add);
     auto *scroll = new QScrollArea;
     scroll->setWidget(row);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMaximumHeight(row->sizeHint().height() + 8);
-    column->addWidget(scroll);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
+                                         " { background: transparent; }"));
+    boxLayout->addWidget(scroll);
+
     m_add->setObjectName(QStringLiteral("preview-add"));
     m_add->setIcon(appIcon(QStringLiteral("add")));
     m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_add->setAutoRaise(true);
     connect(m_add, &QToolButton::clicked, &m_editor, &EditorController::addSubtitle);
     connect(&m_editor, &EditorController::changed, this, &PreviewTab::refresh);
     connect(&m_l10n, &CurrentLocalizations::changed, this, &PreviewTab::refresh);
     m_playhead = editor.state().playhead;
     refresh();
+    scroll->setFixedHeight(row->sizeHint().height());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void PreviewTab::setPlayhead(std::chrono::microseconds playhead)
 {
+    if (playhead == m_playhead)
+        return;
     m_playhead = playhead;
-    m_pane->setPlayhead(playhead);
     refresh();
 }
 

@@ -11,32 +11,32 @@ namespace kolvane {
 
 class CurrentLocalizations;
 class EditorController;
-class PreviewPane;
 
-// The preview page of the narrow layout: the pane, and under it the playhead,
-// the number of lines on screen and an "add" button.
+// What the preview page of the narrow layout shows under the pane (the pane
+// itself moves between layouts, so the page holds it): a rounded box with
+// the playhead, the number of lines on screen and an "add" button, in one
+// row that scrolls sideways when the window is narrower than the row.
 class PreviewTab : public QWidget
 {
     Q_OBJECT
 public:
-    PreviewTab(EditorController &editor,
-               PreviewPane *pane,
-               CurrentLocalizations &l10n,
-               QWidget *parent = nullptr);
+    PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWidget *parent = nullptr);
 
     void setPlayhead(std::chrono::microseconds playhead);
 
     [[nodiscard]] QLabel *timeStat() const { return m_time; }
     [[nodiscard]] QLabel *activeStat() const { return m_active; }
+    [[nodiscard]] QToolButton *addButton() const { return m_add; }
 
 private:
     void refresh();
 
     EditorController &m_editor;
     CurrentLocalizations &m_l10n;
-    PreviewPane *m_pane;
     std::chrono::microseconds m_playhead{0};
+    QLabel *m_timeIcon;
     QLabel *m_time;
+    QLabel *m_activeIcon;
     QLabel *m_active;
     QToolButton *m_add;
 };

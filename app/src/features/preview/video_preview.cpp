@@ -6,9 +6,13 @@
 #include "core/log/dev_log.h"
 #include "core/preview/layer_sizes.h"
 #include "core/preview/preview_time.h"
+#include "core/preview/video_render_choice.h"
 #include "core/timing/timers.h"
+#include "features/preview/mpv_gl_surface.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 
@@ -31,17 +35,6 @@ QImage wrapFrame(const VideoFrame &frame)
         keeper);
 }
 
-// Players are released from the event loop: a release may be decided inside
-// one of the player's own signals, while it is still reading libmpv's events.
-void release(std::unique_ptr<MpvPlayer> &player, QObject *listener)
-{
-    if (!player)
-        return;
-    QObject::disconnect(player.get(), nullptr, listener, nullptr);
-    player->pause();
-    player.release()->deleteLater();
-}
-
 } // namespace
 
 VideoPreview::VideoPreview(EditorController &editor,
@@ -56,7 +49,28 @@ VideoPreview::VideoPreview(EditorController &editor,
     , m_options(options)
     , m_throttle([this](std::chrono::microseconds target) { seek(target); }, timers)
     , m_playButton(new QToolButton(this))
+    , m_timeLabel(new QLabel(this))
 {
+    m_options.render = chooseVideoRenderApi(
+        options.render,
+        QGuiApplication::platformName(),
+        [] { return MpvGlSurface::openGlWorks(); },
+        qEnvironmentVariable("KOLVANE_VIDEO_RENDER"));
+    if (m_options.render == VideoRenderApi::openGl) {
+        m_surface = new MpvGlSurface(this);
+        m_surface->hide();
+        m_surface->lower();
+        connect(m_surface, &MpvGlSurface::attached, this, &VideoPreview::onSurfaceAttached);
+        connect(m_surface, &MpvGlSurface::failed, this, &VideoPreview::fallBackToSoftware);
+        connect(m_surface, &MpvGlSurface::picturePainted, this, &VideoPreview::picturePainted);
+        // Moved to another window: the renderer went with the old context.
+        connect(m_surface, &MpvGlSurface::contextLost, this, [this] { load(m_path); });
+    }
+    // A child, so that it stays over the OpenGL picture too.
+    m_timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_timeLabel->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+    m_timeLabel->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom);
+    m_timeLabel->setText(formatPreviewTime(m_playhead));
     m_playButton->setObjectName(QStringLiteral("preview-play"));
     m_playButton->setAutoRaise(true);
     m_playButton->setIconSize(QSize(22, 22));
@@ -93,7 +107,7 @@ void VideoPreview::load(const std::optional<QString> &path)
     m_path = path;
     m_positionTimer.reset();
     m_throttle.cancel();
-    release(m_loading, this);
+    release(m_loading);
     dropPlayer(true);
     if (!path || path->isEmpty() || !QFileInfo(*path).isFile()) {
         update();
@@ -109,12 +123,48 @@ void VideoPreview::load(const std::optional<QString> &path)
     connect(player, &MpvPlayer::failed, this, [this, generation, file](const QString &error) {
         if (generation != m_generation)
             return;
-        release(m_loading, this);
+        release(m_loading);
         update();
         reportDuration(std::nullopt);
         emit loadFailed(file, error);
     });
-    player->open(file);
+    m_loadingPath = file;
+    if (m_surface) {
+        m_surface->setGeometry(pictureRect().toAlignedRect());
+        m_surface->attach(player); // opens once the renderer exists
+    } else {
+        player->open(file);
+    }
+}
+
+void VideoPreview::onSurfaceAttached()
+{
+    if (m_loading && m_loading->hasRenderer())
+        m_loading->open(m_loadingPath);
+}
+
+void VideoPreview::fallBackToSoftware(const QString &error)
+{
+    qCWarning(logApp).noquote() << "video preview drawn in software: " + error;
+    emit renderFallback(error);
+    MpvGlSurface *surface = std::exchange(m_surface, nullptr);
+    surface->hide();
+    surface->deleteLater();
+    m_options.render = VideoRenderApi::software;
+    load(m_path);
+}
+
+// Players are deleted from the event loop: a release may be decided inside
+// one of the player's own signals, while it is still reading libmpv's events.
+// An OpenGL renderer is freed at once, while its context surely exists.
+void VideoPreview::release(std::unique_ptr<MpvPlayer> &player)
+{
+    if (!player)
+        return;
+    QObject::disconnect(player.get(), nullptr, this, nullptr);
+    player->freeRenderer();
+    player->pause();
+    player.release()->deleteLater();
 }
 
 void VideoPreview::onInitialised(quint64 generation, const QString &path)
@@ -124,7 +174,7 @@ void VideoPreview::onInitialised(quint64 generation, const QString &path)
     std::unique_ptr<MpvPlayer> player = std::move(m_loading);
     const auto duration = player->duration();
     if (!duration || *duration <= std::chrono::milliseconds(1)) {
-        release(player, this);
+        release(player);
         update();
         reportDuration(std::nullopt);
         m_editor.remuxVideoForPreview(path);
@@ -138,6 +188,10 @@ void VideoPreview::onInitialised(quint64 generation, const QString &path)
     reportDuration(duration);
     syncPlayState();
     placeLayer();
+    if (m_surface) {
+        m_surface->show();
+        m_surface->setShowing(true);
+    }
     refreshPicture();
 }
 
@@ -145,7 +199,9 @@ void VideoPreview::dropPlayer(bool tellEditor)
 {
     if (!m_player)
         return;
-    release(m_player, this);
+    release(m_player);
+    if (m_surface)
+        m_surface->hide();
     m_picture = QImage();
     update();
     placeLayer();
@@ -200,7 +256,7 @@ void VideoPreview::reportPosition()
 void VideoPreview::setPlayhead(std::chrono::microseconds playhead)
 {
     m_playhead = playhead;
-    update(QRect(0, height() - 40, width() / 2, 40));
+    m_timeLabel->setText(formatPreviewTime(m_playhead));
     if (!m_player)
         return;
     const auto position = m_player->position();
@@ -231,6 +287,10 @@ void VideoPreview::releaseForExit()
     m_positionTimer.reset();
     m_throttle.cancel();
     // Called from the event loop, never from a player's signal: released at once.
+    if (m_surface) {
+        m_surface->detach();
+        m_surface->hide();
+    }
     m_loading.reset();
     m_player.reset();
     m_picture = QImage();
@@ -263,10 +323,15 @@ QRectF VideoPreview::pictureRect() const
 
 void VideoPreview::placeLayer()
 {
+    if (m_surface)
+        m_surface->setGeometry(pictureRect().toAlignedRect());
     if (!m_layer)
         return;
     const QSizeF content = m_player ? QSizeF(m_player->videoSize()) : m_fallbackSize;
     m_layer->setGeometry(pictureRect().toAlignedRect());
+    m_layer->raise();
+    m_timeLabel->raise();
+    m_playButton->raise();
     if (m_setLayerVideoSize)
         m_setLayerVideoSize(content);
 }
@@ -275,8 +340,17 @@ void VideoPreview::refreshPicture()
 {
     if (!m_player)
         return;
-    (void)m_player->takeNewFrame();
+    const bool newFrame = m_player->takeNewFrame();
+    if (m_surface) {
+        if (newFrame)
+            m_surface->update();
+        return;
+    }
     const QSize target = (pictureRect().size() * devicePixelRatioF()).toSize();
+    // Converting a picture is the costliest thing here: only for a new one
+    // or a new size, not for every wake-up of the renderer.
+    if (!newFrame && !m_picture.isNull() && m_picture.size() == target)
+        return;
     QImage picture = wrapFrame(m_player->renderFrame(target));
     if (picture.isNull())
         return;
@@ -288,6 +362,8 @@ void VideoPreview::refreshPicture()
 void VideoPreview::resizeEvent(QResizeEvent *)
 {
     m_playButton->move(width() - m_playButton->width() - 8, height() - m_playButton->height() - 8);
+    // Bottom left in every language, like the controls under the picture.
+    m_timeLabel->setGeometry(12, height() - 10 - 20, width() / 2, 20);
     placeLayer();
     refreshPicture();
 }
@@ -315,11 +391,6 @@ void VideoPreview::paintEvent(QPaintEvent *)
                          Qt::AlignCenter,
                          m_l10n.text("subtitlePreviewActive"));
     }
-    painter.setPen(Qt::white);
-    // Bottom left in every language, like the controls under the picture.
-    painter.drawText(QRect(12, height() - 10 - 20, width() / 2, 20),
-                     Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom,
-                     formatPreviewTime(m_playhead));
 }
 
 void VideoPreview::retranslate()

@@ -11,18 +11,22 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QToolButton;
 
 namespace kolvane {
 
 class CurrentLocalizations;
 class EditorController;
+class MpvGlSurface;
 class TimerHandle;
 class Timers;
 
 // The loaded video with the subtitle layer laid exactly over the picture.
 // While the editor plays, the video is the clock; while it is paused, the
-// playhead drives the video through the seek throttle.
+// playhead drives the video through the seek throttle. Asked for OpenGL, it
+// draws through libmpv's OpenGL renderer where a context works and falls back
+// to the software renderer otherwise, for good.
 class VideoPreview : public QWidget
 {
     Q_OBJECT
@@ -47,6 +51,7 @@ public:
     void releaseForExit();
 
     [[nodiscard]] MpvPlayer *player() const { return m_player.get(); }
+    [[nodiscard]] VideoRenderApi renderApi() const { return m_options.render; }
     [[nodiscard]] const QImage &picture() const { return m_picture; }
     [[nodiscard]] QRectF pictureRect() const;
     [[nodiscard]] QToolButton *playButton() const { return m_playButton; }
@@ -55,6 +60,8 @@ signals:
     void loadFailed(const QString &path, const QString &error);
     // A new picture was painted (tests and benchmarks wait on it).
     void picturePainted();
+    // The OpenGL renderer failed; the software one takes over.
+    void renderFallback(const QString &error);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,6 +70,9 @@ protected:
 private:
     void load(const std::optional<QString> &path);
     void onInitialised(quint64 generation, const QString &path);
+    void onSurfaceAttached();
+    void fallBackToSoftware(const QString &error);
+    void release(std::unique_ptr<MpvPlayer> &player);
     void dropPlayer(bool tellEditor);
     void reportDuration(std::optional<std::chrono::microseconds> duration);
     void reportPosition();
@@ -77,6 +87,8 @@ private:
     MpvPlayer::Options m_options;
     std::unique_ptr<MpvPlayer> m_player; // current once initialised
     std::unique_ptr<MpvPlayer> m_loading;
+    QString m_loadingPath;
+    MpvGlSurface *m_surface = nullptr; // OpenGL only
     std::optional<QString> m_path;
     bool m_pathKnown = false;
     quint64 m_generation = 0;
@@ -88,6 +100,7 @@ private:
     QPointer<QWidget> m_layer;
     std::function<void(QSizeF)> m_setLayerVideoSize;
     QToolButton *m_playButton;
+    QLabel *m_timeLabel;
 };
 
 } // namespace kolvane

@@ -38,7 +38,7 @@ protected:
 
     void open(const QString &id)
     {
-        dialog = showSubtitleEditDialog(list.get(), *editor, *hideTags, id);
+        dialog = showSubtitleEditDialog(list.get(), {*editor, *hideTags}, id);
         ASSERT_NE(dialog, nullptr);
     }
     template<typename T> [[nodiscard]] T *part(const char *name) const
@@ -155,7 +155,7 @@ TEST_F(SubtitleEditDialogTest, CancelAndEscapeChangeNothing)
 
 TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 {
-    QWidget *pane = makeListPane(*editor, *l10n, messages, *hideTags);
+    QWidget *pane = makeListPane(*editor, *l10n, messages, {*editor, *hideTags});
     pane->resize(420, 700);
     pane->show();
     auto *view = pane->findChild<SubtitleListView *>();
@@ -175,7 +175,7 @@ TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 TEST_F(SubtitleEditDialogTest, TheTimelinesEditRequestOpensTheDialogForThatLine)
 {
     PlayheadValue playhead(0us);
-    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, *hideTags, {});
+    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, {*editor, *hideTags}, {});
     auto *timeline = qobject_cast<TimelinePane *>(pane);
     ASSERT_NE(timeline, nullptr);
     emit timeline->editRequested(QStringLiteral("a"));
@@ -196,7 +196,7 @@ TEST_F(SubtitleEditDialogTest, AMissingStyleShowsTheFirstButSavesItsOwn)
 
 TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)
 {
-    EXPECT_EQ(showSubtitleEditDialog(list.get(), *editor, *hideTags, QStringLiteral("zz")),
+    EXPECT_EQ(showSubtitleEditDialog(list.get(), {*editor, *hideTags}, QStringLiteral("zz")),
               nullptr);
 }
 

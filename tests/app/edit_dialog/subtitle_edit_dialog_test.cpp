@@ -200,5 +200,21 @@ TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)
               nullptr);
 }
 
+TEST_F(SubtitleEditDialogTest, ThePreviewShowsTheUnsavedLine)
+{
+    open(QStringLiteral("b"));
+    part<QLineEdit>("edit-start")->setText(QStringLiteral("1:02:03.45"));
+    field()->selectAll();
+    QTest::keyClick(field(), Qt::Key_Delete);
+    const AssEvent shown = dialog->previewLine();
+    EXPECT_EQ(shown.text(), QStringLiteral("(empty)"));
+    EXPECT_EQ(shown.start(), AssTime(3'723'450));
+    EXPECT_EQ(shown.id(), QStringLiteral("preview"));
+    ASSERT_NE(dialog->missingGlyphsSlot(), nullptr);
+    EXPECT_EQ(dialog->missingGlyphsSlot()->height(), 0);
+    click("edit-save");
+    EXPECT_EQ(line("b").text(), QString()); // saved empty, not "(empty)"
+}
+
 } // namespace
 } // namespace kolvane::testing

@@ -2,6 +2,7 @@
 
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
+#include "core/preview/line_preview_document.h"
 #include "features/preview/libass_line_preview.h"
 #include "features/style_editor/color_picker_dialog.h"
 
@@ -19,14 +20,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kolvane {
 namespace {
 
 constexpr int kContentWidth = 520;
 constexpr int kTextLines = 5;
-constexpr int kPreviewHeight = 180;
-constexpr int kMaxOpenHeight = 560;
+constexpr int kPreviewHeight = 140;
+constexpr int kMaxOpenHeight = 640;
 
 QToolButton *toolButton(const char *key, const QString &name)
 {
@@ -225,6 +227,10 @@ QWidget *SubtitleEditDialog::buildPreview()
     if (m_services.engine && m_services.timers) {
         m_preview = new LibassLinePreview(*m_services.engine, *m_services.timers);
         m_preview->setObjectName(QStringLiteral("edit-line-preview"));
+        // The whole picture across the dialog, so the line shows at a readable size.
+        const double aspect = linePreviewAspect(m_editor.state().document->info());
+        box->setFixedHeight(int(std::lround(kContentWidth / aspect)));
+        m_preview->setFixedSize(kContentWidth, box->height());
         layout->addWidget(m_preview, 0, Qt::AlignCenter);
         // Follows the document's styles while open.
         connect(&m_editor, &EditorController::changed, this, &SubtitleEditDialog::updatePreview);
@@ -252,9 +258,6 @@ void SubtitleEditDialog::updatePreview()
     const AssStyle *own = document.styles().find(m_style);
     const AssStyle style = own ? *own : AssStyle::defaultStyle(m_style);
     m_preview->setLine(previewLine(), style, document.info());
-    // The whole picture, letterboxed in the black box.
-    const int height = kPreviewHeight;
-    m_preview->setFixedSize(int(height * m_preview->aspect()), height);
 }
 
 void SubtitleEditDialog::fillStyles()

@@ -49,10 +49,9 @@ QWidget *makeTimelinePane(EditorController &editor,
                           std::function<void()> showStyle)
 {
     auto *pane = new TimelinePane(editor, messages, l10n, std::move(showStyle));
-    QObject::connect(
-        pane, &TimelinePane::editRequested, pane, [pane, dialogs](const QString &id) {
-            showSubtitleEditDialog(pane, dialogs, id);
-        });
+    QObject::connect(pane, &TimelinePane::editRequested, pane, [pane, dialogs](const QString &id) {
+        showSubtitleEditDialog(pane, dialogs, id);
+    });
     pane->setObjectName(QStringLiteral("timelinePane"));
     pane->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, pane, &TimelinePane::setPlayhead);
@@ -65,12 +64,10 @@ QWidget *makeListPane(EditorController &editor,
                       const EditDialogServices &dialogs)
 {
     auto *pane = new SubtitleListWidget(editor, l10n, messages);
-    QObject::connect(pane,
-                     &SubtitleListWidget::editRequested,
-                     pane,
-                     [pane, dialogs](const QString &id) {
-                         showSubtitleEditDialog(pane, dialogs, id);
-                     });
+    QObject::connect(
+        pane, &SubtitleListWidget::editRequested, pane, [pane, dialogs](const QString &id) {
+            showSubtitleEditDialog(pane, dialogs, id);
+        });
     return pane;
 }
 

@@ -23,6 +23,7 @@ namespace {
 constexpr int kAreaHeight = 170;
 constexpr int kBarHeight = 18;
 constexpr double kKeyStep = 0.02;
+constexpr double kInset = 9;
 
 void paintChecker(QPainter &painter, const QRectF &rect)
 {
@@ -71,7 +72,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = rect();
+        const QRectF r = field();
         QPainterPath clip;
         clip.addRoundedRect(r, 6, 6);
         painter.setClipPath(clip);
@@ -85,9 +86,10 @@ protected:
         black.setColorAt(1, Qt::black);
         painter.fillRect(r, black);
         painter.setClipping(false);
-        paintHandle(painter,
-                    {m_picker.m_s * (r.width() - 1), (1 - m_picker.m_v) * (r.height() - 1)},
-                    hasFocus() ? 8 : 7);
+        paintHandle(
+            painter,
+            {r.left() + m_picker.m_s * r.width(), r.top() + (1 - m_picker.m_v) * r.height()},
+            hasFocus() ? 8 : 7);
     }
     void mousePressEvent(QMouseEvent *event) override { pick(event->position()); }
     void mouseMoveEvent(QMouseEvent *event) override { pick(event->position()); }
@@ -117,11 +119,17 @@ protected:
     }
 
 private:
+    // The gradient, inset so that the handle stays whole at the edges.
+    [[nodiscard]] QRectF field() const
+    {
+        return QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
+    }
     void pick(QPointF at)
     {
+        const QRectF r = field();
         m_picker.changeHsva(m_picker.m_h,
-                            fraction(at.x(), width() - 1),
-                            1 - fraction(at.y(), height() - 1),
+                            fraction(at.x() - r.left(), r.width()),
+                            1 - fraction(at.y() - r.top(), r.height()),
                             m_picker.m_a);
     }
     HsvColourPicker &m_picker;

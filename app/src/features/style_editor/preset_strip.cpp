@@ -49,7 +49,8 @@ QSize PresetChip::sizeHint() const
 {
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    return {kTileWidth, kTileHeight + kNameGap + QFontMetrics(small).height()};
+    // Room for scripts whose fallback fonts stand taller than the UI font.
+    return {kTileWidth, kTileHeight + kNameGap + QFontMetrics(small).height() * 3 / 2};
 }
 
 void PresetChip::retranslate()
@@ -149,8 +150,8 @@ PresetStrip::PresetStrip(QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(row->sizeHint().height()
                            + scroll->horizontalScrollBar()->sizeHint().height() + 2);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    row->setAutoFillBackground(false);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

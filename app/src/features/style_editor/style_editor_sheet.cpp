@@ -14,8 +14,10 @@
 #include "features/style_editor/toggle_switch.h"
 #include "features/style_editor/transition_section.h"
 
+#include "features/style_editor/wheel_guard.h"
 #include <QButtonGroup>
 #include <QComboBox>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,6 +36,7 @@ namespace kolvane {
 namespace {
 
 constexpr int kPadding = 16;
+constexpr int kFieldHeight = 32;
 constexpr QColor kWarning{0xFF, 0xB7, 0x4D};
 
 QFrame *divider()
@@ -144,12 +147,30 @@ StyleEditorSheet::StyleEditorSheet(StyleEditorServices services, QWidget *parent
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(
         QStringLiteral("QScrollArea, #style-editor-content { background: transparent; }"));
+    // Thin bars without arrows, as elsewhere on the screen.
+    setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px; }"
+        "QScrollBar:horizontal { height: 6px; background: transparent; margin: 1px 0; }"
+        "QScrollBar::handle { background: rgba(255, 255, 255, 56); border-radius: 2px; }"
+        "QScrollBar::handle:vertical { min-height: 24px; }"
+        "QScrollBar::handle:horizontal { min-width: 24px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 4, 0, 4);
     outer->addWidget(scroll);
 
     connect(&m_services.editor, &EditorController::changed, this, &StyleEditorSheet::refresh);
     retranslate();
+}
+
+StyleEditorSheet::~StyleEditorSheet()
+{
+    // Closing the window takes the focus from a field, which would rebuild
+    // the pane after its members are gone.
+    for (QLineEdit *field : std::as_const(m_margins))
+        field->disconnect(this);
+    m_font->removeEventFilter(this);
 }
 
 QWidget *StyleEditorSheet::buildHeader()
@@ -226,10 +247,11 @@ QWidget *StyleEditorSheet::buildActiveStyle()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     m_activeLabel = new QLabel;
-    m_activeStyle = new QComboBox;
+    m_activeStyle = new WheelGuarded<QComboBox>;
     m_activeStyle->setObjectName(QStringLiteral("active-style"));
     m_activeStyle->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_activeStyle->setMinimumContentsLength(8);
+    m_activeStyle->setMinimumHeight(kFieldHeight);
     m_activeLabel->setBuddy(m_activeStyle);
     connect(m_activeStyle, &QComboBox::activated, this, [this](int index) {
         m_services.editor.setStyleOfSelected(m_activeStyle->itemText(index));
@@ -237,6 +259,10 @@ QWidget *StyleEditorSheet::buildActiveStyle()
     m_newStyle = new QPushButton(appIcon(QStringLiteral("add")), {});
     m_newStyle->setObjectName(QStringLiteral("new-style"));
     m_newStyle->setProperty("tonal", true);
+    m_newStyle->setFixedHeight(kFieldHeight);
+    // Half the height: larger radii are dropped.
+    m_newStyle->setStyleSheet(
+        QStringLiteral("QPushButton { border-radius: 16px; padding: 0 14px; }"));
     connect(m_newStyle, &QPushButton::clicked, this, &StyleEditorSheet::newStyle);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
@@ -273,6 +299,7 @@ QWidget *StyleEditorSheet::buildTabs()
         button->setObjectName(QStringLiteral("style-tab-") + QLatin1String(kTabIds[i]));
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::TabFocus);
         group->addButton(button, i);
         tabs->addWidget(button);
         m_tabButtons.append(button);
@@ -287,7 +314,8 @@ QWidget *StyleEditorSheet::buildTabs()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(bar->sizeHint().height() + 2);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    bar->setAutoFillBackground(false);
     column->addWidget(scroll);
     column->addWidget(m_pages);
     setTab(Tab::text);
@@ -427,6 +455,7 @@ QWidget *StyleEditorSheet::buildFontField()
     m_font->setReadOnly(true);
     m_font->setPlaceholderText(QStringLiteral("Arimo"));
     m_font->setCursor(Qt::PointingHandCursor);
+    m_font->setMinimumHeight(kFieldHeight);
     m_font->installEventFilter(this);
     m_fontLabel->setBuddy(m_font);
     m_fontImport = new QToolButton;
@@ -459,6 +488,7 @@ QWidget *StyleEditorSheet::buildMargins()
         field->setObjectName(QLatin1String(margin.id));
         field->setInputMethodHints(Qt::ImhDigitsOnly);
         field->setMinimumWidth(48);
+        field->setMinimumHeight(kFieldHeight);
         label->setBuddy(field);
         const LineProperty property = margin.property;
         connect(field, &QLineEdit::returnPressed, this, [this, field, property] {
@@ -490,7 +520,7 @@ void StyleEditorSheet::setTab(Tab tab)
         m_pages->widget(i)->setSizePolicy(
             QSizePolicy::Preferred, i == int(tab) ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     m_pages->setCurrentIndex(int(tab));
-    m_pages->adjustSize();
+    m_pages->updateGeometry();
 }
 
 void StyleEditorSheet::refresh()

@@ -52,6 +52,7 @@ public:
     enum class Tab { text, stroke, shadow, background };
 
     explicit StyleEditorSheet(StyleEditorServices services, QWidget *parent = nullptr);
+    ~StyleEditorSheet() override;
 
     [[nodiscard]] const StyleSheetModel &model() const { return m_model; }
     [[nodiscard]] Tab tab() const { return m_tab; }

@@ -1,5 +1,7 @@
 #include "features/style_editor/style_slider_row.h"
 
+#include "features/style_editor/wheel_guard.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +16,7 @@ StyleSliderRow::StyleSliderRow(const StyleSlider &slider, QWidget *parent)
     , m_spec(slider)
     , m_label(new QLabel)
     , m_value(new QLabel)
-    , m_slider(new QSlider(Qt::Horizontal))
+    , m_slider(new WheelGuarded<QSlider>(Qt::Horizontal))
 {
     const QString id = QString::fromLatin1(slider.id);
     setObjectName(QStringLiteral("slider-row-") + id);

@@ -4,7 +4,9 @@
 #include "common/theme/icons.h"
 #include "core/editor/editor_controller.h"
 
+#include "features/style_editor/wheel_guard.h"
 #include <QComboBox>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,8 +136,9 @@ TransitionSection::TransitionSection(EditorController &editor, QWidget *parent)
 QComboBox *TransitionSection::makePresetBox(const QString &id,
                                             const QList<TransitionPreset> &choices)
 {
-    auto *box = new QComboBox;
+    auto *box = new WheelGuarded<QComboBox>;
     box->setObjectName(id);
+    box->setMinimumHeight(32);
     for (TransitionPreset preset : choices) {
         box->addItem({});
         const int row = box->count() - 1;
@@ -149,7 +152,7 @@ QComboBox *TransitionSection::makePresetBox(const QString &id,
 
 QSlider *TransitionSection::makeDurationSlider(const QString &id)
 {
-    auto *slider = new QSlider(Qt::Horizontal);
+    auto *slider = new WheelGuarded<QSlider>(Qt::Horizontal);
     slider->setObjectName(QStringLiteral("slider-") + id);
     slider->setRange(kMinTransitionMs, kMaxTransitionMs);
     slider->setSingleStep(TransitionDraft::kStepMs);

@@ -38,7 +38,7 @@ protected:
 
     void open(const QString &id)
     {
-        dialog = showSubtitleEditDialog(list.get(), *editor, *hideTags, id);
+        dialog = showSubtitleEditDialog(list.get(), {*editor, *hideTags}, id);
         ASSERT_NE(dialog, nullptr);
     }
     template<typename T> [[nodiscard]] T *part(const char *name) const
@@ -155,7 +155,7 @@ TEST_F(SubtitleEditDialogTest, CancelAndEscapeChangeNothing)
 
 TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 {
-    QWidget *pane = makeListPane(*editor, *l10n, messages, *hideTags);
+    QWidget *pane = makeListPane(*editor, *l10n, messages, {*editor, *hideTags});
     pane->resize(420, 700);
     pane->show();
     auto *view = pane->findChild<SubtitleListView *>();
@@ -175,7 +175,7 @@ TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 TEST_F(SubtitleEditDialogTest, TheTimelinesEditRequestOpensTheDialogForThatLine)
 {
     PlayheadValue playhead(0us);
-    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, *hideTags, {});
+    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, {*editor, *hideTags}, {});
     auto *timeline = qobject_cast<TimelinePane *>(pane);
     ASSERT_NE(timeline, nullptr);
     emit timeline->editRequested(QStringLiteral("a"));
@@ -196,8 +196,24 @@ TEST_F(SubtitleEditDialogTest, AMissingStyleShowsTheFirstButSavesItsOwn)
 
 TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)
 {
-    EXPECT_EQ(showSubtitleEditDialog(list.get(), *editor, *hideTags, QStringLiteral("zz")),
+    EXPECT_EQ(showSubtitleEditDialog(list.get(), {*editor, *hideTags}, QStringLiteral("zz")),
               nullptr);
+}
+
+TEST_F(SubtitleEditDialogTest, ThePreviewShowsTheUnsavedLine)
+{
+    open(QStringLiteral("b"));
+    part<QLineEdit>("edit-start")->setText(QStringLiteral("1:02:03.45"));
+    field()->selectAll();
+    QTest::keyClick(field(), Qt::Key_Delete);
+    const AssEvent shown = dialog->previewLine();
+    EXPECT_EQ(shown.text(), QStringLiteral("(empty)"));
+    EXPECT_EQ(shown.start(), AssTime(3'723'450));
+    EXPECT_EQ(shown.id(), QStringLiteral("preview"));
+    ASSERT_NE(dialog->missingGlyphsSlot(), nullptr);
+    EXPECT_EQ(dialog->missingGlyphsSlot()->height(), 0);
+    click("edit-save");
+    EXPECT_EQ(line("b").text(), QString()); // saved empty, not "(empty)"
 }
 
 } // namespace

@@ -14,6 +14,7 @@ class ScriptedDialogs final : public FileDialogs
 public:
     std::optional<QString> openSubtitleFile() override { return subtitle; }
     std::optional<QString> openVideoFile() override { return video; }
+    std::optional<QString> openFontFile() override { return font; }
     std::optional<QString>
     saveFile(const QString &title, const QString &name, const QByteArray &) override
     {
@@ -21,7 +22,7 @@ public:
         askedName = name;
         return save;
     }
-    std::optional<QString> subtitle, video, save;
+    std::optional<QString> subtitle, video, save, font;
     QString askedTitle, askedName;
 };
 
@@ -248,6 +249,33 @@ TEST_F(EditorFiles, WithoutARemuxerTheFailureIsReported)
     editor->remuxVideoForPreview("/media/c.avi");
     EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: c.avi");
     EXPECT_EQ(editor->state().videoPath, "/media/c.avi");
+}
+
+// Takes fonts by file name: "good.ttf" is a font, anything else is not.
+class NamedFontImporter final : public FontImporter
+{
+public:
+    std::optional<QString> importFontFile(const QString &path) override
+    {
+        if (path.endsWith(QLatin1String("good.ttf")))
+            return QStringLiteral("Good Sans");
+        return std::nullopt;
+    }
+};
+
+TEST_F(EditorFiles, FontImportGivesTheFamilyOrSaysWhyNot)
+{
+    EXPECT_EQ(editor->importFont(), std::nullopt); // no importer: nothing asked
+    NamedFontImporter importer;
+    services.fontImporter = &importer;
+    editor = std::make_unique<EditorController>(services);
+    EXPECT_EQ(editor->importFont(), std::nullopt); // cancelled
+    EXPECT_FALSE(editor->state().statusMessage);
+    dialogs.font = folder.filePath("good.ttf");
+    EXPECT_EQ(editor->importFont(), std::optional<QString>("Good Sans"));
+    dialogs.font = folder.filePath("notes.otf");
+    EXPECT_EQ(editor->importFont(), std::nullopt);
+    EXPECT_EQ(editor->state().statusMessage, std::optional<QString>("Unsupported file: notes.otf"));
 }
 
 } // namespace

@@ -31,6 +31,12 @@ std::optional<QString> QtFileDialogs::openVideoFile()
                        "*.mpeg *.3gp")));
 }
 
+std::optional<QString> QtFileDialogs::openFontFile()
+{
+    return chosen(QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), {}, {}, QStringLiteral("*.ttf *.otf *.TTF *.OTF")));
+}
+
 std::optional<QString>
 QtFileDialogs::saveFile(const QString &title, const QString &suggestedName, const QByteArray &)
 {

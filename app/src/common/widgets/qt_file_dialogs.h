@@ -11,6 +11,7 @@ class QtFileDialogs final : public FileDialogs
 public:
     [[nodiscard]] std::optional<QString> openSubtitleFile() override;
     [[nodiscard]] std::optional<QString> openVideoFile() override;
+    [[nodiscard]] std::optional<QString> openFontFile() override;
     [[nodiscard]] std::optional<QString>
     saveFile(const QString &title, const QString &suggestedName, const QByteArray &bytes) override;
 };

@@ -147,6 +147,9 @@ public:
     void pickVideo();
     void setVideoPath(const QString &path);
     void remuxVideoForPreview(const QString &path);
+    // Asks for a font file and imports it: the font's name, or nothing when
+    // the user cancelled or the file is no usable font (said in the status).
+    std::optional<QString> importFont();
 
     // Styles.
     void updateStyle(const QString &name, const AssStyle &style);

@@ -103,6 +103,24 @@ void EditorController::loadDocument(const AssDocument &document)
     commit(document, QStringLiteral("import"), {.selectedIds = QStringList{}});
 }
 
+std::optional<QString> EditorController::importFont()
+{
+    if (!m_services.dialogs || !m_services.fontImporter)
+        return std::nullopt;
+    const std::optional<QString> path = m_services.dialogs->openFontFile();
+    if (!path)
+        return std::nullopt;
+    std::optional<QString> family;
+    try {
+        family = m_services.fontImporter->importFontFile(*path);
+    } catch (const std::exception &e) {
+        qCWarning(logEditor).noquote() << "font import failed for" << *path + ":" << e.what();
+    }
+    if (!family)
+        setStatus(m_texts->text("unsupportedFiles", baseNameOf(*path)));
+    return family;
+}
+
 void EditorController::importAss()
 {
     if (!m_services.dialogs)

@@ -42,6 +42,8 @@ public:
     // One .ass or .srt file.
     [[nodiscard]] virtual std::optional<QString> openSubtitleFile() = 0;
     [[nodiscard]] virtual std::optional<QString> openVideoFile() = 0;
+    // One .ttf or .otf file; platforms without the dialog offer none.
+    [[nodiscard]] virtual std::optional<QString> openFontFile() { return std::nullopt; }
     // The chosen destination. Some platforms' dialogs write `bytes` there
     // themselves; the caller writes them again either way.
     [[nodiscard]] virtual std::optional<QString>

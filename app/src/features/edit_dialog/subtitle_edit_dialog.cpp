@@ -2,7 +2,9 @@
 
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
-#include "features/edit_dialog/tag_pickers.h"
+#include "core/preview/line_preview_document.h"
+#include "features/preview/libass_line_preview.h"
+#include "features/style_editor/color_picker_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kolvane {
 namespace {
@@ -25,7 +28,7 @@ namespace {
 constexpr int kContentWidth = 520;
 constexpr int kTextLines = 5;
 constexpr int kPreviewHeight = 140;
-constexpr int kMaxOpenHeight = 560;
+constexpr int kMaxOpenHeight = 640;
 
 QToolButton *toolButton(const char *key, const QString &name)
 {
@@ -49,18 +52,33 @@ QLineEdit *timeField(const char *key, const QString &name, AssTime time)
 
 } // namespace
 
-SubtitleEditDialog::SubtitleEditDialog(EditorController &editor,
-                                       HideTagsController &hideTags,
-                                       AssEvent line,
-                                       QWidget *parent)
-    : QDialog(parent)
-    , m_editor(editor)
-    , m_hideTags(hideTags)
-    , m_line(std::move(line))
-    , m_text(m_line.text(), hideTags.state())
-    , m_style(m_line.style())
-    , m_families(shippedFontFamilies())
+const QList<ArgbColor> &SubtitleEditDialog::colourQuickPicks()
 {
+    // The common highlight colours, white, black and the program's accent.
+    static const QList<ArgbColor> picks{ArgbColor::fromArgb(0xFFF44336),
+                                        ArgbColor::fromArgb(0xFFFFEB3B),
+                                        ArgbColor::fromArgb(0xFF4CAF50),
+                                        ArgbColor::fromArgb(0xFF00BCD4),
+                                        ArgbColor::fromArgb(0xFF2196F3),
+                                        ArgbColor::fromArgb(0xFF9C27B0),
+                                        ArgbColor::fromArgb(0xFFFF9800),
+                                        ArgbColor::fromArgb(0xFFFFFFFF),
+                                        ArgbColor::fromArgb(0xFF000000),
+                                        ArgbColor::fromArgb(0xFF6C5CE7)};
+    return picks;
+}
+
+SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent line, QWidget *parent)
+    : QDialog(parent)
+    , m_services(std::move(services))
+    , m_editor(m_services.editor)
+    , m_hideTags(m_services.hideTags)
+    , m_line(std::move(line))
+    , m_text(m_line.text(), m_hideTags.state())
+    , m_style(m_line.style())
+{
+    if (!m_services.pickFont)
+        m_services.pickFont = shippedFontPicker();
     setObjectName(QStringLiteral("subtitle-edit-dialog"));
     setWindowTitle(qtTrId("editSubtitle"));
     setModal(true);
@@ -73,13 +91,13 @@ SubtitleEditDialog::SubtitleEditDialog(EditorController &editor,
     column->addWidget(buildFields());
     column->addWidget(buildToolbar());
     column->addWidget(buildText());
-    // The live line preview goes here.
-    auto *preview = new QFrame;
-    preview->setObjectName(QStringLiteral("edit-preview"));
-    preview->setFixedHeight(kPreviewHeight);
-    preview->setStyleSheet(
-        QStringLiteral("#edit-preview { background: black; border-radius: 8px; }"));
-    column->addWidget(preview);
+    column->addWidget(buildPreview());
+    // The fonts' missing-glyph line is placed here; empty, it takes no room.
+    m_missingGlyphsSlot = new QWidget;
+    m_missingGlyphsSlot->setObjectName(QStringLiteral("missing-glyphs-slot"));
+    auto *slotLayout = new QVBoxLayout(m_missingGlyphsSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_missingGlyphsSlot);
     auto *tip = new QLabel(qtTrId("editTip"));
     tip->setWordWrap(true);
     tip->setEnabled(false); // drawn dimmed: a hint, not content
@@ -127,6 +145,7 @@ QWidget *SubtitleEditDialog::buildFields()
     m_styles->setAccessibleName(qtTrId("style"));
     connect(m_styles, &QComboBox::activated, this, [this](int index) {
         m_style = m_styles->itemText(index);
+        updatePreview();
     });
     form->addRow(qtTrId("style"), m_styles);
 
@@ -139,6 +158,8 @@ QWidget *SubtitleEditDialog::buildFields()
     times->addWidget(new QLabel(qtTrId("end")));
     times->addWidget(m_end, 1);
     form->addRow(times);
+    connect(m_start, &QLineEdit::textChanged, this, &SubtitleEditDialog::updatePreview);
+    connect(m_end, &QLineEdit::textChanged, this, &SubtitleEditDialog::updatePreview);
     return box;
 }
 
@@ -195,6 +216,50 @@ QWidget *SubtitleEditDialog::buildText()
     return m_field;
 }
 
+QWidget *SubtitleEditDialog::buildPreview()
+{
+    auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("edit-preview"));
+    box->setFixedHeight(kPreviewHeight);
+    box->setStyleSheet(QStringLiteral("#edit-preview { background: black; border-radius: 8px; }"));
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (m_services.engine && m_services.timers) {
+        m_preview = new LibassLinePreview(*m_services.engine, *m_services.timers);
+        m_preview->setObjectName(QStringLiteral("edit-line-preview"));
+        // The whole picture across the dialog, so the line shows at a readable size.
+        const double aspect = linePreviewAspect(m_editor.state().document->info());
+        box->setFixedHeight(int(std::lround(kContentWidth / aspect)));
+        m_preview->setFixedSize(kContentWidth, box->height());
+        layout->addWidget(m_preview, 0, Qt::AlignCenter);
+        // Follows the document's styles while open.
+        connect(&m_editor, &EditorController::changed, this, &SubtitleEditDialog::updatePreview);
+    }
+    return box;
+}
+
+AssEvent SubtitleEditDialog::previewLine() const
+{
+    const QString raw = m_text.raw();
+    AssEventFields fields;
+    fields.id = QStringLiteral("preview");
+    fields.style = m_style;
+    fields.start = parseAssTime(m_start->text());
+    fields.end = parseAssTime(m_end->text());
+    fields.text = raw.isEmpty() ? qtTrId("emptyText") : raw;
+    return AssEvent(std::move(fields));
+}
+
+void SubtitleEditDialog::updatePreview()
+{
+    if (!m_preview || !m_field)
+        return;
+    const AssDocument &document = *m_editor.state().document;
+    const AssStyle *own = document.styles().find(m_style);
+    const AssStyle style = own ? *own : AssStyle::defaultStyle(m_style);
+    m_preview->setLine(previewLine(), style, document.info());
+}
+
 void SubtitleEditDialog::fillStyles()
 {
     QStringList names;
@@ -218,6 +283,7 @@ void SubtitleEditDialog::typed()
 {
     if (!m_showing)
         m_text.typed(m_field->toPlainText(), m_field->textCursor().position());
+    updatePreview();
 }
 
 void SubtitleEditDialog::showText(const ShownText &shown)
@@ -247,7 +313,7 @@ void SubtitleEditDialog::pickColour()
 {
     // The selection is read before the picker takes the focus.
     const QTextCursor cursor = m_field->textCursor();
-    if (const auto colour = pickTagColour(this)) {
+    if (const auto colour = pickColor(this, kColourStart, colourQuickPicks())) {
         m_field->setTextCursor(cursor);
         insertTag(edit_tags::colour(*colour));
     }
@@ -256,7 +322,7 @@ void SubtitleEditDialog::pickColour()
 void SubtitleEditDialog::pickFont()
 {
     const QTextCursor cursor = m_field->textCursor();
-    if (const auto family = pickTagFont(this, m_families)) {
+    if (const auto family = m_services.pickFont(this, QString())) {
         m_field->setTextCursor(cursor);
         insertTag(edit_tags::font(*family));
     }
@@ -278,15 +344,13 @@ void SubtitleEditDialog::save()
     accept();
 }
 
-SubtitleEditDialog *showSubtitleEditDialog(QWidget *parent,
-                                           EditorController &editor,
-                                           HideTagsController &hideTags,
-                                           const QString &id)
+SubtitleEditDialog *
+showSubtitleEditDialog(QWidget *parent, const EditDialogServices &services, const QString &id)
 {
-    for (const AssEvent &line : editor.state().document->events()) {
+    for (const AssEvent &line : services.editor.state().document->events()) {
         if (line.id() != id)
             continue;
-        auto *dialog = new SubtitleEditDialog(editor, hideTags, line, parent);
+        auto *dialog = new SubtitleEditDialog(services, line, parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
         return dialog;

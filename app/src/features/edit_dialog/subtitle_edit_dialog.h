@@ -2,6 +2,7 @@
 
 #include "core/ass/ass_model.h"
 #include "core/edit_dialog/edited_text.h"
+#include "features/style_editor/font_choice.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -15,6 +16,22 @@ namespace kolvane {
 
 class EditorController;
 class HideTagsController;
+class LibassLinePreview;
+class SubtitleEngine;
+class Timers;
+
+// What the edit dialog works with.
+struct EditDialogServices
+{
+    EditorController &editor;
+    HideTagsController &hideTags;
+    // Both or neither: the live preview of the line. Without them the
+    // preview place stays black.
+    SubtitleEngine *engine = nullptr;
+    Timers *timers = nullptr;
+    // None: a list of the shipped families.
+    ShowFontPicker pickFont{};
+};
 
 // The modal editor of one line: style, times and text, with toolbar buttons
 // that wrap the selection in override tags and a switch that hides the
@@ -23,14 +40,18 @@ class SubtitleEditDialog : public QDialog
 {
     Q_OBJECT
 public:
-    SubtitleEditDialog(EditorController &editor,
-                       HideTagsController &hideTags,
-                       AssEvent line,
-                       QWidget *parent = nullptr);
+    SubtitleEditDialog(EditDialogServices services, AssEvent line, QWidget *parent = nullptr);
 
-    // Where the families for the Font button come from; the shipped ones
-    // unless set.
-    void setFontFamilies(QStringList families) { m_families = std::move(families); }
+    // The Color button's swatches that pick at once, and its start colour.
+    static const QList<ArgbColor> &colourQuickPicks();
+    static constexpr ArgbColor kColourStart = ArgbColor::fromArgb(0xFFFFEB3B);
+
+    // The line the preview shows: the text as it would be saved, the chosen
+    // style and the times in the fields.
+    [[nodiscard]] AssEvent previewLine() const;
+    [[nodiscard]] LibassLinePreview *preview() const { return m_preview; }
+    // Under the preview, for the line that names characters no font has.
+    [[nodiscard]] QWidget *missingGlyphsSlot() const { return m_missingGlyphsSlot; }
 
     // Wraps the field's selection in `tag` (the toolbar buttons end here).
     void insertTag(const QString &tag);
@@ -39,6 +60,8 @@ private:
     QWidget *buildFields();
     QWidget *buildToolbar();
     QWidget *buildText();
+    QWidget *buildPreview();
+    void updatePreview();
     void fillStyles();
     void followHideTags(bool hidden);
     void typed();
@@ -47,25 +70,25 @@ private:
     void pickFont();
     void save();
 
+    EditDialogServices m_services;
     EditorController &m_editor;
     HideTagsController &m_hideTags;
     const AssEvent m_line;
     EditedText m_text;
     QString m_style;
-    QStringList m_families;
     bool m_showing = false; // the field changes because of us, not the user
     QComboBox *m_styles = nullptr;
     QLineEdit *m_start = nullptr;
     QLineEdit *m_end = nullptr;
     QToolButton *m_hideSwitch = nullptr;
     QPlainTextEdit *m_field = nullptr;
+    LibassLinePreview *m_preview = nullptr;
+    QWidget *m_missingGlyphsSlot = nullptr;
 };
 
 // Opens the edit dialog for the line `id` (nothing when there is none) and
 // returns at once; the dialog deletes itself when closed.
-SubtitleEditDialog *showSubtitleEditDialog(QWidget *parent,
-                                           EditorController &editor,
-                                           HideTagsController &hideTags,
-                                           const QString &id);
+SubtitleEditDialog *
+showSubtitleEditDialog(QWidget *parent, const EditDialogServices &services, const QString &id);
 
 } // namespace kolvane

@@ -4,10 +4,10 @@
 
 #include "core/editor_screen/playhead_value.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
-#include "features/editor/pane_placeholder.h"
 #include "features/preview/controls_bar.h"
 #include "features/preview/preview_pane.h"
 #include "features/preview/preview_tab.h"
+#include "features/style_editor/style_editor_sheet.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 #include "features/timeline/timeline_pane.h"
 
@@ -56,14 +56,13 @@ QWidget *makeTimelinePane(EditorController &editor,
                           PlayheadValue &playhead,
                           CurrentLocalizations &l10n,
                           MessageBars &messages,
-                          HideTagsController &hideTags,
+                          const EditDialogServices &dialogs,
                           std::function<void()> showStyle)
 {
     auto *pane = new TimelinePane(editor, messages, l10n, std::move(showStyle));
-    QObject::connect(
-        pane, &TimelinePane::editRequested, pane, [pane, &editor, &hideTags](const QString &id) {
-            showSubtitleEditDialog(pane, editor, hideTags, id);
-        });
+    QObject::connect(pane, &TimelinePane::editRequested, pane, [pane, dialogs](const QString &id) {
+        showSubtitleEditDialog(pane, dialogs, id);
+    });
     pane->setObjectName(QStringLiteral("timelinePane"));
     pane->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, pane, &TimelinePane::setPlayhead);
@@ -73,23 +72,19 @@ QWidget *makeTimelinePane(EditorController &editor,
 QWidget *makeListPane(EditorController &editor,
                       CurrentLocalizations &l10n,
                       MessageBars &messages,
-                      HideTagsController &hideTags)
+                      const EditDialogServices &dialogs)
 {
     auto *pane = new SubtitleListWidget(editor, l10n, messages);
-    QObject::connect(pane,
-                     &SubtitleListWidget::editRequested,
-                     pane,
-                     [pane, &editor, &hideTags](const QString &id) {
-                         showSubtitleEditDialog(pane, editor, hideTags, id);
-                     });
+    QObject::connect(
+        pane, &SubtitleListWidget::editRequested, pane, [pane, dialogs](const QString &id) {
+            showSubtitleEditDialog(pane, dialogs, id);
+        });
     return pane;
 }
 
-QWidget *makeStyleEditor(EditorController &)
+QWidget *makeStyleEditor(EditorController &editor, MessageBars &messages)
 {
-    auto *pane = new PanePlaceholder(QStringLiteral("palette"), "styleEditor");
-    pane->setObjectName(QStringLiteral("styleEditor"));
-    return pane;
+    return new StyleEditorSheet({.editor = editor, .messages = messages});
 }
 
 } // namespace kolvane

@@ -7,8 +7,8 @@ class QWidget;
 namespace kolvane {
 
 class CurrentLocalizations;
+struct EditDialogServices;
 class EditorController;
-class HideTagsController;
 class MessageBars;
 class PlayheadValue;
 class Preferences;
@@ -33,12 +33,12 @@ makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocaliz
                                         PlayheadValue &playhead,
                                         CurrentLocalizations &l10n,
                                         MessageBars &messages,
-                                        HideTagsController &hideTags,
+                                        const EditDialogServices &dialogs,
                                         std::function<void()> showStyle);
 [[nodiscard]] QWidget *makeListPane(EditorController &editor,
                                     CurrentLocalizations &l10n,
                                     MessageBars &messages,
-                                    HideTagsController &hideTags);
-[[nodiscard]] QWidget *makeStyleEditor(EditorController &editor);
+                                    const EditDialogServices &dialogs);
+[[nodiscard]] QWidget *makeStyleEditor(EditorController &editor, MessageBars &messages);
 
 } // namespace kolvane

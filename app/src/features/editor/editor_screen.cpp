@@ -8,6 +8,7 @@
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/window/window_title.h"
+#include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/editor/editor_app_bar.h"
 #include "features/editor/editor_body.h"
 #include "features/editor/editor_dialogs.h"
@@ -76,14 +77,15 @@ void EditorScreen::buildBody()
         = makePreviewPane(editor, *m_playhead, m_services.engine, &m_services.preferences, l10n);
     panes.playbackBar = makePlaybackBar(editor, *m_playhead, l10n);
     panes.previewTab = makePreviewTab(editor, *m_playhead, l10n);
-    panes.wideTimeline
-        = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, m_services.hideTags, {});
+    const EditDialogServices dialogs{
+        editor, m_services.hideTags, &m_services.engine, &m_services.timers};
+    panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, dialogs, {});
     panes.narrowTimeline = makeTimelinePane(
-        editor, *m_playhead, l10n, *m_messages, m_services.hideTags, [this] { showStyle(); });
-    panes.styleEditor = makeStyleEditor(editor);
+        editor, *m_playhead, l10n, *m_messages, dialogs, [this] { showStyle(); });
+    panes.styleEditor = makeStyleEditor(editor, *m_messages);
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
-    panes.list = makeListPane(editor, l10n, *m_messages, m_services.hideTags);
+    panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     m_body = new EditorBody(panes);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); });

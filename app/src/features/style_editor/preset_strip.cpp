@@ -1,0 +1,180 @@
+#include "features/style_editor/preset_strip.h"
+
+#include "common/theme/app_theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kolvane {
+namespace {
+
+constexpr int kNameGap = 4;
+constexpr int kSampleSize = 22;
+
+QColor qColour(ArgbColor colour)
+{
+    return QColor::fromRgba(colour.toArgb());
+}
+
+} // namespace
+
+QString presetName(const StylePreset &preset)
+{
+    const QByteArray key = preset.nameKey().toLatin1();
+    const QString name = qtTrId(key.constData());
+    // Without a text qtTrId gives the key back.
+    return name.isEmpty() || name == preset.nameKey() ? preset.id : name;
+}
+
+PresetChip::PresetChip(StylePreset preset, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_preset(std::move(preset))
+{
+    setObjectName(QStringLiteral("preset-") + m_preset.id);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(sizeHint());
+    retranslate();
+}
+
+QSize PresetChip::sizeHint() const
+{
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // Room for scripts whose fallback fonts stand taller than the UI font.
+    return {kTileWidth, kTileHeight + kNameGap + QFontMetrics(small).height() * 3 / 2};
+}
+
+void PresetChip::retranslate()
+{
+    const QString name = presetName(m_preset);
+    setText(name);
+    setToolTip(name);
+    setAccessibleName(name);
+    update();
+}
+
+void PresetChip::paintEvent(QPaintEvent *)
+{
+    const AppThemeData &theme = AppTheme::dark();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
+    const QRectF tile(0.5, 0.5, kTileWidth - 1, kTileHeight - 1);
+    // A mid-grey tile: both the white and the black looks stay readable.
+    painter.setPen(QPen(hasFocus() ? theme.primary : theme.outline, hasFocus() ? 2 : 1));
+    painter.setBrush(underMouse() && isEnabled() ? QColor(0x4A, 0x47, 0x52)
+                                                 : QColor(0x3A, 0x38, 0x40));
+    painter.drawRoundedRect(tile, 10, 10);
+    paintSample(painter, tile);
+
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    painter.setFont(small);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect nameRect(0, kTileHeight + kNameGap, width(), height() - kTileHeight - kNameGap);
+    const QString name = QFontMetrics(small).elidedText(text(), Qt::ElideRight, width());
+    painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, name);
+}
+
+void PresetChip::paintSample(QPainter &painter, const QRectF &tile) const
+{
+    QFont sample = font();
+    sample.setPixelSize(kSampleSize);
+    sample.setWeight(m_preset.bold ? QFont::ExtraBold : QFont::DemiBold);
+    const QString text = QStringLiteral("Aa");
+    const QFontMetricsF metrics(sample);
+    const QPointF origin(tile.center().x() - metrics.horizontalAdvance(text) / 2,
+                         tile.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    QPainterPath path;
+    path.addText(origin, sample, text);
+
+    if (m_preset.box) {
+        const QRectF box = path.boundingRect().adjusted(-6, -4, 6, 4);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qColour(m_preset.outlineColour));
+        painter.drawRoundedRect(box, 3, 3);
+    } else {
+        if (m_preset.shadow > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(qColour(m_preset.backColour));
+            painter.drawPath(path.translated(m_preset.shadow, m_preset.shadow));
+        }
+        if (m_preset.outline > 0) {
+            const double width = std::clamp(m_preset.outline, 1.0, 4.0) * 1.5;
+            painter.setPen(QPen(qColour(m_preset.outlineColour),
+                                width,
+                                Qt::SolidLine,
+                                Qt::RoundCap,
+                                Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qColour(m_preset.primaryColour));
+    painter.drawPath(path);
+}
+
+PresetStrip::PresetStrip(QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel)
+{
+    setObjectName(QStringLiteral("preset-strip"));
+    auto *row = new QWidget;
+    auto *chips = new QHBoxLayout(row);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(8);
+    for (const StylePreset &preset : StylePreset::all()) {
+        auto *chip = new PresetChip(preset);
+        connect(chip, &PresetChip::clicked, this, [this, chip] { emit chosen(chip->preset()); });
+        chips->addWidget(chip);
+        m_chips.append(chip);
+    }
+    chips->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("preset-scroll"));
+    scroll->setWidget(row);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFixedHeight(row->sizeHint().height()
+                           + scroll->horizontalScrollBar()->sizeHint().height() + 2);
+    scroll->viewport()->setAutoFillBackground(false);
+    row->setAutoFillBackground(false);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(m_label);
+    column->addWidget(scroll);
+    m_label->setText(qtTrId("stylePresets"));
+}
+
+void PresetStrip::setLive(bool live)
+{
+    for (PresetChip *chip : std::as_const(m_chips))
+        chip->setEnabled(live);
+}
+
+void PresetStrip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_label->setText(qtTrId("stylePresets"));
+        for (PresetChip *chip : std::as_const(m_chips))
+            chip->retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace kolvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/ass/ass_presets.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+namespace kolvane {
+
+// The preset's name in the current language, or its id when it has none.
+[[nodiscard]] QString presetName(const StylePreset &preset);
+
+// One preset: a 64 by 48 tile with a painted "Aa" sample in the preset's look,
+// and its name under it.
+class PresetChip : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    static constexpr int kTileWidth = 64;
+    static constexpr int kTileHeight = 48;
+
+    explicit PresetChip(StylePreset preset, QWidget *parent = nullptr);
+    [[nodiscard]] const StylePreset &preset() const { return m_preset; }
+    [[nodiscard]] QSize sizeHint() const override;
+    void retranslate();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintSample(QPainter &painter, const QRectF &tile) const;
+
+    StylePreset m_preset;
+};
+
+// "Presets" and one sideways-scrolling row of the ten built-in presets.
+class PresetStrip : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PresetStrip(QWidget *parent = nullptr);
+    void setLive(bool live);
+    [[nodiscard]] const QList<PresetChip *> &chips() const { return m_chips; }
+
+signals:
+    void chosen(const kolvane::StylePreset &preset);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *m_label;
+    QList<PresetChip *> m_chips;
+};
+
+} // namespace kolvane

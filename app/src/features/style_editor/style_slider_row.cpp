@@ -1,0 +1,74 @@
+#include "features/style_editor/style_slider_row.h"
+
+#include "features/style_editor/wheel_guard.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace kolvane {
+
+StyleSliderRow::StyleSliderRow(const StyleSlider &slider, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(slider)
+    , m_label(new QLabel)
+    , m_value(new QLabel)
+    , m_slider(new WheelGuarded<QSlider>(Qt::Horizontal))
+{
+    const QString id = QString::fromLatin1(slider.id);
+    setObjectName(QStringLiteral("slider-row-") + id);
+    m_slider->setObjectName(QStringLiteral("slider-") + id);
+    m_slider->setRange(0, slider.tickCount());
+    m_slider->setPageStep(std::max(1, slider.tickCount() / 10));
+    m_value->setObjectName(QStringLiteral("slider-value-") + id);
+    m_label->setBuddy(m_slider);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(m_label, 1);
+    header->addWidget(m_value);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addLayout(header);
+    column->addWidget(m_slider);
+
+    connect(m_slider, &QSlider::sliderPressed, this, &StyleSliderRow::dragStarted);
+    connect(m_slider, &QSlider::sliderReleased, this, &StyleSliderRow::dragEnded);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int tick) {
+        const double value = m_spec.valueAt(tick);
+        m_value->setText(sliderValueText(value));
+        emit moved(value);
+    });
+    QEvent retranslate(QEvent::LanguageChange);
+    changeEvent(&retranslate);
+}
+
+QString StyleSliderRow::valueText() const
+{
+    return m_value->text();
+}
+
+void StyleSliderRow::setValue(double value)
+{
+    m_value->setText(sliderValueText(value));
+    // The user's drag wins over the echo of what it just wrote.
+    if (m_slider->isSliderDown())
+        return;
+    const QSignalBlocker block(m_slider);
+    m_slider->setValue(m_spec.tickOf(value));
+}
+
+void StyleSliderRow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_label->setText(qtTrId(m_spec.labelKey));
+        m_slider->setAccessibleName(qtTrId(m_spec.labelKey));
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace kolvane

@@ -1,0 +1,54 @@
+#include "features/style_editor/color_picker_dialog.h"
+#include "features/style_editor/swatch.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kolvane {
+namespace {
+
+constexpr ArgbColor kStart = ArgbColor::fromArgb(0xFFFFEB3B);
+
+TEST(ColorPickerDialog, SelectGivesTheLatestColourAndCancelNothing)
+{
+    {
+        ColorPickerDialog dialog(kStart);
+        dialog.findChild<QPushButton *>("color-picker-select")->click();
+        EXPECT_EQ(dialog.result(), kStart); // untouched: exactly the start
+    }
+    {
+        ColorPickerDialog dialog(kStart);
+        dialog.show();
+        QWidget *opacity = dialog.picker()->opacitySlider();
+        QTest::mouseClick(
+            opacity, Qt::LeftButton, {}, QPoint(opacity->width() / 2, opacity->height() / 2));
+        const ArgbColor moved = dialog.picker()->colour();
+        EXPECT_NEAR(moved.a, 128, 2);
+        EXPECT_EQ(moved.r, kStart.r);
+        dialog.findChild<QPushButton *>("color-picker-select")->click();
+        EXPECT_EQ(dialog.result(), moved);
+    }
+    {
+        ColorPickerDialog dialog(kStart);
+        dialog.show();
+        QWidget *area = dialog.picker()->area();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() - 1, area->height() - 1));
+        EXPECT_EQ(dialog.picker()->colour(), ArgbColor::fromArgb(0xFF000000));
+        dialog.findChild<QPushButton *>("color-picker-cancel")->click();
+        EXPECT_EQ(dialog.result(), std::nullopt);
+    }
+}
+
+TEST(ColorPickerDialog, AQuickPickChoosesAtOnce)
+{
+    const QList<ArgbColor> picks{ArgbColor::fromArgb(0xFFF44336), ArgbColor::fromArgb(0xFF000000)};
+    ColorPickerDialog dialog(kStart, picks);
+    dialog.findChild<Swatch *>("color-pick-1")->click();
+    EXPECT_EQ(dialog.result(), picks[1]);
+    EXPECT_EQ(dialog.result(), std::optional<ArgbColor>(ArgbColor::fromArgb(0xFF000000)));
+}
+
+} // namespace
+} // namespace kolvane

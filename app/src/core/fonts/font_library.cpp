@@ -108,8 +108,12 @@ std::optional<ImportedFont> FontLibrary::importFile(const QString &path)
 
 void FontLibrary::remove(const ImportedFont &font)
 {
+    // Only our own copies are deleted: an entry migrated from an older version
+    // may point at the user's original file elsewhere, which stays.
+    const QString user = QDir::cleanPath(paths().userDir) + QLatin1Char('/');
+    const bool ours = QDir::cleanPath(QFileInfo(font.path).absoluteFilePath()).startsWith(user);
     QFile file(font.path);
-    if (file.exists() && !file.remove())
+    if (ours && file.exists() && !file.remove())
         qCWarning(logBundledFonts).noquote() << "font delete failed:" << file.errorString();
     QList<ImportedFont> fonts = m_store->load();
     fonts.removeIf([&](const ImportedFont &f) { return f.path == font.path; });

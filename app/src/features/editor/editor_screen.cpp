@@ -15,6 +15,10 @@
 #include "features/editor/editor_panes.h"
 #include "features/editor/file_drop_zone.h"
 #include "features/editor/status_line.h"
+#include "features/about/about_dialog.h"
+#include "core/licenses/license_registry.h"
+#include "features/fonts/missing_glyphs.h"
+#include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -50,6 +54,10 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     connect(m_appBar, &EditorAppBar::exportVideoRequested, this, &EditorScreen::exportHardBurn);
     connect(m_appBar, &EditorAppBar::languageRequested, this, &EditorScreen::chooseLanguage);
     connect(m_appBar, &EditorAppBar::clearRequested, this, &EditorScreen::confirmClear);
+    connect(m_appBar, &EditorAppBar::aboutRequested, this, [this] {
+        static const LicenseRegistry none;
+        showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
+    });
     connect(&m_services.editor, &EditorController::changed, this, &EditorScreen::followEditor);
     connect(m_body, &EditorBody::tabChosen, this, [this](EditorTab tab) { setCurrentTab(tab); });
     new EditorKeyHandler(this, [this](EditorCommand c) { return intentFor(c); });
@@ -83,6 +91,8 @@ void EditorScreen::buildBody()
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
     panes.list = makeListPane(editor, l10n, *m_messages, m_services.hideTags);
+    if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
+        watchMissingGlyphs(*list, *m_services.fonts);
     m_body = new EditorBody(panes);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); });

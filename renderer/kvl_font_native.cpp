@@ -5,7 +5,9 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(logFontNative, "kolvane.fonts.native")
 
@@ -65,17 +67,20 @@ void scanFontsInBackground(const QString &confPath,
                            QObject *receiver,
                            std::function<void(FontScanOutcome)> done)
 {
+    // The answer is posted to the application object, which outlives every
+    // receiver, and dropped there when the receiver is gone by then. The
+    // global pool is waited for when the application ends.
     QPointer<QObject> target(receiver);
-    QThread *thread = QThread::create([confPath, target, done = std::move(done)] {
+    QThreadPool::globalInstance()->start([confPath, target, done = std::move(done)] {
         FontScanOutcome outcome = scan(confPath);
-        // Dropped when the receiver is gone by then.
-        if (QObject *r = target.data())
-            QMetaObject::invokeMethod(
-                r, [done, outcome = std::move(outcome)] { done(outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [target, done, outcome = std::move(outcome)] {
+                if (target)
+                    done(outcome);
+            },
+            Qt::QueuedConnection);
     });
-    thread->setObjectName(QStringLiteral("font-scan"));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowPriority);
 }
 
 FontSampleCache::Render fontSampleRenderer(SubtitleEngine &engine)

@@ -160,8 +160,12 @@ TEST_F(FontPickerTest, ChoosingAndDeleting)
 TEST_F(FontPickerTest, SamplesRenderAndRenderAgainAfterAnImport)
 {
     const QByteArray shot = qgetenv("KOLVANE_PICKER_SHOT");
-    if (!shot.isEmpty())
+    if (!shot.isEmpty()) {
         AppTheme::apply(*qApp, AppTheme::dark()); // to look at it as users see it
+        const QString extra = qEnvironmentVariable("KOLVANE_PICKER_SHOT_FONTS");
+        for (const QString &file : extra.isEmpty() ? QStringList() : QDir(extra).entryList(QDir::Files))
+            (void)fonts->fonts->importFontFile(QDir(extra).filePath(file));
+    }
     ASSERT_TRUE(fonts->waitForScans());
     ASSERT_TRUE(FontsFixture::waitFor([&] { return engine.status() == EngineStatus::ready; }));
     open();
@@ -176,11 +180,11 @@ TEST_F(FontPickerTest, SamplesRenderAndRenderAgainAfterAnImport)
         picker->grab().save(QString::fromLocal8Bit(shot));
 
     ASSERT_TRUE(fonts->fonts->importFontFile(importCopy("LuckiestGuy-Regular.ttf", "Lucky.ttf")));
-    EXPECT_NE(samples->cache(), before);
+    ASSERT_TRUE(FontsFixture::waitFor([&] { return samples->cache() != before; }));
     EXPECT_TRUE(before->isDisposed());
-    EXPECT_FALSE(sampleShown("Arimo")); // the old picture is gone...
-    ASSERT_TRUE(FontsFixture::waitFor([&] { return sampleShown("Arimo"); })); // ...and drawn anew
-    EXPECT_TRUE(samples->cache()->contains("Arimo"));
+    // The visible rows are drawn anew into the new cache.
+    ASSERT_TRUE(FontsFixture::waitFor([&] { return samples->cache()->contains("Arimo"); }));
+    EXPECT_TRUE(sampleShown("Arimo"));
 }
 
 TEST_F(FontPickerTest, JapaneseLineIsFlaggedWhenOnlyLatinFontsAreConfigured)

@@ -62,7 +62,7 @@ struct FontScanOutcome
 };
 
 // Scans the fonts a configuration makes visible, off the UI thread, and calls
-// `done` on the thread of `receiver` (never, when the receiver is gone first).
+// `done` on the UI thread (never, when `receiver` is gone first).
 using FontScanner = std::function<void(
     const QString &confPath, QObject *receiver, std::function<void(FontScanOutcome)> done)>;
 

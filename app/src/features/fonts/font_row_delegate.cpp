@@ -58,6 +58,32 @@ void paintCheck(QPainter *p, const QRect &box, const QColor &color)
     p->drawPath(path);
 }
 
+QFont badgeFont(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * 0.7);
+    font.setBold(true);
+    return font;
+}
+
+// One small box per script, laid out from the end of `area`; those that do
+// not fit are left out (rects stay in the order of `scripts`).
+QList<QRect> badgesOf(const QRect &area, const QStringList &scripts, const QFont &font)
+{
+    const QFontMetrics fm(font);
+    QList<QRect> rects(scripts.size());
+    int x = area.right();
+    qsizetype shown = 0;
+    for (qsizetype i = scripts.size() - 1; i >= 0; --i) {
+        const int w = fm.horizontalAdvance(scripts[i]) + 8;
+        if (x - w < area.left())
+            break;
+        rects[i] = QRect(x - w + 1, area.center().y() - 8, w, 16);
+        x -= w + 4;
+        ++shown;
+    }
+    return rects.mid(scripts.size() - shown);
+}
+
 } // namespace
 
 FontRowDelegate::FontRowDelegate(CurrentLocalizations &l10n, QObject *parent)
@@ -157,23 +183,18 @@ void FontRowDelegate::paintFamily(QPainter *p,
             .paint(p, deleteRect(r).adjusted(6, 6, -6, -6));
     }
     const QStringList scripts = index.data(FontPickerModel::ScriptsRole).toStringList();
-    QFont small = option.font;
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    small.setBold(true);
+    const QFont small = badgeFont(option.font);
     p->setFont(small);
-    const QFontMetrics fm(small);
+    const QList<QRect> badgeRects = badgesOf(badges, scripts, small);
     int x = badges.right();
-    for (auto it = scripts.crbegin(); it != scripts.crend(); ++it) {
-        const int w = fm.horizontalAdvance(*it) + 8;
-        if (x - w < badges.left())
-            break;
-        const QRect badge(x - w + 1, r.center().y() - 8, w, 16);
+    for (qsizetype i = 0; i < badgeRects.size(); ++i) {
+        const QRect &badge = badgeRects[i];
         p->setPen(QPen(theme.outline, 1));
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(QRectF(badge).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p->setPen(theme.onSurfaceVariant);
-        p->drawText(badge, Qt::AlignCenter, *it);
-        x -= w + 4;
+        p->drawText(badge, Qt::AlignCenter, scripts[scripts.size() - badgeRects.size() + i]);
+        x = std::min(x, badge.left() - 4);
     }
     if (current) {
         const QRect check(x - 22, r.center().y() - 10, 20, 20);
@@ -237,13 +258,15 @@ bool FontRowDelegate::helpEvent(QHelpEvent *event,
     const QRect r = option.rect;
     if (index.data(FontPickerModel::DeletableRole).toBool() && deleteRect(r).contains(event->pos()))
         tip = m_l10n.text("delete");
-    else if (badgesRect(r, index.data(FontPickerModel::DeletableRole).toBool()).contains(event->pos())) {
-        QStringList names;
-        for (const QString &code : index.data(FontPickerModel::ScriptsRole).toStringList())
-            names.append(m_l10n.text(scriptTooltipKey(code)));
-        tip = names.join(QStringLiteral(", "));
-    } else {
+    else
         tip = index.data(Qt::DisplayRole).toString();
+    const QStringList scripts = index.data(FontPickerModel::ScriptsRole).toStringList();
+    const QList<QRect> badges = badgesOf(
+        badgesRect(r, index.data(FontPickerModel::DeletableRole).toBool()), scripts, badgeFont(option.font));
+    const qsizetype skipped = scripts.size() - badges.size();
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        if (badges[i].contains(event->pos()))
+            tip = m_l10n.text(scriptTooltipKey(scripts[skipped + i]));
     }
     QToolTip::showText(event->globalPos(), tip, view);
     return true;

@@ -11,7 +11,13 @@ FontSampleSource::FontSampleSource(SubtitleEngine &engine, FontsController &font
     , m_engine(engine)
     , m_cache(std::make_shared<FontSampleCache>(fontSampleRenderer(engine)))
 {
-    connect(&fonts, &FontsController::confRevisionChanged, this, &FontSampleSource::replaceCache);
+    // Queued, so that whoever sends the new configuration to the engine on the
+    // same signal does so before the first new sample is asked for.
+    connect(&fonts,
+            &FontsController::confRevisionChanged,
+            this,
+            &FontSampleSource::replaceCache,
+            Qt::QueuedConnection);
     connect(&engine,
             &SubtitleEngine::statusChanged,
             this,

@@ -10,12 +10,12 @@
 #include "renderer/kvl_context.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstring>

@@ -3,9 +3,9 @@
 #include "renderer/kvl_context.h"
 #include "renderer/subtitle_engine.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 
@@ -94,13 +94,15 @@ FontSampleCache::Render fontSampleRenderer(SubtitleEngine &engine)
         constexpr int w = FontSampleCache::kFrameWidth;
         constexpr int h = FontSampleCache::kFrameHeight;
         target->renderDetached(assText, w, h, w, h, 0)
-            .then(target.data(), [done](const SubtitleFrame &frame) {
-                if (frame.result != KvlResult::changed || frame.pixels.isEmpty()) {
-                    done(std::nullopt);
-                    return;
-                }
-                done(FontSampleImage{frame.x, frame.y, frame.width, frame.height, frame.pixels});
-            })
+            .then(target.data(),
+                  [done](const SubtitleFrame &frame) {
+                      if (frame.result != KvlResult::changed || frame.pixels.isEmpty()) {
+                          done(std::nullopt);
+                          return;
+                      }
+                      done(FontSampleImage{
+                          frame.x, frame.y, frame.width, frame.height, frame.pixels});
+                  })
             .onFailed(target.data(), [done](const std::exception &e) {
                 qCWarning(logFontNative).noquote() << "font sample failed:" << e.what();
                 done(std::nullopt);

@@ -102,9 +102,12 @@ protected:
         QStringList args{command};
         if (command == QLatin1String("snapshot"))
             args << m_video;
-        args << docPath << "--time" << "1" << "--fonts" << folder << "-o" << out;
+        args << docPath << "--time"
+             << "1"
+             << "--fonts" << folder << "-o" << out;
         if (command == QLatin1String("render"))
-            args << "--size" << "640x120";
+            args << "--size"
+                 << "640x120";
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KOLVANE_USER_DIR"), path(QStringLiteral("user")));
@@ -167,8 +170,16 @@ TEST_F(RenderFontsTest, SnapshotTakesTheSameFolder)
 {
     m_video = path("clip.mp4");
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=c=black:s=640x120:d=2",
-                            "-pix_fmt", "yuv420p", m_video});
+    ffmpeg.start("ffmpeg",
+                 {"-v",
+                  "error",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "color=c=black:s=640x120:d=2",
+                  "-pix_fmt",
+                  "yuv420p",
+                  m_video});
     ASSERT_TRUE(ffmpeg.waitForFinished(60'000));
     ASSERT_EQ(ffmpeg.exitCode(), 0);
     const QString empty = folderWith("empty", {}, {});

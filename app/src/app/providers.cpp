@@ -33,11 +33,12 @@ Providers::Providers(Setup setup)
     , m_hideTags([this] { return std::make_unique<HideTagsController>(&preferences()); })
     , m_subtitleEngine([] { return std::make_unique<SubtitleEngine>(); })
     , m_fontLibrary([this] {
-        auto store = std::make_unique<BoxFontStore>(m_boxes, [this](const QString &path) {
-            return fontLibrary().familyOf(path);
-        });
-        auto library = std::make_unique<FontLibrary>(
-            std::move(store), m_fontNative, &FontPaths::platformDefault, FontConfigWriter::currentPlatform());
+        auto store = std::make_unique<BoxFontStore>(
+            m_boxes, [this](const QString &path) { return fontLibrary().familyOf(path); });
+        auto library = std::make_unique<FontLibrary>(std::move(store),
+                                                     m_fontNative,
+                                                     &FontPaths::platformDefault,
+                                                     FontConfigWriter::currentPlatform());
         library->setPicker(&pickFontFile);
         return library;
     })

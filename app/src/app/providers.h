@@ -2,9 +2,9 @@
 
 #include "app/lazy.h"
 #include "core/edit_dialog/hide_tags_controller.h"
-#include "core/fonts/fonts_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
+#include "core/fonts/fonts_controller.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"

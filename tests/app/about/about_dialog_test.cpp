@@ -22,7 +22,8 @@ TEST(AboutDialog, ListsTheShippedFontsLicencesFromTheManifest)
     CurrentLocalizations l10n(locale, [] { return QStringList{QStringLiteral("en-US")}; });
     LicenseRegistry licenses;
     licenses.add({"Inter"}, "Inter licence text");
-    registerBundledFontLicenses(licenses, QStringLiteral(KOLVANE_SOURCE_DIR "/assets/subtitle_fonts"));
+    registerBundledFontLicenses(licenses,
+                                QStringLiteral(KOLVANE_SOURCE_DIR "/assets/subtitle_fonts"));
 
     AboutDialog about(licenses, l10n);
     EXPECT_EQ(about.windowTitle(), "About Kolvane");

@@ -33,8 +33,8 @@ protected:
     void SetUp() override
     {
         SubtitleListTest::SetUp();
-        fonts = std::make_unique<FontsFixture>(dir.filePath("fonts"),
-                                               QStringLiteral(KOLVANE_SOURCE_DIR "/assets/subtitle_fonts"));
+        fonts = std::make_unique<FontsFixture>(
+            dir.filePath("fonts"), QStringLiteral(KOLVANE_SOURCE_DIR "/assets/subtitle_fonts"));
         samples = std::make_unique<FontSampleSource>(engine, *fonts->fonts);
         // The preview's part: the engine follows the fonts' configuration.
         QObject::connect(fonts->fonts.get(), &FontsController::confRevisionChanged, [this] {
@@ -86,8 +86,8 @@ TEST_F(FontPickerTest, SectionsFollowTheScansAndTheSearch)
     open();
     // Local scan only: the System section waits with its scanning row.
     QStringList keys = keysOf(pickerModel());
-    EXPECT_EQ(keys.mid(0, 3), (QStringList{"font-section-imported", "font-row-Bangers",
-                                           "font-section-system"}));
+    EXPECT_EQ(keys.mid(0, 3),
+              (QStringList{"font-section-imported", "font-row-Bangers", "font-section-system"}));
     EXPECT_EQ(keys[3], "font-system-scanning");
     EXPECT_EQ(keys[4], "font-section-free");
     EXPECT_TRUE(keys.contains("font-row-Noto Sans JP"));
@@ -138,8 +138,8 @@ TEST_F(FontPickerTest, ChoosingAndDeleting)
         EXPECT_EQ(box->text(), "Bangers will be deleted");
         box->findChild<QPushButton *>("font-delete-confirm")->click();
     });
-    QTest::mouseClick(picker->list()->viewport(), Qt::LeftButton, {},
-                      FontRowDelegate::deleteRect(row).center());
+    QTest::mouseClick(
+        picker->list()->viewport(), Qt::LeftButton, {}, FontRowDelegate::deleteRect(row).center());
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_TRUE(fonts->fonts->state().imported.isEmpty());
     EXPECT_EQ(fonts->fonts->state().revision, 2);
@@ -152,8 +152,8 @@ TEST_F(FontPickerTest, ChoosingAndDeleting)
     // Tapping a row closes the picker with its family.
     const QModelIndex tinos = pickerModel().index(pickerModel().rowOf("font-row-Tinos"));
     picker->list()->scrollTo(tinos);
-    QTest::mouseClick(picker->list()->viewport(), Qt::LeftButton, {},
-                      picker->list()->visualRect(tinos).center());
+    QTest::mouseClick(
+        picker->list()->viewport(), Qt::LeftButton, {}, picker->list()->visualRect(tinos).center());
     EXPECT_EQ(chosen, QStringList{"Tinos"});
 }
 
@@ -163,7 +163,8 @@ TEST_F(FontPickerTest, SamplesRenderAndRenderAgainAfterAnImport)
     if (!shot.isEmpty()) {
         AppTheme::apply(*qApp, AppTheme::dark()); // to look at it as users see it
         const QString extra = qEnvironmentVariable("KOLVANE_PICKER_SHOT_FONTS");
-        for (const QString &file : extra.isEmpty() ? QStringList() : QDir(extra).entryList(QDir::Files))
+        for (const QString &file :
+             extra.isEmpty() ? QStringList() : QDir(extra).entryList(QDir::Files))
             (void)fonts->fonts->importFontFile(QDir(extra).filePath(file));
     }
     ASSERT_TRUE(fonts->waitForScans());
@@ -172,7 +173,8 @@ TEST_F(FontPickerTest, SamplesRenderAndRenderAgainAfterAnImport)
     picker->resize(560, 680);
     picker->show();
     ASSERT_TRUE(FontsFixture::waitFor([&] {
-        return sampleShown("Arimo") && sampleShown("Noto Sans JP") && sampleShown("Noto Sans Arabic");
+        return sampleShown("Arimo") && sampleShown("Noto Sans JP")
+               && sampleShown("Noto Sans Arabic");
     }));
     const std::shared_ptr<FontSampleCache> before = samples->cache();
     EXPECT_TRUE(before->contains("Arimo"));

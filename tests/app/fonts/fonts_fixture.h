@@ -29,22 +29,26 @@ public:
                  QDir(root).filePath("cache/fontconfig")}
         , m_boxes(std::make_shared<BoxDatabase>(QDir(root).filePath("documents")))
     {
-        auto store = std::make_unique<BoxFontStore>(m_boxes, [this](const QString &path) {
-            return library->familyOf(path);
-        });
+        auto store = std::make_unique<BoxFontStore>(
+            m_boxes, [this](const QString &path) { return library->familyOf(path); });
         library = std::make_unique<FontLibrary>(
-            std::move(store), m_native, [this] { return m_dirs; }, QStringLiteral("none"), Environment{});
-        fonts = std::make_unique<FontsController>(*library, [this](const QString &conf,
-                                                                  QObject *receiver,
-                                                                  auto done) {
-            const bool full = !conf.contains("-local");
-            scanFontsInBackground(conf, receiver, [this, full, done](FontScanOutcome out) {
-                if (full && holdFullScan)
-                    held = [done, out] { done(out); };
-                else
-                    done(out);
+            std::move(store),
+            m_native,
+            [this] { return m_dirs; },
+            QStringLiteral("none"),
+            Environment{});
+        fonts = std::make_unique<FontsController>(
+            *library, [this](const QString &conf, QObject *receiver, auto done) {
+                const bool full = !conf.contains("-local");
+                scanFontsInBackground(conf, receiver, [this, full, done](FontScanOutcome out) {
+                    if (full && holdFullScan)
+                        held = [done, out] {
+                            done(out);
+                        };
+                    else
+                        done(out);
+                });
             });
-        });
     }
 
     // Runs the event loop until `done` holds (at most a minute).

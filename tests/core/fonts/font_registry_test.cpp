@@ -24,16 +24,18 @@ QStringList names(const QList<FontFamilyInfo> &infos)
 
 TEST(FontRegistry, FamiliesDifferingOnlyInCaseAreOneNamedAsFirstSpelled)
 {
-    const FontRegistry registry = FontRegistry::fromFaces(
-        {face("Noto Sans", "/usr/share/fonts/a.ttf", 2), face("noto sans", "/usr/share/fonts/b.ttf", 4),
-         face("", "/usr/share/fonts/nameless.ttf")},
-        kShipped,
-        kUser,
-        true);
+    const FontRegistry registry
+        = FontRegistry::fromFaces({face("Noto Sans", "/usr/share/fonts/a.ttf", 2),
+                                   face("noto sans", "/usr/share/fonts/b.ttf", 4),
+                                   face("", "/usr/share/fonts/nameless.ttf")},
+                                  kShipped,
+                                  kUser,
+                                  true);
     ASSERT_EQ(registry.families().size(), 1);
     EXPECT_EQ(registry.families()[0].name, "Noto Sans");
     EXPECT_EQ(registry.families()[0].cov, 6);
-    EXPECT_EQ(registry.families()[0].scripts(), (QList<FontScript>{FontScript::ru, FontScript::el}));
+    EXPECT_EQ(registry.families()[0].scripts(),
+              (QList<FontScript>{FontScript::ru, FontScript::el}));
     EXPECT_TRUE(registry.has(" NOTO SANS "));
     EXPECT_FALSE(registry.has("Noto"));
     EXPECT_TRUE(registry.includesSystem());
@@ -63,14 +65,16 @@ TEST(FontRegistry, SourceIsTheEarliestAmongTheFamilysFaces)
 
 TEST(FontRegistry, SearchTrimsAndIgnoresCase)
 {
-    const FontRegistry registry = FontRegistry::fromFaces({face("Noto Sans JP", kShipped + "/a.ttf"),
-                                                           face("Tinos", kShipped + "/b.ttf"),
-                                                           face("DejaVu Sans", "/usr/c.ttf"),
-                                                           face("Mysans", kUser + "/d.ttf")},
-                                                          kShipped,
-                                                          kUser,
-                                                          false);
-    EXPECT_EQ(names(registry.search(" SANS ")), (QStringList{"Mysans", "Noto Sans JP", "DejaVu Sans"}));
+    const FontRegistry registry
+        = FontRegistry::fromFaces({face("Noto Sans JP", kShipped + "/a.ttf"),
+                                   face("Tinos", kShipped + "/b.ttf"),
+                                   face("DejaVu Sans", "/usr/c.ttf"),
+                                   face("Mysans", kUser + "/d.ttf")},
+                                  kShipped,
+                                  kUser,
+                                  false);
+    EXPECT_EQ(names(registry.search(" SANS ")),
+              (QStringList{"Mysans", "Noto Sans JP", "DejaVu Sans"}));
     EXPECT_EQ(registry.search("  ").size(), 4);
     EXPECT_TRUE(registry.search("serif").isEmpty());
     EXPECT_TRUE(FontRegistry().families().isEmpty());

@@ -62,9 +62,8 @@ TEST(FontSampleCache, TwoRendersAtOnceAndOneRenderPerName)
     auto cache = std::make_shared<FontSampleCache>(renders.render());
     QStringList answered;
     const auto ask = [&](const QString &name) {
-        cache->get(name, [&answered, name](auto image) {
-            answered.append(name + (image ? "+" : "-"));
-        });
+        cache->get(name,
+                   [&answered, name](auto image) { answered.append(name + (image ? "+" : "-")); });
     };
     ask("A");
     ask("B");

@@ -29,8 +29,9 @@ TEST_F(StoreFixture, SavesInImportOrderWithPathBeforeFamily)
     const QList<ImportedFont> fonts{{"/f/b \"q\".otf", "Beta"}, {"/f/a.ttf", "Alpha"}};
     store.save(fonts);
     EXPECT_EQ(BoxFontStore(boxes, familyOf).load(), fonts);
-    EXPECT_EQ(box()->get("imported").value(),
-              R"([{"path":"/f/b \"q\".otf","family":"Beta"},{"path":"/f/a.ttf","family":"Alpha"}])");
+    EXPECT_EQ(
+        box()->get("imported").value(),
+        R"([{"path":"/f/b \"q\".otf","family":"Beta"},{"path":"/f/a.ttf","family":"Alpha"}])");
     EXPECT_EQ(fonts[1].toString(), "Alpha (/f/a.ttf)");
 }
 

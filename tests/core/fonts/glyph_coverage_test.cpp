@@ -15,10 +15,18 @@ TEST(GlyphCoverage, BinarySearchFindsRangeEdges)
         char32_t c;
         bool covered;
     };
-    for (const Case &c : {Case{0x21, true}, Case{0x7E, true}, Case{0x7F, false}, Case{0xBF, false},
-                          Case{0xC0, true}, Case{0xFF, true}, Case{0x100, false},
-                          Case{0x3041, true}, Case{0x3096, true}, Case{0x3097, false},
-                          Case{0x10, false}, Case{0x1F600, false}})
+    for (const Case &c : {Case{0x21, true},
+                          Case{0x7E, true},
+                          Case{0x7F, false},
+                          Case{0xBF, false},
+                          Case{0xC0, true},
+                          Case{0xFF, true},
+                          Case{0x100, false},
+                          Case{0x3041, true},
+                          Case{0x3096, true},
+                          Case{0x3097, false},
+                          Case{0x10, false},
+                          Case{0x1F600, false}})
         EXPECT_EQ(kLatinAndKana.covers(c.c), c.covered) << std::hex << uint32_t(c.c);
     EXPECT_FALSE(GlyphCoverage().covers('a'));
 }
@@ -31,8 +39,8 @@ TEST(GlyphCoverage, MissingIgnoresTagsEscapesAndRepeats)
         QStringList missing;
     };
     const Case cases[] = {
-        {"{\\fnПривет}abc", {}},                         // inside an override block
-        {"a\\Nb\\nc\\hd", {}},                            // escapes are spaces
+        {"{\\fnПривет}abc", {}},                              // inside an override block
+        {"a\\Nb\\nc\\hd", {}},                                // escapes are spaces
         {"Привет, мир", {"П", "р", "и", "в", "е", "т", "м"}}, // each once, in order
         {"日本語と日本", {"日", "本", "語"}},
         {"{unclosed Ж", {"Ж"}}, // a "{" without "}" is text

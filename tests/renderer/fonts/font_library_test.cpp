@@ -35,11 +35,14 @@ struct LibraryFixture : ::testing::Test
 
     std::unique_ptr<FontLibrary> makeLibrary()
     {
-        auto store = std::make_unique<BoxFontStore>(boxes, [this](const QString &path) {
-            return library->familyOf(path);
-        });
+        auto store = std::make_unique<BoxFontStore>(
+            boxes, [this](const QString &path) { return library->familyOf(path); });
         return std::make_unique<FontLibrary>(
-            std::move(store), native, [this] { return dirs; }, QStringLiteral("none"), Environment{});
+            std::move(store),
+            native,
+            [this] { return dirs; },
+            QStringLiteral("none"),
+            Environment{});
     }
 
     // A copy of a shipped font under another name.
@@ -65,7 +68,8 @@ TEST_F(LibraryFixture, ImportingTheSameNameTwiceKeepsBothCopies)
     const std::optional<ImportedFont> second = library->importFile(demo);
     ASSERT_TRUE(second);
     const QString name = QFileInfo(second->path).fileName();
-    EXPECT_TRUE(QRegularExpression("^Demo_\\d{13}\\.otf$").match(name).hasMatch()) << name.toStdString();
+    EXPECT_TRUE(QRegularExpression("^Demo_\\d{13}\\.otf$").match(name).hasMatch())
+        << name.toStdString();
     EXPECT_EQ(userFiles().size(), 2);
     EXPECT_EQ(library->imported(), (QList<ImportedFont>{*first, *second}));
     EXPECT_TRUE(QFile::exists(library->confFiles()->full(HanFallback::ja)));
@@ -86,8 +90,10 @@ TEST_F(LibraryFixture, RefusesWhatIsNotASingleReadableFont)
 
 TEST_F(LibraryFixture, RemovingAFontWhoseFileIsGoneStillForgetsIt)
 {
-    const std::optional<ImportedFont> kept = library->importFile(shippedAs("Tinos-Regular.ttf", "Keep.ttf"));
-    const std::optional<ImportedFont> gone = library->importFile(shippedAs("Bangers-Regular.ttf", "Gone.ttf"));
+    const std::optional<ImportedFont> kept
+        = library->importFile(shippedAs("Tinos-Regular.ttf", "Keep.ttf"));
+    const std::optional<ImportedFont> gone
+        = library->importFile(shippedAs("Bangers-Regular.ttf", "Gone.ttf"));
     ASSERT_TRUE(kept && gone);
     ASSERT_TRUE(QFile::remove(gone->path));
     ASSERT_TRUE(QDir(dirs.confDir).removeRecursively());
@@ -166,7 +172,11 @@ TEST_F(LibraryFixture, ImportRaisesTheRevisionEvenWhenTheScanFails)
 {
     const FontScanner failing = [](const QString &, QObject *receiver, auto done) {
         QMetaObject::invokeMethod(
-            receiver, [done] { done({std::nullopt, "no library"}); }, Qt::QueuedConnection);
+            receiver,
+            [done] {
+                done({std::nullopt, "no library"});
+            },
+            Qt::QueuedConnection);
     };
     FontsController fonts(*library, failing);
     ASSERT_TRUE(waitForRefresh(fonts));

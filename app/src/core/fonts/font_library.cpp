@@ -89,8 +89,8 @@ std::optional<ImportedFont> FontLibrary::importFile(const QString &path)
     if (!family)
         return std::nullopt;
     if (!QDir().mkpath(paths().userDir)) {
-        qCWarning(logBundledFonts).noquote() << "font import failed: cannot create"
-                                             << paths().userDir;
+        qCWarning(logBundledFonts).noquote()
+            << "font import failed: cannot create" << paths().userDir;
         return std::nullopt;
     }
     const QString target = freeTargetFor(path);

@@ -7,9 +7,15 @@ FontPickerSections FontPickerSections::of(const FontRegistry &registry, const QS
     QList<FontFamilyInfo> imported, system, free;
     for (const FontFamilyInfo &info : registry.search(query)) {
         switch (info.source) {
-        case FontSource::imported: imported.append(info); break;
-        case FontSource::bundled: free.append(info); break;
-        case FontSource::system: system.append(info); break;
+        case FontSource::imported:
+            imported.append(info);
+            break;
+        case FontSource::bundled:
+            free.append(info);
+            break;
+        case FontSource::system:
+            system.append(info);
+            break;
         }
     }
     FontPickerSections result;
@@ -30,9 +36,12 @@ FontPickerSections FontPickerSections::of(const FontRegistry &registry, const QS
 QString FontPickerSections::idName(Id id)
 {
     switch (id) {
-    case Id::imported: return QStringLiteral("imported");
-    case Id::system: return QStringLiteral("system");
-    case Id::free: return QStringLiteral("free");
+    case Id::imported:
+        return QStringLiteral("imported");
+    case Id::system:
+        return QStringLiteral("system");
+    case Id::free:
+        return QStringLiteral("free");
     }
     return {};
 }

@@ -81,8 +81,8 @@ void FontsController::refresh()
             return;
         }
         publish(m_state.copyWith({
-            .registry = FontRegistry::fromFaces(
-                out.result->faces, paths.shippedDir, paths.userDir, false),
+            .registry
+            = FontRegistry::fromFaces(out.result->faces, paths.shippedDir, paths.userDir, false),
             .glyphs = GlyphCoverage(out.result->drawable),
         }));
         scanFull(generation);
@@ -92,23 +92,22 @@ void FontsController::refresh()
 void FontsController::scanFull(qint64 generation)
 {
     const FontPaths paths = m_library.paths();
-    m_scanner(m_state.conf->full(HanFallback::ja),
-              this,
-              [this, generation, paths](FontScanOutcome out) {
-                  if (generation != m_generation)
-                      return;
-                  if (!out.result) {
-                      scanFailed(generation, out.error);
-                      return;
-                  }
-                  publish(m_state.copyWith({
-                      .registry = FontRegistry::fromFaces(
-                          out.result->faces, paths.shippedDir, paths.userDir, true),
-                      .scanning = false,
-                      .glyphs = GlyphCoverage(out.result->drawable),
-                  }));
-                  emit refreshed();
-              });
+    m_scanner(
+        m_state.conf->full(HanFallback::ja), this, [this, generation, paths](FontScanOutcome out) {
+            if (generation != m_generation)
+                return;
+            if (!out.result) {
+                scanFailed(generation, out.error);
+                return;
+            }
+            publish(m_state.copyWith({
+                .registry
+                = FontRegistry::fromFaces(out.result->faces, paths.shippedDir, paths.userDir, true),
+                .scanning = false,
+                .glyphs = GlyphCoverage(out.result->drawable),
+            }));
+            emit refreshed();
+        });
 }
 
 void FontsController::scanFailed(qint64 generation, const QString &error)

@@ -40,8 +40,7 @@ QList<char32_t> GlyphCoverage::missingCodePoints(const QString &text) const
     QSet<char32_t> reported;
     for (qsizetype i = 0; i < plain.size(); ++i) {
         char32_t c = plain.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < plain.size()
-            && plain.at(i + 1).isLowSurrogate()) {
+        if (QChar::isHighSurrogate(c) && i + 1 < plain.size() && plain.at(i + 1).isLowSurrogate()) {
             c = QChar::surrogateToUcs4(plain.at(i), plain.at(i + 1));
             ++i;
         }

@@ -7,7 +7,9 @@
 #include "core/editor_screen/playhead_value.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
+#include "core/licenses/license_registry.h"
 #include "core/window/window_title.h"
+#include "features/about/about_dialog.h"
 #include "features/editor/editor_app_bar.h"
 #include "features/editor/editor_body.h"
 #include "features/editor/editor_dialogs.h"
@@ -15,8 +17,6 @@
 #include "features/editor/editor_panes.h"
 #include "features/editor/file_drop_zone.h"
 #include "features/editor/status_line.h"
-#include "features/about/about_dialog.h"
-#include "core/licenses/license_registry.h"
 #include "features/fonts/missing_glyphs.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 

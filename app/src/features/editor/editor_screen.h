@@ -41,7 +41,7 @@ struct EditorScreenServices
     Timers &timers;
     SubtitleEngine &engine;
     HideTagsController &hideTags;
-    FontsController *fonts = nullptr; // none: no missing-glyph warnings
+    FontsController *fonts = nullptr;          // none: no missing-glyph warnings
     const LicenseRegistry *licenses = nullptr; // none: the about box lists no licences
 };
 

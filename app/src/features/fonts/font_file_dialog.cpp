@@ -7,10 +7,8 @@ namespace kolvane {
 
 std::optional<QString> pickFontFile()
 {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                      QString(),
-                                                      QString(),
-                                                      QStringLiteral("Fonts (*.ttf *.otf)"));
+    const QString path = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), QString(), QString(), QStringLiteral("Fonts (*.ttf *.otf)"));
     if (path.isEmpty())
         return std::nullopt;
     return path;

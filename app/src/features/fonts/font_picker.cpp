@@ -76,8 +76,8 @@ FontPickerDialog::FontPickerDialog(const FontPickerServices &services,
     m_body->addWidget(m_noMatch);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FontPickerDialog::showResults);
 
-    auto *import = new QPushButton(appIcon(QStringLiteral("upload_file")),
-                                   l10n.text("importFontEllipsis"));
+    auto *import
+        = new QPushButton(appIcon(QStringLiteral("upload_file")), l10n.text("importFontEllipsis"));
     import->setObjectName(QStringLiteral("font-import"));
     import->setAccessibleName(l10n.text("importFontEllipsis"));
     connect(import, &QPushButton::clicked, this, [this] { (void)m_services.fonts.importFont(); });

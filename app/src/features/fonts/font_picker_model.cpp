@@ -129,9 +129,12 @@ QVariant FontPickerModel::data(const QModelIndex &index, int role) const
         return row.kind == Kind::family ? row.family.name : QVariant();
     case KeyRole:
         switch (row.kind) {
-        case Kind::section: return QStringLiteral("font-section-") + section;
-        case Kind::scanning: return QStringLiteral("font-system-scanning");
-        case Kind::family: return QStringLiteral("font-row-") + row.family.name;
+        case Kind::section:
+            return QStringLiteral("font-section-") + section;
+        case Kind::scanning:
+            return QStringLiteral("font-system-scanning");
+        case Kind::family:
+            return QStringLiteral("font-row-") + row.family.name;
         }
         return {};
     default:

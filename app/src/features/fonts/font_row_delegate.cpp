@@ -94,16 +94,20 @@ FontRowDelegate::FontRowDelegate(CurrentLocalizations &l10n, QObject *parent)
 QSize FontRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     switch (kindOf(index)) {
-    case Kind::section: return {200, 34};
-    case Kind::scanning: return {200, 40};
-    case Kind::family: return {200, kSampleHeight + 16};
+    case Kind::section:
+        return {200, 34};
+    case Kind::scanning:
+        return {200, 40};
+    case Kind::family:
+        return {200, kSampleHeight + 16};
     }
     return {200, 40};
 }
 
 QRect FontRowDelegate::deleteRect(const QRect &row)
 {
-    return QRect(row.right() - kPad - kButton + 1, row.center().y() - kButton / 2, kButton, kButton);
+    return QRect(
+        row.right() - kPad - kButton + 1, row.center().y() - kButton / 2, kButton, kButton);
 }
 
 QRect FontRowDelegate::badgesRect(const QRect &row, bool deletable) const
@@ -129,7 +133,8 @@ void FontRowDelegate::paint(QPainter *p,
         font.setPointSizeF(font.pointSizeF() * 0.85);
         p->setFont(font);
         p->setPen(theme.onSurfaceVariant);
-        const QString title = m_l10n.text(sectionTitleKey(index.data(FontPickerModel::SectionRole).toString()));
+        const QString title
+            = m_l10n.text(sectionTitleKey(index.data(FontPickerModel::SectionRole).toString()));
         p->drawText(r.adjusted(kPad, 8, -kPad, 0), start, title.toUpper());
         break;
     }
@@ -141,7 +146,8 @@ void FontRowDelegate::paint(QPainter *p,
         p->setPen(QPen(theme.primary, 2, Qt::SolidLine, Qt::RoundCap));
         p->drawArc(ring, 90 * 16, -120 * 16);
         p->setPen(theme.onSurfaceVariant);
-        const QRect text = rtl ? r.adjusted(kPad, 0, -kPad - 28, 0) : r.adjusted(kPad + 28, 0, -kPad, 0);
+        const QRect text
+            = rtl ? r.adjusted(kPad, 0, -kPad - 28, 0) : r.adjusted(kPad + 28, 0, -kPad, 0);
         p->drawText(text, start, m_l10n.text("systemFontsScanning"));
         break;
     }
@@ -202,8 +208,10 @@ void FontRowDelegate::paintFamily(QPainter *p,
         sampleRight = std::min(sampleRight, check.left() - 6);
     }
 
-    const QRect sampleBox(r.left() + kPad, r.center().y() - kSampleHeight / 2,
-                          std::max(0, sampleRight - r.left() - kPad), kSampleHeight);
+    const QRect sampleBox(r.left() + kPad,
+                          r.center().y() - kSampleHeight / 2,
+                          std::max(0, sampleRight - r.left() - kPad),
+                          kSampleHeight);
     const QImage sample = index.data(FontPickerModel::SampleRole).value<QImage>();
     if (!sample.isNull()) {
         // The whole 960 x 64 sample frame scales to the row's height, so every
@@ -213,8 +221,10 @@ void FontRowDelegate::paintFamily(QPainter *p,
         p->save();
         p->setClipRect(sampleBox);
         p->setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF target(sampleBox.left() + at.x() * scale, sampleBox.top() + at.y() * scale,
-                            at.width() * scale, at.height() * scale);
+        const QRectF target(sampleBox.left() + at.x() * scale,
+                            sampleBox.top() + at.y() * scale,
+                            at.width() * scale,
+                            at.height() * scale);
         p->drawImage(target, sample);
         p->restore();
         return;
@@ -224,7 +234,8 @@ void FontRowDelegate::paintFamily(QPainter *p,
     p->setFont(plain);
     p->setPen(theme.onSurface);
     const QString name = index.data(Qt::DisplayRole).toString();
-    p->drawText(sampleBox, Qt::AlignLeft | Qt::AlignVCenter,
+    p->drawText(sampleBox,
+                Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(plain).elidedText(name, Qt::ElideRight, sampleBox.width()));
 }
 
@@ -261,8 +272,10 @@ bool FontRowDelegate::helpEvent(QHelpEvent *event,
     else
         tip = index.data(Qt::DisplayRole).toString();
     const QStringList scripts = index.data(FontPickerModel::ScriptsRole).toStringList();
-    const QList<QRect> badges = badgesOf(
-        badgesRect(r, index.data(FontPickerModel::DeletableRole).toBool()), scripts, badgeFont(option.font));
+    const QList<QRect> badges
+        = badgesOf(badgesRect(r, index.data(FontPickerModel::DeletableRole).toBool()),
+                   scripts,
+                   badgeFont(option.font));
     const qsizetype skipped = scripts.size() - badges.size();
     for (qsizetype i = 0; i < badges.size(); ++i) {
         if (badges[i].contains(event->pos()))

@@ -41,7 +41,8 @@ signals:
     void deleteRequested(const QString &family);
 
 private:
-    void paintFamily(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void
+    paintFamily(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     [[nodiscard]] QRect badgesRect(const QRect &row, bool deletable) const;
 
     CurrentLocalizations &m_l10n;

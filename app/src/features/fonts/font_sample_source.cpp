@@ -18,10 +18,7 @@ FontSampleSource::FontSampleSource(SubtitleEngine &engine, FontsController &font
             this,
             &FontSampleSource::replaceCache,
             Qt::QueuedConnection);
-    connect(&engine,
-            &SubtitleEngine::statusChanged,
-            this,
-            &FontSampleSource::engineStatusChanged);
+    connect(&engine, &SubtitleEngine::statusChanged, this, &FontSampleSource::engineStatusChanged);
 }
 
 FontSampleSource::~FontSampleSource()

@@ -78,9 +78,8 @@ void watchMissingGlyphs(SubtitleListWidget &list, FontsController &fonts)
             list.setMissingGlyphs({});
             return;
         }
-        list.setMissingGlyphs([coverage = *glyphs](const QString &text) {
-            return coverage.missingCodePoints(text);
-        });
+        list.setMissingGlyphs(
+            [coverage = *glyphs](const QString &text) { return coverage.missingCodePoints(text); });
     };
     // Only a new coverage renews the rows (and their cached warnings).
     auto last = std::make_shared<std::optional<QList<std::uint32_t>>>();

@@ -1,5 +1,7 @@
 #include "render_command.h"
 
+#include "font_folder_option.h"
+
 #include "core/ass/ass_model.h"
 #include "core/ass/ass_parser.h"
 #include "core/ass/subtitle_text_decoder.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstring>
@@ -37,6 +40,7 @@ struct RenderOptions
     std::optional<qint64> timeMs;
     std::optional<Size> size;
     std::optional<Size> storage;
+    std::optional<QString> fontsDir;
 };
 
 } // namespace
@@ -74,7 +78,8 @@ std::optional<QString> parseOptions(const QStringList &args, RenderOptions &opti
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         const bool takesValue = arg == QLatin1String("--time") || arg == QLatin1String("--size")
-                                || arg == QLatin1String("--storage") || arg == QLatin1String("-o");
+                                || arg == QLatin1String("--storage") || arg == QLatin1String("-o")
+                                || arg == QLatin1String("--fonts");
         if (takesValue && i + 1 >= args.size())
             return arg + QStringLiteral(" needs a value");
         if (arg == QLatin1String("--time")) {
@@ -91,6 +96,8 @@ std::optional<QString> parseOptions(const QStringList &args, RenderOptions &opti
             (arg == QLatin1String("--size") ? options.size : options.storage) = size;
         } else if (arg == QLatin1String("-o")) {
             options.outputPath = args[++i];
+        } else if (arg == QLatin1String("--fonts")) {
+            options.fontsDir = args[++i];
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             return QStringLiteral("unknown option ") + arg;
         } else if (options.documentPath.isEmpty()) {
@@ -154,7 +161,9 @@ int runRender(const QStringList &args, QTextStream &, QTextStream &err)
         = options.storage.value_or(Size{document.info().playResX, document.info().playResY});
 
     QString error;
-    const std::optional<QString> conf = writeLocalFontConf(document.info().language, &error);
+    QTemporaryDir scratch;
+    const std::optional<QString> conf
+        = fontConfFor(options.fontsDir, document.info().language, scratch, &error);
     if (!conf) {
         err << "kolvane-cli render: cannot write the font configuration: " << error << '\n';
         return exitFailure;

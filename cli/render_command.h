@@ -17,7 +17,7 @@ int runRender(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr CliCommand renderCommand{
     "render",
-    "render DOC.ass --time T --size WxH [--storage WxH] -o FRAME.png",
+    "render DOC.ass --time T --size WxH [--storage WxH] [--fonts DIR] -o FRAME.png",
     &runRender,
 };
 

@@ -1,5 +1,7 @@
 #include "snapshot_command.h"
 
+#include "font_folder_option.h"
+
 #include "render_command.h"
 
 #include "core/fonts/font_config.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <optional>
@@ -31,6 +34,7 @@ struct SnapshotOptions
     QString documentPath;
     std::optional<qint64> timeMs;
     QString outputPath = QStringLiteral("frame.png");
+    std::optional<QString> fontsDir;
 };
 
 std::optional<QString> parseOptions(const QStringList &args, SnapshotOptions &options)
@@ -38,12 +42,15 @@ std::optional<QString> parseOptions(const QStringList &args, SnapshotOptions &op
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        if (arg == QLatin1String("--time") || arg == QLatin1String("-o")) {
+        if (arg == QLatin1String("--time") || arg == QLatin1String("-o")
+            || arg == QLatin1String("--fonts")) {
             if (i + 1 >= args.size())
                 return arg + QStringLiteral(" needs a value");
             const QString value = args[++i];
             if (arg == QLatin1String("-o"))
                 options.outputPath = value;
+            else if (arg == QLatin1String("--fonts"))
+                options.fontsDir = value;
             else if (!(options.timeMs = parseTime(value)))
                 return QStringLiteral("bad time \"%1\" (seconds like 2.5, or 0:00:02.50)")
                     .arg(value);
@@ -171,7 +178,9 @@ int runSnapshot(const QStringList &args, QTextStream &, QTextStream &err)
         err << "kolvane-cli snapshot: " << options.videoPath << ": " << error << '\n';
         return exitFailure;
     }
-    const std::optional<QString> conf = writeLocalFontConf(document.info().language, &error);
+    QTemporaryDir scratch;
+    const std::optional<QString> conf
+        = fontConfFor(options.fontsDir, document.info().language, scratch, &error);
     if (!conf) {
         err << "kolvane-cli snapshot: cannot write the font configuration: " << error << '\n';
         return exitFailure;

@@ -11,7 +11,7 @@ int runSnapshot(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr CliCommand snapshotCommand{
     "snapshot",
-    "snapshot VIDEO SUBS.ass --time T [-o FRAME.png]",
+    "snapshot VIDEO SUBS.ass --time T [--fonts DIR] [-o FRAME.png]",
     &runSnapshot,
 };
 

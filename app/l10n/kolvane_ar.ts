@@ -874,5 +874,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>تعليق</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>حول Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>التراخيص</translation>
+    </message>
 </context>
 </TS>

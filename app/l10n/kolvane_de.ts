@@ -862,5 +862,13 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Über Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Lizenzen</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,13 @@ or import an ASS/SRT file.</translation>
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>About Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
 </context>
 </TS>

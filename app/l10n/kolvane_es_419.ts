@@ -862,5 +862,13 @@ o importa un archivo ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Comentario</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Acerca de Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,13 @@ ou importez un fichier ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Commentaire</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>À propos de Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>टिप्पणी</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Kolvane के बारे में</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>लाइसेंस</translation>
+    </message>
 </context>
 </TS>

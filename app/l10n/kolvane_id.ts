@@ -859,5 +859,13 @@ atau impor file ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Komentar</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Tentang Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Lisensi</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,13 @@ o importa un file ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Commento</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Informazioni su Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licenze</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>Comment</source>
         <translation>コメント</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Kolvane について</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>ライセンス</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>Comment</source>
         <translation>주석</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Kolvane 정보</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>라이선스</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,13 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>Comment</source>
         <translation>Commentaar</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Over Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licenties</translation>
+    </message>
 </context>
 </TS>

@@ -865,5 +865,13 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Komentarz</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>O programie Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licencje</translation>
+    </message>
 </context>
 </TS>

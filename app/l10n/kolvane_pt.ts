@@ -862,5 +862,13 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Comentário</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Sobre o Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Licenças</translation>
+    </message>
 </context>
 </TS>

@@ -865,5 +865,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>Комментарий</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>О программе Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Лицензии</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>ความคิดเห็น</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>เกี่ยวกับ Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>สัญญาอนุญาต</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>Comment</source>
         <translation>Yorum</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Kolvane hakkında</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Lisanslar</translation>
+    </message>
 </context>
 </TS>

@@ -865,5 +865,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>Коментар</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Про Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Ліцензії</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>Comment</source>
         <translation>Chú thích</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>Giới thiệu về Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>Giấy phép</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>注释</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>关于 Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>许可证</translation>
+    </message>
 </context>
 </TS>

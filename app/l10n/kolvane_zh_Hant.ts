@@ -859,5 +859,13 @@ or import an ASS/SRT file.</source>
         <source>Comment</source>
         <translation>註解</translation>
     </message>
+    <message id="about">
+        <source>About Kolvane</source>
+        <translation>關於 Kolvane</translation>
+    </message>
+    <message id="licenses">
+        <source>Licences</source>
+        <translation>授權條款</translation>
+    </message>
 </context>
 </TS>

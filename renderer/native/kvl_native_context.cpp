@@ -152,6 +152,9 @@ kvl_create(const char *conf_path, const char *reserved, char *err, size_t err_ca
     ctx->library = ass_library_init();
     if (ctx->library) {
         ass_set_message_cb(ctx->library, dropLibassMessage, nullptr);
+        // Fonts embedded in a script's [Fonts] section are drawn with, as
+        // the export's subtitle filter does.
+        ass_set_extract_fonts(ctx->library, 1);
         ctx->renderer = ass_renderer_init(ctx->library);
     }
     if (!ctx->renderer) {

@@ -39,7 +39,9 @@ EditorScreenServices editorScreenServices(Providers &p)
             p.windowTitle(),
             p.timers(),
             p.subtitleEngine(),
-            p.hideTags()};
+            p.hideTags(),
+            &p.fontsController(),
+            &p.licenses()};
 }
 
 QWidget *KolvaneApp::buildHome()

@@ -1,5 +1,7 @@
 #include "app/providers.h"
 
+#include "features/fonts/font_file_dialog.h"
+
 namespace kolvane {
 
 Providers::Providers(Setup setup)
@@ -24,10 +26,28 @@ Providers::Providers(Setup setup)
         services.backup = &backupService();
         services.texts = m_editorTexts.get();
         services.dialogs = m_fileDialogs.get();
+        services.fontImporter = &fontsController();
+        services.fontAliases = &fontsController();
         return std::make_unique<EditorController>(std::move(services));
     })
     , m_hideTags([this] { return std::make_unique<HideTagsController>(&preferences()); })
     , m_subtitleEngine([] { return std::make_unique<SubtitleEngine>(); })
+    , m_fontLibrary([this] {
+        auto store = std::make_unique<BoxFontStore>(
+            m_boxes, [this](const QString &path) { return fontLibrary().familyOf(path); });
+        auto library = std::make_unique<FontLibrary>(std::move(store),
+                                                     m_fontNative,
+                                                     &FontPaths::platformDefault,
+                                                     FontConfigWriter::currentPlatform());
+        library->setPicker(&pickFontFile);
+        return library;
+    })
+    , m_fonts([this] {
+        return std::make_unique<FontsController>(fontLibrary(), &scanFontsInBackground);
+    })
+    , m_fontSamples([this] {
+        return std::make_unique<FontSampleSource>(subtitleEngine(), fontsController());
+    })
 {}
 
 Providers::~Providers() = default;

@@ -4,6 +4,7 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
+#include "core/fonts/fonts_controller.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
@@ -14,6 +15,8 @@
 #include "core/timing/timers.h"
 #include "core/window/method_channel.h"
 #include "core/window/window_title.h"
+#include "features/fonts/font_sample_source.h"
+#include "renderer/kvl_font_native.h"
 #include "renderer/subtitle_engine.h"
 
 #include <memory>
@@ -61,6 +64,10 @@ public:
     EditorController &editorController() { return m_editor.get(); }
     HideTagsController &hideTags() { return m_hideTags.get(); }
     SubtitleEngine &subtitleEngine() { return m_subtitleEngine.get(); }
+    FontLibrary &fontLibrary() { return m_fontLibrary.get(); }
+    // Its first scans are queued when it is created.
+    FontsController &fontsController() { return m_fonts.get(); }
+    FontSampleSource &fontSamples() { return m_fontSamples.get(); }
 
 private:
     std::shared_ptr<BoxDatabase> m_boxes;
@@ -79,6 +86,10 @@ private:
     Lazy<EditorController> m_editor;
     Lazy<HideTagsController> m_hideTags;
     Lazy<SubtitleEngine> m_subtitleEngine;
+    KvlFontNative m_fontNative;
+    Lazy<FontLibrary> m_fontLibrary;
+    Lazy<FontsController> m_fonts;
+    Lazy<FontSampleSource> m_fontSamples;
 };
 
 } // namespace kolvane

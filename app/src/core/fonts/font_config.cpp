@@ -122,7 +122,10 @@ QString FontConfigWriter::esc(const QString &text)
 
 QString FontConfigWriter::build(HanFallback fallback, bool includeSystem) const
 {
-    QStringList dirs{m_shippedDir, m_userDir};
+    QStringList dirs{m_shippedDir};
+    // One folder given for both (a render with exactly the fonts of a folder).
+    if (m_userDir != m_shippedDir)
+        dirs << m_userDir;
     if (includeSystem)
         dirs += systemDirs();
 
@@ -289,6 +292,27 @@ std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QStri
     if (!files)
         return std::nullopt;
     return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
+}
+
+std::optional<QString> writeFolderFontConf(const QString &fontDir,
+                                           const QString &root,
+                                           const QString &documentLanguage,
+                                           QString *error)
+{
+    const QString dir = QDir(fontDir).absolutePath();
+    if (!QFileInfo(dir).isDir()) {
+        if (error)
+            *error = QStringLiteral("no such folder: ") + fontDir;
+        return std::nullopt;
+    }
+    const QString cache = QDir(root).filePath(QStringLiteral("cache"));
+    const FontConfigWriter writer(dir, dir, cache, QStringLiteral("none"), {});
+    const QString path = QDir(root).filePath(QStringLiteral("fonts.conf"));
+    if (!QDir().mkpath(cache)
+        || !FontConfigWriter::writeIfChanged(
+            path, writer.build(HanFallback::of(documentLanguage, QString()), false), error))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace kolvane

@@ -103,4 +103,12 @@ private:
 [[nodiscard]] std::optional<QString> writeLocalFontConf(const QString &documentLanguage,
                                                         QString *error = nullptr);
 
+// Writes into `root` a configuration that sees the fonts of `fontDir` and
+// nothing else, and returns its path; nothing (with the reason in `error`)
+// when the folder does not exist or the file cannot be written.
+[[nodiscard]] std::optional<QString> writeFolderFontConf(const QString &fontDir,
+                                                         const QString &root,
+                                                         const QString &documentLanguage,
+                                                         QString *error = nullptr);
+
 } // namespace kolvane

@@ -147,7 +147,7 @@ QStringList EditorAppBar::overflowValues() const
     QStringList values;
     if (m_compact)
         values << QStringLiteral("import") << QStringLiteral("export");
-    values << QStringLiteral("language") << QStringLiteral("clear");
+    values << QStringLiteral("language") << QStringLiteral("clear") << QStringLiteral("about");
     return values;
 }
 
@@ -162,11 +162,14 @@ void EditorAppBar::buildOverflow()
         {QStringLiteral("import"), {"upload_file", "importSubtitles"}},
         {QStringLiteral("export"), {"save", "exportAss"}},
         {QStringLiteral("language"), {"language", "language"}},
-        {QStringLiteral("clear"), {"delete_sweep", "clearAll"}}};
+        {QStringLiteral("clear"), {"delete_sweep", "clearAll"}},
+        {QStringLiteral("about"), {"", "about"}}}; // the icon set has no "info"
+
     m_menu->clear();
     for (const QString &value : overflowValues()) {
         const Entry e = entries.value(value);
-        QAction *action = m_menu->addAction(appIcon(QString::fromLatin1(e.icon)), qtTrId(e.key));
+        const QIcon icon = *e.icon ? appIcon(QString::fromLatin1(e.icon)) : QIcon();
+        QAction *action = m_menu->addAction(icon, qtTrId(e.key));
         action->setObjectName(QStringLiteral("overflow-") + value);
         connect(action, &QAction::triggered, this, [this, value] { chooseOverflow(value); });
     }
@@ -182,6 +185,8 @@ void EditorAppBar::chooseOverflow(const QString &value)
         emit languageRequested();
     else if (value == QLatin1String("clear"))
         emit clearRequested();
+    else if (value == QLatin1String("about"))
+        emit aboutRequested();
 }
 
 } // namespace kolvane

@@ -55,6 +55,7 @@ signals:
     void exportVideoRequested();
     void languageRequested();
     void clearRequested();
+    void aboutRequested();
 
 private:
     void buildOverflow();

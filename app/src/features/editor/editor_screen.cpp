@@ -7,7 +7,9 @@
 #include "core/editor_screen/playhead_value.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
+#include "core/licenses/license_registry.h"
 #include "core/window/window_title.h"
+#include "features/about/about_dialog.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/editor/editor_app_bar.h"
 #include "features/editor/editor_body.h"
@@ -16,6 +18,8 @@
 #include "features/editor/editor_panes.h"
 #include "features/editor/file_drop_zone.h"
 #include "features/editor/status_line.h"
+#include "features/fonts/missing_glyphs.h"
+#include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -51,6 +55,10 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     connect(m_appBar, &EditorAppBar::exportVideoRequested, this, &EditorScreen::exportHardBurn);
     connect(m_appBar, &EditorAppBar::languageRequested, this, &EditorScreen::chooseLanguage);
     connect(m_appBar, &EditorAppBar::clearRequested, this, &EditorScreen::confirmClear);
+    connect(m_appBar, &EditorAppBar::aboutRequested, this, [this] {
+        static const LicenseRegistry none;
+        showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
+    });
     connect(&m_services.editor, &EditorController::changed, this, &EditorScreen::followEditor);
     connect(m_body, &EditorBody::tabChosen, this, [this](EditorTab tab) { setCurrentTab(tab); });
     new EditorKeyHandler(this, [this](EditorCommand c) { return intentFor(c); });
@@ -86,6 +94,8 @@ void EditorScreen::buildBody()
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
+    if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
+        watchMissingGlyphs(*list, *m_services.fonts);
     m_body = new EditorBody(panes);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); });

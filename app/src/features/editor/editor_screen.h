@@ -15,8 +15,10 @@ class EditorAppBar;
 class EditorBody;
 class EditorController;
 class FileDropZone;
+class FontsController;
 class HideTagsController;
 class HistoryController;
+class LicenseRegistry;
 class LocaleController;
 class MessageBarHost;
 class MessageBars;
@@ -39,6 +41,8 @@ struct EditorScreenServices
     Timers &timers;
     SubtitleEngine &engine;
     HideTagsController &hideTags;
+    FontsController *fonts = nullptr;          // none: no missing-glyph warnings
+    const LicenseRegistry *licenses = nullptr; // none: the about box lists no licences
 };
 
 // The program's one screen: app bar, the working panes in the layout the

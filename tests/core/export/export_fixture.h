@@ -113,12 +113,15 @@ inline QStringList streamFields(const QString &video, const QString &field)
 }
 
 // Decoding every packet succeeds and reports nothing.
-inline bool decodesCleanly(const QString &video)
+inline ::testing::AssertionResult decodesCleanly(const QString &video)
 {
     QProcess process;
     process.start("ffmpeg", {"-v", "error", "-i", video, "-f", "null", "-"});
-    return process.waitForFinished(60000) && process.exitCode() == 0
-           && process.readAllStandardError().trimmed().isEmpty();
+    const bool ran = process.waitForFinished(60000) && process.exitCode() == 0;
+    const QByteArray errors = process.readAllStandardError().trimmed();
+    if (ran && errors.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << video.toStdString() << ": " << errors.toStdString();
 }
 
 // Runs one export to its end.

@@ -196,6 +196,7 @@ DeliverResult FfmpegExportService::deliver(const QString &tempPath, const QStrin
     const std::filesystem::path from = fsPath(tempPath);
     const std::filesystem::path to = fsPath(destination);
     std::error_code error;
+    std::filesystem::create_directories(to.parent_path(), error);
     std::filesystem::rename(from, to, error);
     if (!error)
         return {destination, {}};

@@ -12,6 +12,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace kolvane {
 namespace {
 
@@ -81,6 +85,11 @@ void FfmpegRunner::run(const QStringList &arguments, OnTime onTime, Done done)
     if (!m_fontConf.isEmpty())
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), m_fontConf);
     m_process->setProcessEnvironment(environment);
+#if defined(Q_OS_UNIX)
+    // Its own process group: Ctrl+C in a terminal reaches only us, and we
+    // stop FFmpeg the way that leaves no half-written file behind.
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
     connect(m_process, &QProcess::readyReadStandardOutput, this, &FfmpegRunner::readProgress);
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {
         m_logs += m_process->readAllStandardError();

@@ -173,9 +173,10 @@ TEST_F(HardBurnFlowTest, ABurnLandsAtTheDestinationAndCleansUp)
     m_editor->setVideoPath(m_video);
     m_save.answer = path("out/burned"); // no extension: the container's is added
     QString progressText;
+    const auto plain = [](QString text) { return text.remove(QChar(0x2066)).remove(QChar(0x2069)); };
     QObject::connect(&m_flow(), &HardBurnFlow::progressDialogShown, [&](QDialog *dialog) {
         auto *progress = static_cast<ExportProgressDialog *>(dialog);
-        progressText = progress->label()->text();
+        progressText = plain(progress->label()->text());
         EXPECT_EQ(progress->bar()->maximum(), 0); // moving, no value yet
     });
     onModal("export-options-dialog", [](QWidget *d) { chooseAndRender(d, "mov", "fast"); });
@@ -254,15 +255,18 @@ TEST_F(HardBurnFlowTest, AFontConfigurationFailureIsAStatusAndLeavesNoFiles)
 
 TEST(ExportProgressDialog, ShowsTheRatioAndSpeedAndMovesWithoutOne)
 {
+    const auto text = [](const ExportProgressDialog &d) {
+        return d.label()->text().remove(QChar(0x2066)).remove(QChar(0x2069));
+    };
     int cancels = 0;
     ExportProgressDialog dialog([&] { ++cancels; });
     dialog.showProgress(FfmpegProgress{0.0, 2.04});
     EXPECT_EQ(dialog.bar()->maximum(), 0);
-    EXPECT_EQ(dialog.label()->text(), "0.0%  2.0x");
+    EXPECT_EQ(text(dialog), "0.0%  2.0x");
     dialog.showProgress(FfmpegProgress{0.425, 1.3});
     EXPECT_GT(dialog.bar()->maximum(), 0);
     EXPECT_EQ(dialog.bar()->value(), dialog.bar()->maximum() * 425 / 1000);
-    EXPECT_EQ(dialog.label()->text(), "42.5%  1.3x");
+    EXPECT_EQ(text(dialog), "42.5%  1.3x");
     dialog.show();
     dialog.cancelButton()->click();
     dialog.reject();

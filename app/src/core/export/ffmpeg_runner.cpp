@@ -15,6 +15,10 @@ extern "C" {
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
+#if defined(Q_OS_LINUX)
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 namespace kolvane {
 namespace {
@@ -87,8 +91,14 @@ void FfmpegRunner::run(const QStringList &arguments, OnTime onTime, Done done)
     m_process->setProcessEnvironment(environment);
 #if defined(Q_OS_UNIX)
     // Its own process group: Ctrl+C in a terminal reaches only us, and we
-    // stop FFmpeg the way that leaves no half-written file behind.
-    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    // stop FFmpeg the way that leaves no half-written file behind. Should we
+    // die without stopping it, it goes too instead of encoding on alone.
+    m_process->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+#if defined(Q_OS_LINUX)
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+    });
 #endif
     connect(m_process, &QProcess::readyReadStandardOutput, this, &FfmpegRunner::readProgress);
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {

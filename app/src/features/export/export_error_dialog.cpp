@@ -50,7 +50,9 @@ ExportErrorDialog::ExportErrorDialog(const ExportException &error, QWidget *pare
         details->setObjectName(QStringLiteral("export-error-details"));
         details->setAccessibleName(qtTrId("exportFailedTitle"));
         details->setReadOnly(true);
-        details->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Wrapped, not scrolled sideways: the end of a long line is what tells.
+        details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        details->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         details->setLayoutDirection(Qt::LeftToRight);
         details->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         column->addWidget(details, 1);

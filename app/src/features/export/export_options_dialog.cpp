@@ -49,8 +49,8 @@ QString segmentStyle()
                " padding: 7px 0px; min-width: 0px; }"
                "QPushButton:checked { background: %3; color: %4; border-color: %3; }"
                "QPushButton:focus { border-color: %5; }"
-               "QPushButton#first { border-top-left-radius: 18px; border-bottom-left-radius: 18px; }"
-               "QPushButton#last { border-top-right-radius: 18px; border-bottom-right-radius: 18px; }")
+               "QPushButton#first { border-top-left-radius: 8px; border-bottom-left-radius: 8px; }"
+               "QPushButton#last { border-top-right-radius: 8px; border-bottom-right-radius: 8px; }")
         .arg(t.onSurface.name(), t.outline.name(), t.surfaceHigh.name(), t.primary.name(),
              t.primary.name());
 }

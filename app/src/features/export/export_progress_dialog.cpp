@@ -1,5 +1,6 @@
 #include "features/export/export_progress_dialog.h"
 
+#include "common/theme/app_theme.h"
 #include "core/export/hard_burn_plan.h"
 
 #include <QCloseEvent>
@@ -39,16 +40,18 @@ ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget
     m_bar->setAccessibleName(qtTrId("exporting"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
+    const AppThemeData &theme = AppTheme::dark();
+    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none;"
+                                        " border-radius: 3px; }"
+                                        "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                             .arg(theme.surfaceHigh.name(), theme.primary.name()));
     column->addWidget(m_bar);
     m_label->setObjectName(QStringLiteral("export-progress-text"));
     QFont small = m_label->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_label->setFont(small);
     m_label->setForegroundRole(QPalette::PlaceholderText);
-    // Figures such as "42.5%  1.3x" keep their order in every language.
-    m_label->setLayoutDirection(Qt::LeftToRight);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    column->addWidget(m_label);
+    column->addWidget(m_label, 0, Qt::AlignLeading | Qt::AlignVCenter);
 
     auto *buttons = new QDialogButtonBox;
     m_cancel->setObjectName(QStringLiteral("export-progress-cancel"));
@@ -71,7 +74,9 @@ void ExportProgressDialog::showProgress(const std::optional<FfmpegProgress> &pro
         m_bar->setRange(0, kBarSteps);
         m_bar->setValue(int(shown.ratio * kBarSteps));
     }
-    m_label->setText(progressLabel(shown));
+    // Isolated left to right, so "42.5%  1.3x" keeps its order in a
+    // right-to-left language while the line still starts on that side.
+    m_label->setText(QChar(0x2066) + progressLabel(shown) + QChar(0x2069));
 }
 
 void ExportProgressDialog::finish()

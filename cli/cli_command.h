@@ -7,9 +7,10 @@
 namespace kolvane::cli {
 
 // Exit codes every command shares: 0 success, 1 the work failed, 2 the
-// command line was wrong.
+// command line was wrong, 130 stopped by Ctrl+C (the shells' 128 + SIGINT).
 inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
+inline constexpr int exitCancelled = 130;
 
 // One sub-command of kolvane-cli. `args` holds what follows the command name;
 // the result is the process exit code.

@@ -1,3 +1,4 @@
+#include "burn_command.h"
 #include "cli_command.h"
 #include "convert_command.h"
 #include "render_command.h"
@@ -14,6 +15,7 @@ constexpr CliCommand commands[] = {
     convertCommand,
     renderCommand,
     snapshotCommand,
+    burnCommand,
 };
 
 void printUsage(QTextStream &err)

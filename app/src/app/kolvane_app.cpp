@@ -6,6 +6,7 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/fonts/bundled_fonts.h"
 #include "features/editor/editor_screen.h"
+#include "features/export/hard_burn_flow.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -47,6 +48,13 @@ EditorScreenServices editorScreenServices(Providers &p)
 QWidget *KolvaneApp::buildHome()
 {
     m_screen = new EditorScreen(editorScreenServices(m_providers));
+    auto *hardBurn = new HardBurnFlow({m_providers.editorController(),
+                                       m_providers.videoExportService(),
+                                       m_providers.preferences(),
+                                       m_screen->messageBars()},
+                                      m_screen,
+                                      m_screen);
+    m_screen->setExportHardBurn([hardBurn] { hardBurn->run(); });
     return m_screen;
 }
 

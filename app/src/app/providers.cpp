@@ -17,6 +17,8 @@ Providers::Providers(Setup setup)
     , m_history([this] { return std::make_unique<HistoryController>(m_timers); })
     , m_backup([this] { return std::make_unique<BackupService>(m_boxes, m_timers); })
     , m_fileDialogs(std::move(setup.fileDialogs))
+    , m_ffmpeg([] { return std::make_unique<FfmpegRunner>(); })
+    , m_videoExport([this] { return std::make_unique<FfmpegExportService>(m_ffmpeg.get()); })
     , m_editor([this] {
         m_editorTexts
             = std::make_unique<LocalizedEditorTexts>([this] { return appLocalizations().state(); });
@@ -28,6 +30,7 @@ Providers::Providers(Setup setup)
         services.dialogs = m_fileDialogs.get();
         services.fontImporter = &fontsController();
         services.fontAliases = &fontsController();
+        services.remuxer = &videoExportService();
         return std::make_unique<EditorController>(std::move(services));
     })
     , m_hideTags([this] { return std::make_unique<HideTagsController>(&preferences()); })

@@ -4,6 +4,8 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
+#include "core/export/ffmpeg_export_service.h"
+#include "core/export/ffmpeg_runner.h"
 #include "core/fonts/fonts_controller.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
@@ -63,6 +65,8 @@ public:
     // are queued then.
     EditorController &editorController() { return m_editor.get(); }
     HideTagsController &hideTags() { return m_hideTags.get(); }
+    // Burn-in exports and playback copies; one FFmpeg command at a time.
+    FfmpegExportService &videoExportService() { return m_videoExport.get(); }
     SubtitleEngine &subtitleEngine() { return m_subtitleEngine.get(); }
     FontLibrary &fontLibrary() { return m_fontLibrary.get(); }
     // Its first scans are queued when it is created.
@@ -83,6 +87,8 @@ private:
     Lazy<BackupService> m_backup;
     std::unique_ptr<LocalizedEditorTexts> m_editorTexts;
     std::unique_ptr<FileDialogs> m_fileDialogs;
+    Lazy<FfmpegRunner> m_ffmpeg;
+    Lazy<FfmpegExportService> m_videoExport;
     Lazy<EditorController> m_editor;
     Lazy<HideTagsController> m_hideTags;
     Lazy<SubtitleEngine> m_subtitleEngine;

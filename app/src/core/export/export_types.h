@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace kolvane {
+
+enum class ExportContainer : std::uint8_t { mp4, mkv, mov };
+enum class ExportPreset : std::uint8_t { fast, standard, quality };
+
+// The file extension, which is also the container's name.
+[[nodiscard]] QString containerExtension(ExportContainer container);
+[[nodiscard]] std::optional<ExportContainer> containerNamed(const QString &name);
+[[nodiscard]] QString presetName(ExportPreset preset);
+[[nodiscard]] std::optional<ExportPreset> presetNamed(const QString &name);
+// x264's own preset and the constant rate factor used with it.
+[[nodiscard]] QString x264Preset(ExportPreset preset);
+[[nodiscard]] int presetCrf(ExportPreset preset);
+
+struct ExportOptions
+{
+    ExportContainer container = ExportContainer::mp4;
+    ExportPreset preset = ExportPreset::standard;
+
+    friend bool operator==(const ExportOptions &, const ExportOptions &) = default;
+};
+
+// ffmpegMissing is ours: no FFmpeg program could be started at all, which the
+// user fixes differently from a video FFmpeg fails on.
+enum class ExportErrorCode : std::uint8_t {
+    fileNotFound,
+    invalidAss,
+    codecError,
+    cancelled,
+    unknown,
+    ffmpegMissing,
+};
+
+[[nodiscard]] QString exportErrorCodeText(ExportErrorCode code);
+
+// The one failure of the export. `message` is English, for logs; the user
+// sees a translated text for `code` and the details.
+struct ExportException
+{
+    ExportErrorCode code = ExportErrorCode::unknown;
+    QString message;
+    std::optional<QString> details{};
+
+    [[nodiscard]] QString toString() const;
+};
+
+struct FfmpegProgress
+{
+    double ratio = 0.0;            // 0 to 1
+    std::optional<double> speed{}; // multiple of real time; absent when unknown
+
+    friend bool operator==(const FfmpegProgress &, const FfmpegProgress &) = default;
+};
+
+struct FfmpegRunResult
+{
+    bool success = false;
+    bool cancelled = false;
+    bool missing = false; // no FFmpeg program was found or it would not start
+    QString logs;
+};
+
+using Milliseconds = std::chrono::milliseconds;
+
+} // namespace kolvane

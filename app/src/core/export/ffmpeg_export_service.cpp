@@ -1,0 +1,275 @@
+#include "core/export/ffmpeg_export_service.h"
+
+#include "core/export/ffmpeg_runner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace kolvane {
+namespace {
+
+ExportException exportError(ExportErrorCode code, const char *message, std::optional<QString> details = {})
+{
+    return {code, QLatin1StringView(message), std::move(details)};
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+} // namespace
+
+void ExportStream::emitProgress(FfmpegProgress event)
+{
+    if (!m_closed)
+        emit progress(event);
+}
+
+void ExportStream::close(const std::optional<ExportException> &error)
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (error)
+        emit failed(*error);
+    else
+        emit finished();
+    deleteLater();
+}
+
+FfmpegExportService::FfmpegExportService(FfmpegRunner &runner, QObject *parent)
+    : QObject(parent)
+    , m_runner(runner)
+{}
+
+QString FfmpegExportService::escapeAss(const QString &path)
+{
+    // Two parsers read the filter text. The filter option parser comes last:
+    // "\" escapes, ":" separates options, "=" names one, "'" quotes. Before
+    // it, the filter-graph parser reads our '...' span, inside which a
+    // backslash is literal and any "'" ends the span; so the option level's
+    // "\'" is written as: "\" and close, an escaped quote, reopen.
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char(':'), QLatin1String("\\:"));
+    escaped.replace(QLatin1Char('='), QLatin1String("\\="));
+    escaped.replace(QLatin1Char('\''), QLatin1String("\\'\\''"));
+    return escaped;
+}
+
+QStringList FfmpegExportService::buildFfmpegArgs(const QString &assPath,
+                                                 const ExportOptions &options,
+                                                 const QString &outputPath,
+                                                 const QString &videoPath)
+{
+    QStringList args{QStringLiteral("-y"),
+                     QStringLiteral("-i"),
+                     videoPath,
+                     QStringLiteral("-vf"),
+                     QStringLiteral("ass='") + escapeAss(assPath) + QLatin1Char('\''),
+                     QStringLiteral("-c:v"),
+                     QStringLiteral("libx264"),
+                     QStringLiteral("-crf"),
+                     QString::number(presetCrf(options.preset)),
+                     QStringLiteral("-preset"),
+                     x264Preset(options.preset),
+                     QStringLiteral("-c:a"),
+                     QStringLiteral("copy")};
+    if (options.container != ExportContainer::mkv)
+        args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    args << outputPath;
+    return args;
+}
+
+double FfmpegExportService::progressRatio(Milliseconds time, std::optional<Milliseconds> total)
+{
+    if (!total || total->count() < 1)
+        return 0.0;
+    return std::clamp(double(time.count()) / double(total->count()), 0.0, 1.0);
+}
+
+QString FfmpegExportService::logTail(const QString &logs)
+{
+    qsizetype end = logs.size();
+    while (end > 0 && logs.at(end - 1).isSpace())
+        --end;
+    const QStringList lines = logs.left(end).split(QLatin1Char('\n'));
+    return lines.mid(std::max<qsizetype>(0, lines.size() - kLogTailLines)).join(QLatin1Char('\n'));
+}
+
+ExportStream *FfmpegExportService::exportStream(const QString &assPath,
+                                                const QString &fontConfPath,
+                                                const ExportOptions &options,
+                                                const QString &outputPath,
+                                                const QString &videoPath)
+{
+    auto *stream = new ExportStream(this);
+    QPointer<ExportStream> guarded(stream);
+    QTimer::singleShot(0, this, [=, this] {
+        if (guarded)
+            runExport(guarded, assPath, fontConfPath, options, outputPath, videoPath);
+    });
+    return stream;
+}
+
+void FfmpegExportService::runExport(QPointer<ExportStream> stream,
+                                    const QString &assPath,
+                                    const QString &fontConfPath,
+                                    const ExportOptions &options,
+                                    const QString &outputPath,
+                                    const QString &videoPath)
+{
+    const auto fail = [stream, outputPath](const ExportException &error) {
+        deleteQuietly(outputPath);
+        if (stream)
+            stream->close(error);
+    };
+    if (!QFileInfo(videoPath).isFile())
+        return fail(exportError(ExportErrorCode::fileNotFound, "Video not found", videoPath));
+    if (!QFileInfo(assPath).isFile())
+        return fail(exportError(ExportErrorCode::invalidAss, "ASS not found", assPath));
+    const QString outputFolder = QFileInfo(outputPath).absolutePath();
+    if (!QDir().mkpath(outputFolder))
+        return fail(exportError(ExportErrorCode::unknown,
+                                "Export failed",
+                                QStringLiteral("cannot create ") + outputFolder));
+    m_runner.setFontConfig(fontConfPath);
+    const std::optional<Milliseconds> total = FfmpegRunner::probeDuration(videoPath);
+    auto lastRatio = std::make_shared<double>(0.0);
+    const auto onTime = [stream, total, lastRatio](Milliseconds time, double speed) {
+        const double ratio = progressRatio(time, total);
+        if (!stream || stream->isClosed() || ratio < *lastRatio)
+            return;
+        *lastRatio = ratio;
+        FfmpegProgress event{ratio, {}};
+        if (speed > 0)
+            event.speed = speed;
+        stream->emitProgress(event);
+    };
+    m_runner.run(buildFfmpegArgs(assPath, options, outputPath, videoPath),
+                 onTime,
+                 [stream, fail](const FfmpegRunResult &result) {
+                     if (result.cancelled)
+                         return fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
+                     if (result.missing)
+                         return fail(exportError(ExportErrorCode::ffmpegMissing,
+                                                 "FFmpeg not found",
+                                                 logTail(result.logs)));
+                     if (!result.success)
+                         return fail(exportError(ExportErrorCode::codecError,
+                                                 "FFmpeg failed",
+                                                 logTail(result.logs)));
+                     if (!stream)
+                         return;
+                     stream->emitProgress({1.0, {}});
+                     stream->close(std::nullopt);
+                 });
+}
+
+void FfmpegExportService::cancel()
+{
+    m_runner.cancel();
+}
+
+std::optional<QString> FfmpegExportService::pickDestination(ExportContainer container,
+                                                            const QString &title,
+                                                            const QString &suggestedName) const
+{
+    if (!m_saveDialog)
+        return std::nullopt;
+    const std::optional<QString> chosen = m_saveDialog->saveVideo(title, suggestedName);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return withContainerExtension(*chosen, container);
+}
+
+DeliverResult FfmpegExportService::deliver(const QString &tempPath, const QString &destination)
+{
+    const std::filesystem::path from = fsPath(tempPath);
+    const std::filesystem::path to = fsPath(destination);
+    std::error_code error;
+    std::filesystem::create_directories(to.parent_path(), error);
+    std::filesystem::rename(from, to, error);
+    if (!error)
+        return {destination, {}};
+    // Most often another drive; a copy works there.
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return {std::nullopt, QString::fromStdString(error.message())};
+    std::filesystem::remove(from, error);
+    if (error)
+        return {std::nullopt, QString::fromStdString(error.message())};
+    return {destination, {}};
+}
+
+void FfmpegExportService::remuxForPlayback(const QString &path, const QString &folder, Done done)
+{
+    const auto failLater = [this, &done](QString error) {
+        QTimer::singleShot(0, this, [done = std::move(done), error] {
+            done({std::nullopt, error});
+        });
+    };
+    // A copy made for playback that still does not play is not copied again.
+    const QString videoFolder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    if (videoFolder == QDir::cleanPath(QDir(folder).absolutePath())) {
+        failLater(exportError(ExportErrorCode::codecError, "Video is not playable", path)
+                      .toString());
+        return;
+    }
+    if (!QDir().mkpath(folder)) {
+        failLater(QStringLiteral("cannot create ") + folder);
+        return;
+    }
+    const QString output = QDir(folder).filePath(QFileInfo(path).fileName());
+    const QStringList args{QStringLiteral("-y"),
+                           QStringLiteral("-i"),
+                           path,
+                           QStringLiteral("-map"),
+                           QStringLiteral("0"),
+                           QStringLiteral("-c"),
+                           QStringLiteral("copy"),
+                           QStringLiteral("-movflags"),
+                           QStringLiteral("+faststart"),
+                           output};
+    m_runner.run(args, nullptr, [done = std::move(done), output](const FfmpegRunResult &result) {
+        if (result.success)
+            return done({output, {}});
+        deleteQuietly(output);
+        done({std::nullopt,
+              exportError(ExportErrorCode::codecError,
+                          "Video could not be remuxed",
+                          logTail(result.logs))
+                  .toString()});
+    });
+}
+
+QString withContainerExtension(const QString &path, ExportContainer container)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + containerExtension(container);
+}
+
+QString suggestedExportName(const QString &videoPath, ExportContainer container)
+{
+    QString base = QFileInfo(videoPath).completeBaseName().trimmed();
+    if (base.isEmpty())
+        base = QStringLiteral("kolvane_hardburn");
+    return base + QLatin1Char('.') + containerExtension(container);
+}
+
+void deleteQuietly(const QString &path)
+{
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+} // namespace kolvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/export/export_types.h"
+
+#include <QString>
+
+namespace kolvane {
+
+class Preferences;
+
+// The export choices remembered between runs.
+class ExportPrefs
+{
+public:
+    static constexpr const char *kFormatKey = "hardburn.format";
+    static constexpr const char *kPresetKey = "hardburn.preset";
+
+    // Unknown or missing names give the defaults (MP4, standard).
+    [[nodiscard]] static ExportOptions load(const Preferences *preferences);
+    static void save(Preferences *preferences, const ExportOptions &options);
+};
+
+// Whether two paths name one file: absolute, normalised, links resolved where
+// the files exist, and on Windows regardless of letter case.
+[[nodiscard]] bool isSameFile(const QString &a, const QString &b);
+
+// The two temporary files of one export, named with the same stamp.
+struct HardBurnTempFiles
+{
+    qint64 stamp = 0; // milliseconds since 1970
+    QString assPath;
+    QString videoPath;
+
+    [[nodiscard]] static HardBurnTempFiles in(const QString &tempFolder,
+                                              qint64 stamp,
+                                              ExportContainer container);
+    // Deletes whichever still exist; errors are ignored.
+    void remove() const;
+};
+
+// "42.5%  1.3x": the ratio with one decimal, then the speed when known.
+[[nodiscard]] QString progressLabel(const FfmpegProgress &progress);
+// The text table's key for a failure's code.
+[[nodiscard]] const char *exportErrorKey(ExportErrorCode code);
+
+} // namespace kolvane

@@ -1,0 +1,182 @@
+#include "features/export/export_options_dialog.h"
+
+#include "common/theme/app_theme.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace kolvane {
+namespace {
+
+constexpr int kContentWidth = 420;
+
+struct PresetRow
+{
+    ExportPreset preset;
+    const char *title;
+    const char *hint;
+};
+
+constexpr PresetRow kPresetRows[] = {
+    {ExportPreset::fast, "presetFast", "presetFastHint"},
+    {ExportPreset::standard, "presetStandard", "presetStandardHint"},
+    {ExportPreset::quality, "presetQuality", "presetQualityHint"},
+};
+
+QLabel *sectionLabel(const char *key)
+{
+    auto *label = new QLabel(qtTrId(key));
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+// Three joined buttons, one of them lit: the segmented look without a check mark.
+QString segmentStyle()
+{
+    const AppThemeData &t = AppTheme::dark();
+    return QStringLiteral(
+               "QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+               " padding: 7px 0px; min-width: 0px; }"
+               "QPushButton:checked { background: %3; color: %4; border-color: %3; }"
+               "QPushButton:focus { border-color: %5; }"
+               "QPushButton#first { border-top-left-radius: 8px; border-bottom-left-radius: 8px; }"
+               "QPushButton#last { border-top-right-radius: 8px; border-bottom-right-radius: 8px; }")
+        .arg(t.onSurface.name(), t.outline.name(), t.surfaceHigh.name(), t.primary.name(),
+             t.primary.name());
+}
+
+} // namespace
+
+ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start, QWidget *parent)
+    : QDialog(parent)
+    , m_containers(new QButtonGroup(this))
+    , m_presets(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("export-options-dialog"));
+    setWindowTitle(qtTrId("exportOptionsTitle"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->setSpacing(16);
+    auto *title = new QLabel(qtTrId("exportOptionsTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    title->setFont(titleFont);
+    column->addWidget(title);
+
+    auto *content = new QWidget;
+    content->setFixedWidth(kContentWidth);
+    auto *rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    rows->addWidget(sectionLabel("exportFormat"));
+    rows->addWidget(buildFormat(start.container));
+    rows->addSpacing(12);
+    rows->addWidget(sectionLabel("exportQuality"));
+    rows->addWidget(buildPresets(start.preset));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("export-options-scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    scroll->setMinimumWidth(kContentWidth);
+    scroll->setMinimumHeight(content->sizeHint().height());
+    column->addWidget(scroll, 1);
+
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("export-options-cancel"));
+    QPushButton *render = buttons->addButton(qtTrId("startExport"), QDialogButtonBox::AcceptRole);
+    render->setObjectName(QStringLiteral("export-options-render"));
+    render->setProperty("filled", true);
+    render->setDefault(true);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+QWidget *ExportOptionsDialog::buildFormat(ExportContainer start)
+{
+    auto *segments = new QWidget;
+    segments->setObjectName(QStringLiteral("export-format"));
+    segments->setAccessibleName(qtTrId("exportFormat"));
+    segments->setStyleSheet(segmentStyle());
+    // Joined segments read left to right in every language, like the file names.
+    segments->setLayoutDirection(Qt::LeftToRight);
+    auto *row = new QHBoxLayout(segments);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const ExportContainer all[] = {ExportContainer::mp4, ExportContainer::mkv, ExportContainer::mov};
+    for (const ExportContainer container : all) {
+        const QString name = containerExtension(container);
+        auto *button = new QPushButton(name.toUpper());
+        button->setObjectName(container == all[0] ? QStringLiteral("first")
+                              : container == all[2] ? QStringLiteral("last")
+                                                    : QStringLiteral("middle"));
+        button->setProperty("identifier", QStringLiteral("export-format-") + name);
+        button->setAccessibleName(name.toUpper());
+        button->setCheckable(true);
+        button->setChecked(container == start);
+        m_containers->addButton(button, int(container));
+        row->addWidget(button, 1);
+    }
+    return segments;
+}
+
+QWidget *ExportOptionsDialog::buildPresets(ExportPreset start)
+{
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
+    for (const PresetRow &row : kPresetRows) {
+        auto *radio = new QRadioButton(qtTrId(row.title));
+        radio->setObjectName(QStringLiteral("export-preset-") + presetName(row.preset));
+        radio->setAccessibleName(qtTrId(row.title));
+        radio->setAccessibleDescription(qtTrId(row.hint));
+        radio->setChecked(row.preset == start);
+        m_presets->addButton(radio, int(row.preset));
+        auto *hint = new QLabel(qtTrId(row.hint));
+        hint->setWordWrap(true);
+        hint->setForegroundRole(QPalette::PlaceholderText);
+        // Under the title, not under the round indicator; mirrored right to left.
+        auto *hintRow = new QHBoxLayout;
+        hintRow->setContentsMargins(0, 0, 0, 4);
+        hintRow->addSpacing(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                            + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing));
+        hintRow->addWidget(hint, 1);
+        rows->addWidget(radio);
+        rows->addLayout(hintRow);
+    }
+    return list;
+}
+
+ExportOptions ExportOptionsDialog::options() const
+{
+    return {static_cast<ExportContainer>(m_containers->checkedId()),
+            static_cast<ExportPreset>(m_presets->checkedId())};
+}
+
+std::optional<ExportOptions> ExportOptionsDialog::ask(QWidget *parent, const ExportOptions &start)
+{
+    QPointer<ExportOptionsDialog> dialog = new ExportOptionsDialog(start, parent);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return std::nullopt;
+    const ExportOptions chosen = dialog->options();
+    delete dialog;
+    if (!accepted)
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace kolvane

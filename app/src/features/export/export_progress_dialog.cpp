@@ -1,0 +1,101 @@
+#include "features/export/export_progress_dialog.h"
+
+#include "common/theme/app_theme.h"
+#include "core/export/hard_burn_plan.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kolvane {
+namespace {
+
+constexpr int kBarSteps = 1000;
+
+} // namespace
+
+ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_bar(new QProgressBar)
+    , m_label(new QLabel)
+    , m_cancel(new QPushButton(qtTrId("cancel")))
+{
+    setObjectName(QStringLiteral("export-progress-dialog"));
+    setWindowTitle(qtTrId("exporting"));
+    setModal(true);
+    setMinimumWidth(360);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->setSpacing(12);
+    auto *title = new QLabel(qtTrId("exporting"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    title->setFont(titleFont);
+    column->addWidget(title);
+
+    m_bar->setObjectName(QStringLiteral("export-progress-bar"));
+    m_bar->setAccessibleName(qtTrId("exporting"));
+    m_bar->setTextVisible(false);
+    m_bar->setFixedHeight(6);
+    const AppThemeData &theme = AppTheme::dark();
+    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none;"
+                                        " border-radius: 3px; }"
+                                        "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                             .arg(theme.surfaceHigh.name(), theme.primary.name()));
+    column->addWidget(m_bar);
+    m_label->setObjectName(QStringLiteral("export-progress-text"));
+    QFont small = m_label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_label->setFont(small);
+    m_label->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(m_label, 0, Qt::AlignLeading | Qt::AlignVCenter);
+
+    auto *buttons = new QDialogButtonBox;
+    m_cancel->setObjectName(QStringLiteral("export-progress-cancel"));
+    m_cancel->setAccessibleName(qtTrId("cancel"));
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    column->addWidget(buttons);
+    connect(m_cancel, &QPushButton::clicked, this, [cancel = std::move(cancel)] {
+        if (cancel)
+            cancel();
+    });
+    showProgress(std::nullopt);
+}
+
+void ExportProgressDialog::showProgress(const std::optional<FfmpegProgress> &progress)
+{
+    const FfmpegProgress shown = progress.value_or(FfmpegProgress{});
+    if (shown.ratio <= 0.0) {
+        m_bar->setRange(0, 0); // moving, no value
+    } else {
+        m_bar->setRange(0, kBarSteps);
+        m_bar->setValue(int(shown.ratio * kBarSteps));
+    }
+    // Isolated left to right, so "42.5%  1.3x" keeps its order in a
+    // right-to-left language while the line still starts on that side.
+    m_label->setText(QChar(0x2066) + progressLabel(shown) + QChar(0x2069));
+}
+
+void ExportProgressDialog::finish()
+{
+    m_finished = true;
+    done(QDialog::Accepted);
+}
+
+void ExportProgressDialog::reject()
+{
+    // Escape does nothing here; the export decides when this closes.
+    if (m_finished)
+        QDialog::reject();
+}
+
+void ExportProgressDialog::closeEvent(QCloseEvent *event)
+{
+    if (!m_finished)
+        event->ignore();
+}
+
+} // namespace kolvane

@@ -1,0 +1,280 @@
+// The export flow with its real dialogs and a real FFmpeg run; only the
+// platform's save dialog is answered by the test.
+#include "core/export/export_fixture.h"
+
+#include "common/widgets/message_bars.h"
+#include "core/editor/editor_controller.h"
+#include "core/history/history_controller.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/current_localizations.h"
+#include "core/l10n/locale_controller.h"
+#include "core/storage/preferences.h"
+#include "core/timing/timers.h"
+#include "features/export/export_error_dialog.h"
+#include "features/export/export_options_dialog.h"
+#include "features/export/export_progress_dialog.h"
+#include "features/export/hard_burn_flow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace kolvane {
+namespace {
+
+using namespace test;
+
+class AnsweringSaveDialog final : public VideoSaveDialog
+{
+public:
+    std::optional<QString> saveVideo(const QString &, const QString &suggested) override
+    {
+        suggestedName = suggested;
+        return answer;
+    }
+    std::optional<QString> answer;
+    QString suggestedName;
+};
+
+class RecordingBars final : public MessageBars
+{
+public:
+    void show(MessageBar bar) override { texts.append(bar.text); }
+    QStringList texts;
+};
+
+// Runs `act` on the modal dialog called `name` once it shows.
+void onModal(const QString &name, std::function<void(QWidget *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+void click(QWidget *dialog, const QString &name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(name);
+    ASSERT_TRUE(button) << name.toStdString();
+    button->click();
+}
+
+void chooseAndRender(QWidget *dialog, const QString &format, const QString &preset)
+{
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+        if (b->property("identifier").toString() == "export-format-" + format)
+            b->click();
+    }
+    click(dialog, "export-preset-" + preset);
+    click(dialog, "export-options-render");
+}
+
+class HardBurnFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QDir(m_dir.path()).mkdir("tmp");
+        m_video = path("clip.mp4");
+        ASSERT_TRUE(makeClip(m_video));
+        m_translators.install(m_l10n.state());
+        m_services.timers = &m_timers;
+        m_services.history = &m_history;
+        m_editor = std::make_unique<EditorController>(m_services);
+        QCoreApplication::processEvents();
+        m_flowObject = std::make_unique<HardBurnFlow>(
+            HardBurnServices{*m_editor, m_exporter, *m_prefs, m_bars}, &m_screen);
+        m_exporter.setSaveDialog(&m_save); // after the flow set the platform's
+        m_flow().setTempFolder(path("tmp"));
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList tempFiles() const { return QDir(path("tmp")).entryList(QDir::Files); }
+    QString status() const { return m_editor->state().statusMessage.value_or(QString()); }
+
+    QTemporaryDir m_dir;
+    QString m_video;
+    ManualTimers m_timers;
+    HistoryController m_history{m_timers};
+    EditorServices m_services;
+    std::unique_ptr<EditorController> m_editor;
+    std::unique_ptr<Preferences> m_prefs = Preferences::openFile(m_dir.filePath("settings.ini"));
+    LocaleController m_locale{*m_prefs};
+    CurrentLocalizations m_l10n{m_locale, [] { return QStringList{QStringLiteral("en-US")}; }};
+    TranslatorInstaller m_translators;
+    FfmpegRunner m_runner;
+    FfmpegExportService m_exporter{m_runner};
+    RecordingBars m_bars;
+    QWidget m_screen;
+    AnsweringSaveDialog m_save;
+    std::unique_ptr<HardBurnFlow> m_flowObject;
+    HardBurnFlow &m_flow() { return *m_flowObject; }
+};
+
+TEST_F(HardBurnFlowTest, WithoutAVideoItAsksForOneFirst)
+{
+    m_flow().run();
+    EXPECT_EQ(m_bars.texts, QStringList{qtTrId("selectVideoFirst")});
+}
+
+TEST_F(HardBurnFlowTest, TheOptionsDialogRemembersTheLastChoice)
+{
+    m_editor->setVideoPath(m_video);
+    ExportOptions shown;
+    onModal("export-options-dialog", [&](QWidget *dialog) {
+        shown = static_cast<ExportOptionsDialog *>(dialog)->options();
+        chooseAndRender(dialog, "mkv", "quality");
+    });
+    m_save.answer = std::nullopt; // then the save dialog is cancelled
+    m_flow().run();
+    EXPECT_EQ(shown, ExportOptions{});
+    EXPECT_EQ(m_save.suggestedName, "clip.mkv");
+    EXPECT_EQ(status(), qtTrId("videoNotSaved"));
+
+    onModal("export-options-dialog", [&](QWidget *dialog) {
+        shown = static_cast<ExportOptionsDialog *>(dialog)->options();
+        click(dialog, "export-options-cancel");
+    });
+    m_flow().run();
+    EXPECT_EQ(shown, (ExportOptions{ExportContainer::mkv, ExportPreset::quality}));
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+TEST_F(HardBurnFlowTest, TheSourceVideoIsNeverTheDestination)
+{
+    m_editor->setVideoPath(m_video);
+    QDir(m_dir.path()).mkdir("sub");
+    m_save.answer = path("sub/../clip.mp4");
+    onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
+    const QFileInfo before(m_video);
+    m_flow().run();
+    EXPECT_EQ(status(), qtTrId("exportErrSameAsSource"));
+    EXPECT_EQ(QFileInfo(m_video).size(), before.size());
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+TEST_F(HardBurnFlowTest, ABurnLandsAtTheDestinationAndCleansUp)
+{
+    m_editor->setVideoPath(m_video);
+    m_save.answer = path("out/burned"); // no extension: the container's is added
+    QString progressText;
+    const auto plain = [](QString text) { return text.remove(QChar(0x2066)).remove(QChar(0x2069)); };
+    QObject::connect(&m_flow(), &HardBurnFlow::progressDialogShown, [&](QDialog *dialog) {
+        auto *progress = static_cast<ExportProgressDialog *>(dialog);
+        progressText = plain(progress->label()->text());
+        EXPECT_EQ(progress->bar()->maximum(), 0); // moving, no value yet
+    });
+    onModal("export-options-dialog", [](QWidget *d) { chooseAndRender(d, "mov", "fast"); });
+    m_flow().run();
+    EXPECT_EQ(progressText, "0.0%");
+    EXPECT_EQ(status(), qtTrId("videoCreated").arg(path("out/burned.mov")));
+    EXPECT_TRUE(decodesCleanly(path("out/burned.mov")));
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(", ").toStdString();
+}
+
+TEST_F(HardBurnFlowTest, CancelDuringTheExportLeavesNothingBehind)
+{
+    const QString longVideo = path("long.mp4");
+    ASSERT_TRUE(makeClip(longVideo, 30));
+    m_editor->setVideoPath(longVideo);
+    m_save.answer = path("cancelled.mp4");
+    onModal("export-options-dialog", [](QWidget *d) { chooseAndRender(d, "mp4", "quality"); });
+    bool escapeIgnored = false;
+    onModal("export-progress-dialog", [&](QWidget *dialog) {
+        auto *progress = static_cast<ExportProgressDialog *>(dialog);
+        QTest::keyClick(progress, Qt::Key_Escape);
+        escapeIgnored = progress->isVisible();
+        auto *poll = new QTimer(progress);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [progress, poll] {
+            if (progress->bar()->maximum() > 0) { // a ratio arrived: mid-way
+                poll->stop();
+                progress->cancelButton()->click();
+            }
+        });
+        poll->start();
+    });
+    m_flow().run();
+    EXPECT_TRUE(escapeIgnored);
+    EXPECT_EQ(status(), qtTrId("exportCancelled"));
+    EXPECT_FALSE(QFile::exists(path("cancelled.mp4")));
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(", ").toStdString();
+}
+
+TEST_F(HardBurnFlowTest, AnFfmpegFailureShowsTheErrorDialogWithTheLogTail)
+{
+    const QString notVideo = path("notes.mp4");
+    ASSERT_TRUE(writeFile(notVideo, "this is not a video"));
+    m_editor->setVideoPath(notVideo);
+    m_save.answer = path("x.mp4");
+    onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
+    QString message, details;
+    onModal("export-error-dialog", [&](QWidget *dialog) {
+        message = dialog->findChild<QLabel *>("export-error-message")->text();
+        details = dialog->findChild<QPlainTextEdit *>("export-error-details")->toPlainText();
+        click(dialog, "export-error-ok");
+    });
+    m_flow().run();
+    EXPECT_EQ(message, qtTrId("exportErrFfmpeg"));
+    EXPECT_FALSE(details.isEmpty());
+    EXPECT_LE(details.split('\n').size(), FfmpegExportService::kLogTailLines);
+    EXPECT_FALSE(QFile::exists(path("x.mp4")));
+    EXPECT_TRUE(tempFiles().isEmpty());
+    const ExportException error{ExportErrorCode::codecError, "FFmpeg failed", "a\nb"};
+    EXPECT_EQ(ExportErrorDialog::bodyText(error), qtTrId("exportErrFfmpeg") + "\n\na\nb");
+}
+
+TEST_F(HardBurnFlowTest, AFontConfigurationFailureIsAStatusAndLeavesNoFiles)
+{
+    m_editor->setVideoPath(m_video);
+    m_save.answer = path("x.mp4");
+    m_flow().setFontConf([](const QString &, QString *error) {
+        *error = "disk full";
+        return std::nullopt;
+    });
+    onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
+    m_flow().run();
+    EXPECT_EQ(status(), qtTrId("exportFailed").arg("disk full"));
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+TEST(ExportProgressDialog, ShowsTheRatioAndSpeedAndMovesWithoutOne)
+{
+    const auto text = [](const ExportProgressDialog &d) {
+        return d.label()->text().remove(QChar(0x2066)).remove(QChar(0x2069));
+    };
+    int cancels = 0;
+    ExportProgressDialog dialog([&] { ++cancels; });
+    dialog.showProgress(FfmpegProgress{0.0, 2.04});
+    EXPECT_EQ(dialog.bar()->maximum(), 0);
+    EXPECT_EQ(text(dialog), "0.0%  2.0x");
+    dialog.showProgress(FfmpegProgress{0.425, 1.3});
+    EXPECT_GT(dialog.bar()->maximum(), 0);
+    EXPECT_EQ(dialog.bar()->value(), dialog.bar()->maximum() * 425 / 1000);
+    EXPECT_EQ(text(dialog), "42.5%  1.3x");
+    dialog.show();
+    dialog.cancelButton()->click();
+    dialog.reject();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(dialog.isVisible()); // only the end of the export closes it
+    dialog.finish();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace kolvane

@@ -80,11 +80,32 @@ bool waitUntil(const std::function<bool()> &done, int ms = waitMs)
 // The video frame at `timeMs`, decoded and converted by the preview's player.
 std::optional<QImage> videoFrame(const QString &path, qint64 timeMs, QString *error)
 {
-    MpvPlayer player({.audio = false});
+    const std::chrono::microseconds target = std::chrono::milliseconds(timeMs);
+    // Opened at the time rather than sought there: a seek lets the picture
+    // from before it arrive late, after the position already says the time.
+    MpvPlayer player({.audio = false, .start = target});
     bool failed = false;
     QObject::connect(&player, &MpvPlayer::failed, [&](const QString &e) {
         *error = e;
         failed = true;
+    });
+    // libmpv queues one picture at a time and waits for it to be drawn, so
+    // every picture is drawn as it comes; the last one once they stop is kept.
+    VideoFrame frame;
+    int frames = 0;
+    bool fresh = false; // a picture came before the size was known
+    const auto draw = [&] {
+        if (!player.isInitialised())
+            return;
+        frame = player.renderFrame(player.videoSize());
+        fresh = false;
+        ++frames;
+    };
+    QObject::connect(&player, &MpvPlayer::frameReady, [&] {
+        if (player.takeNewFrame()) {
+            fresh = true;
+            draw();
+        }
     });
     player.open(path);
     if (!waitUntil([&] { return failed || player.isInitialised(); }) || failed) {
@@ -92,30 +113,20 @@ std::optional<QImage> videoFrame(const QString &path, qint64 timeMs, QString *er
             *error = QStringLiteral("the video did not open in time");
         return std::nullopt;
     }
-    const std::chrono::microseconds target = std::chrono::milliseconds(timeMs);
-    const auto atTarget = [&] {
-        const auto position = player.position();
-        return position && std::abs((*position - target).count()) < 1000;
-    };
-    // libmpv queues one picture at a time and waits for it to be drawn, so
-    // every picture is drawn as it comes. The position moves before the
-    // sought picture arrives: the last picture once they stop coming is kept.
-    VideoFrame frame;
-    int frames = 0;
-    QObject::connect(&player, &MpvPlayer::frameReady, [&] {
-        if (!player.takeNewFrame())
-            return;
-        frame = player.renderFrame(player.videoSize());
-        ++frames;
-    });
-    player.seek(target);
-    if (!waitUntil(atTarget)) {
-        *error = QStringLiteral("the video could not be sought to the time");
-        return std::nullopt;
-    }
+    if (fresh)
+        draw();
+    waitUntil([&] { return frames > 0; });
     for (int seen = -1; seen != frames;) {
         seen = frames;
         waitUntil([&] { return frames != seen; }, 300);
+    }
+    // Between two pictures libmpv shows the later one, as the preview does;
+    // at the end, the last one. Further off, the time lies past the end.
+    const auto position = player.position();
+    const auto shown = player.frameDuration().value_or(std::chrono::milliseconds(1));
+    if (!position || std::chrono::abs(*position - target) >= shown + std::chrono::milliseconds(1)) {
+        *error = QStringLiteral("the video could not be sought to the time");
+        return std::nullopt;
     }
     if (frame.bytes.isEmpty()) {
         *error = QStringLiteral("no picture at that time");

@@ -149,6 +149,16 @@ INSTANTIATE_TEST_SUITE_P(Colours,
                          ::testing::Values(VideoKind{{1280, 720}, "bt709"},
                                            VideoKind{{640, 480}, "smpte170m"}));
 
+TEST_F(SnapshotCommandTest, ATimeBetweenPicturesShowsOneAndATimePastTheEndFails)
+{
+    const QString video = path("short.mp4");
+    ASSERT_EQ(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "2", video}), 0);
+    EXPECT_EQ(cli({"snapshot", video, path("demo.ass"), "--time", "1.01", "-o", path("a.png")}), 0);
+    EXPECT_EQ(QImage(path("a.png")).size(), QSize(320, 240));
+    EXPECT_EQ(cli({"snapshot", video, path("demo.ass"), "--time", "5", "-o", path("b.png")}), 1);
+    EXPECT_FALSE(QFile::exists(path("b.png")));
+}
+
 TEST_F(SnapshotCommandTest, RefusesMissingInputs)
 {
     EXPECT_EQ(cli({"snapshot", path("demo.ass"), "--time", "1"}), 2);

@@ -47,6 +47,11 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
     }
     if (!m_options.audio)
         setOption(m_mpv, "ao", "null");
+    if (m_options.start) {
+        const QByteArray seconds
+            = QByteArray::number(double(m_options.start->count()) / 1e6, 'f', 6);
+        setOption(m_mpv, "start", seconds.constData());
+    }
     if (mpv_initialize(m_mpv) < 0) {
         mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
@@ -162,6 +167,14 @@ std::optional<std::chrono::microseconds> MpvPlayer::position() const
     if (!m_mpv || mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return std::nullopt;
     return std::chrono::microseconds(qint64(seconds * 1e6));
+}
+
+std::optional<std::chrono::microseconds> MpvPlayer::frameDuration() const
+{
+    double fps = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &fps) < 0 || fps <= 0)
+        return std::nullopt;
+    return std::chrono::microseconds(qint64(1e6 / fps));
 }
 
 bool MpvPlayer::isPlaying() const

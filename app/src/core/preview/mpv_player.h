@@ -37,6 +37,8 @@ public:
     {
         bool audio = true; // false: no audio output at all
         VideoRenderApi render = VideoRenderApi::software;
+        // Where the file opens: its first picture is the exact one at this time.
+        std::optional<std::chrono::microseconds> start{};
     };
 
     // Makes the OpenGL context that the renderer lives in current (true) or
@@ -66,6 +68,8 @@ public:
     [[nodiscard]] std::optional<std::chrono::microseconds> duration() const;
     [[nodiscard]] std::optional<std::chrono::microseconds> position() const;
     [[nodiscard]] QSize videoSize() const { return m_videoSize; }
+    // How long one picture stays on screen; absent when the file does not say.
+    [[nodiscard]] std::optional<std::chrono::microseconds> frameDuration() const;
     [[nodiscard]] bool isPlaying() const;
 
     void play();

@@ -46,7 +46,6 @@ QWidget *
 makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n)
 {
     auto *tab = new PreviewTab(editor, l10n);
-    tab->setLayoutDirection(Qt::LeftToRight); // the playhead reads like the bar's
     tab->setPlayhead(playhead.value());
     QObject::connect(&playhead, &PlayheadValue::changed, tab, &PreviewTab::setPlayhead);
     return tab;

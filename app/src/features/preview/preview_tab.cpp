@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,6 +36,8 @@ PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWi
     , m_activeIcon(statIcon("subtitles"))
     , m_active(new QLabel)
     , m_add(new QToolButton)
+    , m_row(new QWidget)
+    , m_scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("previewTab"));
     auto *outer = new QVBoxLayout(this);
@@ -45,9 +48,7 @@ PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWi
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(4, 2, 4, 2);
 
-    auto *row = new QWidget;
-    row->setAutoFillBackground(false);
-    auto *stats = new QHBoxLayout(row);
+    auto *stats = new QHBoxLayout(m_row);
     stats->setContentsMargins(8, 4, 4, 4);
     stats->setSpacing(6);
     stats->addWidget(m_timeIcon);
@@ -58,8 +59,8 @@ PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWi
     stats->addStretch(1);
     stats->addSpacing(16);
     stats->addWidget(m_add);
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(row);
+    QScrollArea *scroll = m_scroll;
+    scroll->setWidget(m_row);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -77,8 +78,23 @@ PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWi
     connect(&m_l10n, &CurrentLocalizations::changed, this, &PreviewTab::refresh);
     m_playhead = editor.state().playhead;
     refresh();
-    scroll->setFixedHeight(row->sizeHint().height());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void PreviewTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeight();
+}
+
+// As high as the row in the current language's font, and the scroll bar's
+// height more while the row is wider than the box.
+void PreviewTab::fitHeight()
+{
+    int height = m_row->sizeHint().height();
+    if (m_row->minimumSizeHint().width() > m_scroll->viewport()->width())
+        height += m_scroll->horizontalScrollBar()->sizeHint().height();
+    m_scroll->setFixedHeight(height);
 }
 
 void PreviewTab::setPlayhead(std::chrono::microseconds playhead)
@@ -98,6 +114,7 @@ void PreviewTab::refresh()
     m_active->setAccessibleName(m_active->text());
     m_add->setText(m_l10n.text("add"));
     m_add->setAccessibleName(m_add->text());
+    fitHeight();
 }
 
 } // namespace kolvane

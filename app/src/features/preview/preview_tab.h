@@ -5,6 +5,7 @@
 #include <chrono>
 
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 namespace kolvane {
@@ -28,8 +29,12 @@ public:
     [[nodiscard]] QLabel *activeStat() const { return m_active; }
     [[nodiscard]] QToolButton *addButton() const { return m_add; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void refresh();
+    void fitHeight();
 
     EditorController &m_editor;
     CurrentLocalizations &m_l10n;
@@ -39,6 +44,8 @@ private:
     QLabel *m_activeIcon;
     QLabel *m_active;
     QToolButton *m_add;
+    QWidget *m_row;
+    QScrollArea *m_scroll;
 };
 
 } // namespace kolvane

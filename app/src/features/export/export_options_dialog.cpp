@@ -1,7 +1,7 @@
 #include "features/export/export_options_dialog.h"
 
-#include "common/widgets/dialog_title.h"
 #include "common/theme/app_theme.h"
+#include "common/widgets/dialog_title.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "features/export/export_progress_dialog.h"
 
-#include "common/widgets/dialog_title.h"
 #include "common/theme/app_theme.h"
+#include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,6 @@
 #include "features/export/export_error_dialog.h"
 
+#include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
 
 #include <QDialogButtonBox>
@@ -33,11 +34,7 @@ ExportErrorDialog::ExportErrorDialog(const ExportException &error, QWidget *pare
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
-    auto *title = new QLabel(qtTrId("exportFailedTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    column->addWidget(title);
+    column->addWidget(dialogTitle(qtTrId("exportFailedTitle")));
 
     auto *message = new QLabel(exportErrorText(error.code));
     message->setObjectName(QStringLiteral("export-error-message"));

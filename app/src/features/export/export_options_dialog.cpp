@@ -1,6 +1,7 @@
 #include "features/export/export_options_dialog.h"
 
 #include "common/theme/app_theme.h"
+#include "common/widgets/dialog_title.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -67,11 +68,7 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start, QWidget *pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(16);
-    auto *title = new QLabel(qtTrId("exportOptionsTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    column->addWidget(title);
+    column->addWidget(dialogTitle(qtTrId("exportOptionsTitle")));
 
     auto *content = new QWidget;
     content->setFixedWidth(kContentWidth);

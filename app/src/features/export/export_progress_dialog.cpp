@@ -1,6 +1,7 @@
 #include "features/export/export_progress_dialog.h"
 
 #include "common/theme/app_theme.h"
+#include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
 
 #include <QCloseEvent>
@@ -30,11 +31,7 @@ ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
-    auto *title = new QLabel(qtTrId("exporting"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    column->addWidget(title);
+    column->addWidget(dialogTitle(qtTrId("exporting")));
 
     m_bar->setObjectName(QStringLiteral("export-progress-bar"));
     m_bar->setAccessibleName(qtTrId("exporting"));

@@ -1,4 +1,4 @@
-#include "core/editor/editor_fixture.h"
+#include "../subtitle_list/subtitle_list_fixture.h"
 
 #include "common/widgets/message_bars.h"
 #include "core/l10n/app_localizations.h"
@@ -24,13 +24,6 @@
 
 namespace kolvane::testing {
 namespace {
-
-class RecordedBars final : public MessageBars
-{
-public:
-    void show(MessageBar bar) override { texts.append(bar.text); }
-    QStringList texts;
-};
 
 // The style pane on a real editor, with a font picker the test answers.
 class StyleEditorSheetTest : public EditorTest
@@ -77,7 +70,7 @@ protected:
     std::unique_ptr<LocaleController> locale;
     std::unique_ptr<CurrentLocalizations> l10n;
     TranslatorInstaller translators;
-    RecordedBars bars;
+    RecordingMessageBars bars;
     std::optional<QString> pickedFont;
     std::unique_ptr<StyleEditorSheet> sheet;
 };
@@ -206,8 +199,8 @@ TEST_F(StyleEditorSheetTest, ABoxPresetIsRefusedForLines)
     const auto before = editor->state().document;
     part<PresetChip>("preset-darkBox")->click();
     EXPECT_EQ(editor->state().document, before);
-    ASSERT_EQ(bars.texts.size(), 1);
-    EXPECT_EQ(bars.texts.first(), qtTrId("backgroundBoxStyleOnly"));
+    ASSERT_EQ(bars.bars.size(), 1);
+    EXPECT_EQ(bars.bars.first().text, qtTrId("backgroundBoxStyleOnly"));
     applyToAll(true);
     part<PresetChip>("preset-darkBox")->click();
     EXPECT_EQ(doc().styles().find("Default")->borderStyle, 3);

@@ -87,6 +87,14 @@ const char *const kTabKeys[]
     = {"styleTabText", "styleTabStroke", "styleTabShadow", "styleTabBackground"};
 const char *const kTabIds[] = {"text", "stroke", "shadow", "background"};
 
+QVBoxLayout *columnIn(QWidget *box, int spacing)
+{
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 void syncField(QLineEdit *field, const QString &value)
 {
     if (const auto text = syncedText(field->text(), field->hasFocus(), value))
@@ -243,9 +251,7 @@ QWidget *StyleEditorSheet::buildApplyToAll()
 QWidget *StyleEditorSheet::buildActiveStyle()
 {
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = columnIn(box, 6);
     m_activeLabel = new QLabel;
     m_activeStyle = new WheelGuarded<QComboBox>;
     m_activeStyle->setObjectName(QStringLiteral("active-style"));
@@ -277,9 +283,7 @@ QWidget *StyleEditorSheet::buildTabs()
 {
     const AppThemeData &theme = AppTheme::dark();
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto *column = columnIn(box, 12);
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("style-tabs"));
     bar->setStyleSheet(
@@ -326,9 +330,7 @@ QWidget *StyleEditorSheet::buildTabPage(Tab tab)
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("style-page-") + QLatin1String(kTabIds[int(tab)]));
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto *column = columnIn(page, 12);
     switch (tab) {
     case Tab::text:
         column->addWidget(
@@ -443,9 +445,7 @@ QWidget *StyleEditorSheet::buildFormatToggles()
 QWidget *StyleEditorSheet::buildFontField()
 {
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = columnIn(box, 6);
     m_fontLabel = new QLabel;
     m_fontMissing = new QLabel;
     m_fontMissing->setObjectName(QStringLiteral("font-missing"));

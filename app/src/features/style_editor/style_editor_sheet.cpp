@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -297,7 +296,8 @@ QWidget *StyleEditorSheet::buildTabs()
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(2);
     auto *group = new QButtonGroup(this);
-    m_pages = new QStackedWidget;
+    auto *pages = new QWidget;
+    auto *pageColumn = columnIn(pages, 0);
     for (int i = 0; i < 4; ++i) {
         auto *button = new QPushButton;
         button->setObjectName(QStringLiteral("style-tab-") + QLatin1String(kTabIds[i]));
@@ -307,7 +307,8 @@ QWidget *StyleEditorSheet::buildTabs()
         group->addButton(button, i);
         tabs->addWidget(button);
         m_tabButtons.append(button);
-        m_pages->addWidget(buildTabPage(Tab(i)));
+        m_pages.append(buildTabPage(Tab(i)));
+        pageColumn->addWidget(m_pages.last());
     }
     tabs->addStretch(1);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { setTab(Tab(id)); });
@@ -321,7 +322,7 @@ QWidget *StyleEditorSheet::buildTabs()
     scroll->viewport()->setAutoFillBackground(false);
     bar->setAutoFillBackground(false);
     column->addWidget(scroll);
-    column->addWidget(m_pages);
+    column->addWidget(pages);
     setTab(Tab::text);
     return box;
 }
@@ -515,12 +516,9 @@ void StyleEditorSheet::setTab(Tab tab)
     m_tab = tab;
     for (int i = 0; i < m_tabButtons.size(); ++i)
         m_tabButtons[i]->setChecked(i == int(tab));
-    // Only the shown page takes room, so short tabs leave no gap.
-    for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->widget(i)->setSizePolicy(
-            QSizePolicy::Preferred, i == int(tab) ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    m_pages->setCurrentIndex(int(tab));
-    m_pages->updateGeometry();
+    // Only the shown page takes room: a stack would keep the tallest one's height.
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == int(tab));
 }
 
 void StyleEditorSheet::refresh()

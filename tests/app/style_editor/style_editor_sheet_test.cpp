@@ -1,10 +1,6 @@
-#include "core/editor/editor_fixture.h"
+#include "../subtitle_list/subtitle_list_fixture.h"
 
-#include "common/widgets/message_bars.h"
 #include "core/l10n/app_localizations.h"
-#include "core/l10n/current_localizations.h"
-#include "core/l10n/locale_controller.h"
-#include "core/storage/preferences.h"
 #include "features/style_editor/alignment_field.h"
 #include "features/style_editor/color_strip.h"
 #include "features/style_editor/preset_strip.h"
@@ -18,38 +14,27 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 namespace kolvane::testing {
 namespace {
 
-class RecordedBars final : public MessageBars
-{
-public:
-    void show(MessageBar bar) override { texts.append(bar.text); }
-    QStringList texts;
-};
-
-// The style pane on a real editor, with a font picker the test answers.
-class StyleEditorSheetTest : public EditorTest
+// The style pane in English on a real editor (beside the list pane), with a
+// font picker the test answers.
+class StyleEditorSheetTest : public SubtitleListTest
 {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        preferences = Preferences::openFile(dir.filePath(QStringLiteral("settings.ini")));
-        locale = std::make_unique<LocaleController>(*preferences);
-        l10n = std::make_unique<CurrentLocalizations>(
-            *locale, [] { return QStringList{QStringLiteral("en-US")}; });
+        SubtitleListTest::SetUp();
         translators.install(l10n->state());
         start({makeLine(0ms, 1000ms, "a", "{\\fs72}Big"),
                makeLine(1000ms, 2000ms, "b", "Two"),
                makeLine(2000ms, 3000ms, "c", "{\\move(0,0,5,5)}Moving")});
         sheet = std::make_unique<StyleEditorSheet>(StyleEditorServices{
             .editor = *editor,
-            .messages = bars,
+            .messages = messages,
             .pickFont = [this](QWidget *, const QString &) { return pickedFont; },
         });
         sheet->resize(380, 900);
@@ -72,12 +57,7 @@ protected:
     }
     void applyToAll(bool on) { part<ToggleSwitch>("apply-to-all")->setChecked(on); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<LocaleController> locale;
-    std::unique_ptr<CurrentLocalizations> l10n;
     TranslatorInstaller translators;
-    RecordedBars bars;
     std::optional<QString> pickedFont;
     std::unique_ptr<StyleEditorSheet> sheet;
 };
@@ -206,8 +186,8 @@ TEST_F(StyleEditorSheetTest, ABoxPresetIsRefusedForLines)
     const auto before = editor->state().document;
     part<PresetChip>("preset-darkBox")->click();
     EXPECT_EQ(editor->state().document, before);
-    ASSERT_EQ(bars.texts.size(), 1);
-    EXPECT_EQ(bars.texts.first(), qtTrId("backgroundBoxStyleOnly"));
+    ASSERT_EQ(messages.bars.size(), 1);
+    EXPECT_EQ(messages.bars.first().text, qtTrId("backgroundBoxStyleOnly"));
     applyToAll(true);
     part<PresetChip>("preset-darkBox")->click();
     EXPECT_EQ(doc().styles().find("Default")->borderStyle, 3);

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -86,6 +85,14 @@ const struct
 const char *const kTabKeys[]
     = {"styleTabText", "styleTabStroke", "styleTabShadow", "styleTabBackground"};
 const char *const kTabIds[] = {"text", "stroke", "shadow", "background"};
+
+QVBoxLayout *columnIn(QWidget *box, int spacing)
+{
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
 
 void syncField(QLineEdit *field, const QString &value)
 {
@@ -243,9 +250,7 @@ QWidget *StyleEditorSheet::buildApplyToAll()
 QWidget *StyleEditorSheet::buildActiveStyle()
 {
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = columnIn(box, 6);
     m_activeLabel = new QLabel;
     m_activeStyle = new WheelGuarded<QComboBox>;
     m_activeStyle->setObjectName(QStringLiteral("active-style"));
@@ -277,9 +282,7 @@ QWidget *StyleEditorSheet::buildTabs()
 {
     const AppThemeData &theme = AppTheme::dark();
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto *column = columnIn(box, 12);
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("style-tabs"));
     bar->setStyleSheet(
@@ -293,7 +296,8 @@ QWidget *StyleEditorSheet::buildTabs()
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(2);
     auto *group = new QButtonGroup(this);
-    m_pages = new QStackedWidget;
+    auto *pages = new QWidget;
+    auto *pageColumn = columnIn(pages, 0);
     for (int i = 0; i < 4; ++i) {
         auto *button = new QPushButton;
         button->setObjectName(QStringLiteral("style-tab-") + QLatin1String(kTabIds[i]));
@@ -303,7 +307,8 @@ QWidget *StyleEditorSheet::buildTabs()
         group->addButton(button, i);
         tabs->addWidget(button);
         m_tabButtons.append(button);
-        m_pages->addWidget(buildTabPage(Tab(i)));
+        m_pages.append(buildTabPage(Tab(i)));
+        pageColumn->addWidget(m_pages.last());
     }
     tabs->addStretch(1);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { setTab(Tab(id)); });
@@ -317,7 +322,7 @@ QWidget *StyleEditorSheet::buildTabs()
     scroll->viewport()->setAutoFillBackground(false);
     bar->setAutoFillBackground(false);
     column->addWidget(scroll);
-    column->addWidget(m_pages);
+    column->addWidget(pages);
     setTab(Tab::text);
     return box;
 }
@@ -326,9 +331,7 @@ QWidget *StyleEditorSheet::buildTabPage(Tab tab)
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("style-page-") + QLatin1String(kTabIds[int(tab)]));
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto *column = columnIn(page, 12);
     switch (tab) {
     case Tab::text:
         column->addWidget(
@@ -443,9 +446,7 @@ QWidget *StyleEditorSheet::buildFormatToggles()
 QWidget *StyleEditorSheet::buildFontField()
 {
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = columnIn(box, 6);
     m_fontLabel = new QLabel;
     m_fontMissing = new QLabel;
     m_fontMissing->setObjectName(QStringLiteral("font-missing"));
@@ -515,12 +516,9 @@ void StyleEditorSheet::setTab(Tab tab)
     m_tab = tab;
     for (int i = 0; i < m_tabButtons.size(); ++i)
         m_tabButtons[i]->setChecked(i == int(tab));
-    // Only the shown page takes room, so short tabs leave no gap.
-    for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->widget(i)->setSizePolicy(
-            QSizePolicy::Preferred, i == int(tab) ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    m_pages->setCurrentIndex(int(tab));
-    m_pages->updateGeometry();
+    // Only the shown page takes room: a stack would keep the tallest one's height.
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == int(tab));
 }
 
 void StyleEditorSheet::refresh()

@@ -15,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 
 namespace kolvane {
@@ -100,7 +99,7 @@ private:
     QComboBox *m_activeStyle = nullptr;
     QPushButton *m_newStyle = nullptr;
     QList<QPushButton *> m_tabButtons;
-    QStackedWidget *m_pages = nullptr;
+    QList<QWidget *> m_pages;
     QWidget *m_strokeHint = nullptr;
     QLabel *m_boxLabel = nullptr;
     ToggleSwitch *m_boxSwitch = nullptr;

@@ -55,14 +55,36 @@ void registerVideoBackendLogged()
 // the rest of the start together; nothing plays before the screen is shown,
 // so it waits for the first frame. So do the large Han faces that only the
 // language picker needs in other languages.
-// The preview renders with the shipped and imported fonts until the fonts
-// scan offers the full configuration.
+// The preview renders with the shipped and imported fonts at once, and with
+// the configuration of the fonts scan from then on: the full one (system
+// fonts too) when that scan is done, and again after every import or removal.
 void givePreviewItsFonts(Providers &providers)
 {
+    FontsController &fonts = providers.fontsController();
+    PreviewConfProvider &conf = providers.previewConf();
+    QObject::connect(&conf,
+                     &PreviewConfProvider::changed,
+                     &providers.subtitleEngine(),
+                     [&providers](const std::optional<PreviewConf> &value) {
+                         if (value)
+                             providers.subtitleEngine().setConf(value->path, value->revision);
+                     });
+    const auto follow = [&providers, &fonts, &conf] {
+        const QString language = providers.editorController().state().document->info().language;
+        const HanFallback fallback
+            = HanFallback::of(language, providers.appLocalizations().state().localeName());
+        if (std::optional<PreviewConf> next = fonts.state().previewConf(fallback))
+            conf.setValue(std::move(next));
+    };
+    QObject::connect(&fonts, &FontsController::confRevisionChanged, &conf, follow);
+    follow();
+    if (conf.value())
+        return;
+    // The first scan is still running: the shipped fonts meanwhile.
     QString error;
     const QString language = providers.editorController().state().document->info().language;
-    if (const std::optional<QString> conf = writeLocalFontConf(language, &error))
-        providers.subtitleEngine().setConf(*conf, 1);
+    if (const std::optional<QString> local = writeLocalFontConf(language, &error))
+        conf.setValue(PreviewConf{*local, -1});
     else
         qCWarning(logApp).noquote() << "font configuration failed:" << error;
 }

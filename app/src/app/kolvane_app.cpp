@@ -6,6 +6,7 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/fonts/bundled_fonts.h"
 #include "features/editor/editor_screen.h"
+#include "features/fonts/font_picker.h"
 #include "features/export/hard_burn_flow.h"
 
 #include <QApplication>
@@ -42,7 +43,9 @@ EditorScreenServices editorScreenServices(Providers &p)
             p.subtitleEngine(),
             p.hideTags(),
             &p.fontsController(),
-            &p.licenses()};
+            &p.licenses(),
+            blockingFontPicker(
+                {p.fontsController(), p.fontSamples(), p.appLocalizations(), p.timers()})};
 }
 
 QWidget *KolvaneApp::buildHome()

@@ -8,6 +8,7 @@
 #include "core/export/ffmpeg_runner.h"
 #include "core/fonts/fonts_controller.h"
 #include "core/history/history_controller.h"
+#include "core/preview/preview_providers.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
@@ -72,6 +73,8 @@ public:
     // Its first scans are queued when it is created.
     FontsController &fontsController() { return m_fonts.get(); }
     FontSampleSource &fontSamples() { return m_fontSamples.get(); }
+    // The font configuration the preview renders with; fed from the fonts scan.
+    PreviewConfProvider &previewConf() { return m_previewConf; }
 
 private:
     std::shared_ptr<BoxDatabase> m_boxes;
@@ -96,6 +99,7 @@ private:
     Lazy<FontLibrary> m_fontLibrary;
     Lazy<FontsController> m_fonts;
     Lazy<FontSampleSource> m_fontSamples;
+    PreviewConfProvider m_previewConf;
 };
 
 } // namespace kolvane

@@ -90,7 +90,7 @@ TEST(OpenEditBurn, TheEditedLineIsInTheSavedAssAndInTheBurnedVideo)
 
     const QString id = editor.state().document->events().first().id();
     editor.select(id);
-    SubtitleEditDialog *edit = showSubtitleEditDialog(&window, editor, providers->hideTags(), id);
+    SubtitleEditDialog *edit = showSubtitleEditDialog(&window, {editor, providers->hideTags()}, id);
     ASSERT_TRUE(edit);
     edit->findChild<QPlainTextEdit *>("edit-text")->setPlainText("WWWWWWWWWWWW");
     edit->findChild<QAbstractButton *>("edit-save")->click();

@@ -3,6 +3,7 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/preview/line_preview_document.h"
+#include "features/fonts/missing_glyphs.h"
 #include "features/preview/libass_line_preview.h"
 #include "features/style_editor/color_picker_dialog.h"
 
@@ -98,6 +99,15 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     auto *slotLayout = new QVBoxLayout(m_missingGlyphsSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_missingGlyphsSlot);
+    if (m_services.fonts && m_services.l10n) {
+        auto *warning = new MissingGlyphs(*m_services.l10n);
+        slotLayout->addWidget(warning);
+        warning->watch(*m_services.fonts, [this] { return m_text.raw(); });
+        connect(m_field, &QPlainTextEdit::textChanged, warning, [warning, content] {
+            warning->refresh();
+            content->adjustSize(); // the scroll area does not follow its content by itself
+        });
+    }
     auto *tip = new QLabel(qtTrId("editTip"));
     tip->setWordWrap(true);
     tip->setEnabled(false); // drawn dimmed: a hint, not content

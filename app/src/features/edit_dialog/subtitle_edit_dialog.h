@@ -14,7 +14,9 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class EditorController;
+class FontsController;
 class HideTagsController;
 class LibassLinePreview;
 class SubtitleEngine;
@@ -31,6 +33,9 @@ struct EditDialogServices
     Timers *timers = nullptr;
     // None: a list of the shipped families.
     ShowFontPicker pickFont{};
+    // Both or neither: the line naming characters no font draws.
+    FontsController *fonts = nullptr;
+    CurrentLocalizations *l10n = nullptr;
 };
 
 // The modal editor of one line: style, times and text, with toolbar buttons

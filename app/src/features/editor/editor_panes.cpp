@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/editor_screen/playhead_value.h"
+#include "core/fonts/fonts_controller.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/preview/controls_bar.h"
 #include "features/preview/preview_pane.h"
@@ -81,9 +82,27 @@ QWidget *makeListPane(EditorController &editor,
     return pane;
 }
 
-QWidget *makeStyleEditor(EditorController &editor, MessageBars &messages)
+QWidget *makeStyleEditor(EditorController &editor,
+                         MessageBars &messages,
+                         ShowFontPicker pickFont,
+                         FontsController *fonts)
 {
-    return new StyleEditorSheet({.editor = editor, .messages = messages});
+    StyleEditorServices services{.editor = editor,
+                                 .messages = messages,
+                                 .pickFont = std::move(pickFont)};
+    if (fonts) {
+        // Nothing is flagged before the system's fonts are scanned too.
+        services.fontKnown = [fonts](const QString &family) {
+            const FontRegistry &registry = fonts->state().registry;
+            return !registry.includesSystem() || registry.has(family);
+        };
+    }
+    auto *sheet = new StyleEditorSheet(std::move(services));
+    if (fonts) {
+        QObject::connect(
+            fonts, &FontsController::changed, sheet, &StyleEditorSheet::refreshFontWarning);
+    }
+    return sheet;
 }
 
 } // namespace kolvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/style_editor/font_choice.h"
+
 #include <functional>
 
 class QWidget;
@@ -8,6 +10,7 @@ namespace kolvane {
 
 class CurrentLocalizations;
 struct EditDialogServices;
+class FontsController;
 class EditorController;
 class MessageBars;
 class PlayheadValue;
@@ -39,6 +42,10 @@ makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocaliz
                                     CurrentLocalizations &l10n,
                                     MessageBars &messages,
                                     const EditDialogServices &dialogs);
-[[nodiscard]] QWidget *makeStyleEditor(EditorController &editor, MessageBars &messages);
+// `fonts` (optional) tells which families exist, for the missing-font warning.
+[[nodiscard]] QWidget *makeStyleEditor(EditorController &editor,
+                                       MessageBars &messages,
+                                       ShowFontPicker pickFont,
+                                       FontsController *fonts);
 
 } // namespace kolvane

@@ -85,12 +85,18 @@ void EditorScreen::buildBody()
         = makePreviewPane(editor, *m_playhead, m_services.engine, &m_services.preferences, l10n);
     panes.playbackBar = makePlaybackBar(editor, *m_playhead, l10n);
     panes.previewTab = makePreviewTab(editor, *m_playhead, l10n);
-    const EditDialogServices dialogs{
-        editor, m_services.hideTags, &m_services.engine, &m_services.timers};
+    const EditDialogServices dialogs{.editor = editor,
+                                     .hideTags = m_services.hideTags,
+                                     .engine = &m_services.engine,
+                                     .timers = &m_services.timers,
+                                     .pickFont = m_services.pickFont,
+                                     .fonts = m_services.fonts,
+                                     .l10n = &l10n};
     panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, dialogs, {});
     panes.narrowTimeline = makeTimelinePane(
         editor, *m_playhead, l10n, *m_messages, dialogs, [this] { showStyle(); });
-    panes.styleEditor = makeStyleEditor(editor, *m_messages);
+    panes.styleEditor
+        = makeStyleEditor(editor, *m_messages, m_services.pickFont, m_services.fonts);
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);

@@ -3,6 +3,8 @@
 #include "common/layout/editor_layout.h"
 #include "core/editor_screen/editor_shortcuts.h"
 
+#include "features/style_editor/font_choice.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +45,7 @@ struct EditorScreenServices
     HideTagsController &hideTags;
     FontsController *fonts = nullptr;          // none: no missing-glyph warnings
     const LicenseRegistry *licenses = nullptr; // none: the about box lists no licences
+    ShowFontPicker pickFont{};                 // none: a list of the shipped families
 };
 
 // The program's one screen: app bar, the working panes in the layout the

@@ -8,6 +8,7 @@
 #include "features/fonts/font_picker_model.h"
 #include "features/fonts/font_row_delegate.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -180,6 +181,23 @@ FontPickerDialog *showFontPicker(QWidget *parent,
                      });
     picker->open();
     return picker;
+}
+
+ShowFontPicker blockingFontPicker(FontPickerServices services)
+{
+    return [services](QWidget *parent, const QString &current) -> std::optional<QString> {
+        std::optional<QString> chosen;
+        QEventLoop loop;
+        FontPickerDialog *picker = showFontPicker(
+            parent, services, current, [&chosen](const QString &family) { chosen = family; });
+        // Queued: a choice reported right after the dialog closes still counts.
+        QObject::connect(
+            picker, &QDialog::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QObject::connect(
+            picker, &QObject::destroyed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        loop.exec();
+        return chosen;
+    };
 }
 
 } // namespace kolvane

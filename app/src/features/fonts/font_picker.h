@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/style_editor/font_choice.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -72,5 +74,9 @@ FontPickerDialog *showFontPicker(QWidget *parent,
                                  const FontPickerServices &services,
                                  const QString &currentFamily,
                                  std::function<void(const QString &family)> onChosen);
+
+// The picker for callers that wait for the answer (the style pane's font
+// field, the edit dialog's Font button): nothing when dismissed.
+[[nodiscard]] ShowFontPicker blockingFontPicker(FontPickerServices services);
 
 } // namespace kolvane

@@ -74,19 +74,31 @@ void FontsController::refresh()
     publish(m_state.copyWith({.imported = imported, .conf = *conf, .scanning = true}));
     const FontPaths paths = m_library.paths();
     m_scanner(conf->local(HanFallback::ja), this, [this, generation, paths](FontScanOutcome out) {
-        if (generation != m_generation)
-            return;
-        if (!out.result) {
-            scanFailed(generation, out.error);
-            return;
-        }
-        publish(m_state.copyWith({
-            .registry
-            = FontRegistry::fromFaces(out.result->faces, paths.shippedDir, paths.userDir, false),
-            .glyphs = GlyphCoverage(out.result->drawable),
-        }));
-        scanFull(generation);
+        if (takeScan(out, generation, paths, false))
+            scanFull(generation);
     });
+}
+
+bool FontsController::takeScan(const FontScanOutcome &out,
+                               qint64 generation,
+                               const FontPaths &paths,
+                               bool includesSystem)
+{
+    if (generation != m_generation)
+        return false;
+    if (!out.result) {
+        scanFailed(generation, out.error);
+        return false;
+    }
+    FontsStateChanges changes{
+        .registry = FontRegistry::fromFaces(
+            out.result->faces, paths.shippedDir, paths.userDir, includesSystem),
+        .glyphs = GlyphCoverage(out.result->drawable),
+    };
+    if (includesSystem)
+        changes.scanning = false;
+    publish(m_state.copyWith(changes));
+    return true;
 }
 
 void FontsController::scanFull(qint64 generation)
@@ -94,19 +106,8 @@ void FontsController::scanFull(qint64 generation)
     const FontPaths paths = m_library.paths();
     m_scanner(
         m_state.conf->full(HanFallback::ja), this, [this, generation, paths](FontScanOutcome out) {
-            if (generation != m_generation)
-                return;
-            if (!out.result) {
-                scanFailed(generation, out.error);
-                return;
-            }
-            publish(m_state.copyWith({
-                .registry
-                = FontRegistry::fromFaces(out.result->faces, paths.shippedDir, paths.userDir, true),
-                .scanning = false,
-                .glyphs = GlyphCoverage(out.result->drawable),
-            }));
-            emit refreshed();
+            if (takeScan(out, generation, paths, true))
+                emit refreshed();
         });
 }
 

@@ -74,6 +74,12 @@ signals:
 private:
     void publish(FontsState state);
     void scanFull(qint64 generation);
+    // Publishes one scan's families and characters; false when the scan
+    // failed or a newer refresh replaced it.
+    bool takeScan(const FontScanOutcome &out,
+                  qint64 generation,
+                  const FontPaths &paths,
+                  bool includesSystem);
     void scanFailed(qint64 generation, const QString &error);
     std::optional<QString> afterImport(const std::optional<ImportedFont> &font);
 

@@ -72,6 +72,7 @@ TEST_F(StyleEditorSheetTest, LockedUntilALineIsSelectedAndAgainWhenItGoes)
     };
     EXPECT_TRUE(part<QWidget>("style-locked-hint")->isVisible());
     EXPECT_FALSE(editable());
+    EXPECT_EQ(part<QComboBox>("active-style")->currentText(), "Default") << "the values shown";
     editor->select("b");
     EXPECT_FALSE(part<QWidget>("style-locked-hint")->isVisible());
     EXPECT_TRUE(editable());

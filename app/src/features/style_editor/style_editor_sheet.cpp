@@ -548,7 +548,10 @@ void StyleEditorSheet::refresh()
             m_activeStyle->clear();
             m_activeStyle->addItems(names);
         }
-        m_activeStyle->setCurrentIndex(view.anchor ? int(names.indexOf(view.anchor->style())) : -1);
+        // Locked, the pane shows the base style's values: name it too,
+        // rather than leave an empty box over them.
+        m_activeStyle->setCurrentIndex(
+            int(names.indexOf(view.anchor ? view.anchor->style() : view.base.name)));
         m_activeStyle->setEnabled(!locked);
     }
     m_newStyle->setEnabled(!locked);

@@ -94,8 +94,7 @@ void watchMissingGlyphs(SubtitleListWidget &list, FontsController &fonts)
         apply();
     };
     QObject::connect(&fonts, &FontsController::changed, &list, renew);
-    apply();
-    renew();
+    renew(); // sets the rows' warnings once when a coverage is known already
 }
 
 } // namespace kolvane

@@ -4,6 +4,8 @@
 #include "core/ass/srt_converter.h"
 #include "core/ass/subtitle_text_decoder.h"
 
+#include <QFile>
+
 namespace kolvane {
 
 namespace {
@@ -47,6 +49,22 @@ readSubtitleBytes(QByteArrayView bytes, const QString &fileName, const SubtitleR
             decoded->encoding);
     return {
         .document = AssParser::parse(decoded->text), .error = {}, .encoding = decoded->encoding};
+}
+
+SubtitleReadResult readSubtitleFile(const QString &path,
+                                    const SubtitleReadOptions &options,
+                                    const FontAliasMap &aliases)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refused(file.errorString());
+    SubtitleReadResult read = readSubtitleBytes(bytes, path, options);
+    if (read.document)
+        read.document = repairOpenedDocument(*read.document, aliases).document;
+    return read;
 }
 
 } // namespace kolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/ass/ass_repair.h"
 
 #include <QByteArrayView>
 
@@ -31,6 +32,14 @@ struct SubtitleReadResult
 [[nodiscard]] SubtitleReadResult readSubtitleBytes(QByteArrayView bytes,
                                                    const QString &fileName,
                                                    const SubtitleReadOptions &options = {});
+
+// A subtitle file read as the editor opens one: its bytes through
+// readSubtitleBytes, then the repairs made right after opening. The command
+// line reads through this so that what it converts, renders and burns is the
+// document the editor would show for the same file.
+[[nodiscard]] SubtitleReadResult readSubtitleFile(const QString &path,
+                                                  const SubtitleReadOptions &options = {},
+                                                  const FontAliasMap &aliases = {});
 
 [[nodiscard]] bool isSrtFileName(const QString &fileName);
 

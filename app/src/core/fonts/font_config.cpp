@@ -294,6 +294,22 @@ std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QStri
     return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
 }
 
+std::optional<QString> writeRenderFontConf(const QString &documentLanguage,
+                                           const QString &uiLocale,
+                                           QString *error)
+{
+    const FontPaths paths = FontPaths::platformDefault();
+    const FontConfigWriter writer(paths.shippedDir,
+                                  paths.userDir,
+                                  paths.cacheDir,
+                                  FontConfigWriter::currentPlatform(),
+                                  FontConfigWriter::processEnvironment());
+    const std::optional<FontConfigFiles> files = writer.writeAll(paths.confDir, error);
+    if (!files)
+        return std::nullopt;
+    return files->full(HanFallback::of(documentLanguage, uiLocale));
+}
+
 std::optional<QString> writeFolderFontConf(const QString &fontDir,
                                            const QString &root,
                                            const QString &documentLanguage,

@@ -103,6 +103,14 @@ private:
 [[nodiscard]] std::optional<QString> writeLocalFontConf(const QString &documentLanguage,
                                                         QString *error = nullptr);
 
+// Writes the configurations for the user's folders and returns the full one
+// (shipped, imported and system fonts) with the Han fallback the preview picks
+// for `documentLanguage` under the UI locale `uiLocale`: what the preview,
+// the export and the missing-glyph warnings all render with.
+[[nodiscard]] std::optional<QString> writeRenderFontConf(const QString &documentLanguage,
+                                                         const QString &uiLocale,
+                                                         QString *error = nullptr);
+
 // Writes into `root` a configuration that sees the fonts of `fontDir` and
 // nothing else, and returns its path; nothing (with the reason in `error`)
 // when the folder does not exist or the file cannot be written.

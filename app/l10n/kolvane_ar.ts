@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>حجم الخط</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>يُعرض %1 بالخط %2، وله عروض الحروف نفسها</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>سيتم حذف %1</translation>

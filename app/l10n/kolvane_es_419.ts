@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Tamaño de fuente</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 se muestra con %2, que tiene el mismo ancho de letras</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>Se eliminará %1</translation>

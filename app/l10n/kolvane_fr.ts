@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Taille de police</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 est affichée avec %2, qui a les mêmes largeurs de caractères</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 sera supprimée</translation>

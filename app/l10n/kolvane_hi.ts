@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>फ़ॉन्ट आकार</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 को %2 से दिखाया जाता है, जिसके अक्षरों की चौड़ाई समान है</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 हटा दिया जाएगा</translation>

@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Ukuran font</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 ditampilkan dengan %2, yang lebar hurufnya sama</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 akan dihapus</translation>

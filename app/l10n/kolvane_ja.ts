@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>フォントサイズ</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 は文字幅が同じ %2 で表示されます</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 は削除されます</translation>

@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>글꼴 크기</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1은(는) 글자 폭이 같은 %2(으)로 표시됩니다</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1이(가) 삭제됩니다</translation>

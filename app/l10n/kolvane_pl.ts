@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Rozmiar czcionki</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>Czcionka %1 jest wyświetlana jako %2 o takich samych szerokościach znaków</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>Czcionka %1 zostanie usunięta</translation>

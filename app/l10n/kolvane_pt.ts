@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Tamanho da fonte</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>A fonte %1 é exibida com %2, que tem as mesmas larguras de letras</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 será excluída</translation>

@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Размер шрифта</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>Шрифт %1 отображается шрифтом %2 с такой же шириной символов</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>Шрифт %1 будет удалён</translation>

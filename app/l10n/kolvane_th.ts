@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>ขนาดฟอนต์</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 แสดงด้วย %2 ซึ่งมีความกว้างตัวอักษรเท่ากัน</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>ฟอนต์ %1 จะถูกลบ</translation>

@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Yazı boyutu</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1, aynı harf genişliklerine sahip %2 ile gösterilir</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 silinecek</translation>

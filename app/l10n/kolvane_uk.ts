@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Розмір шрифту</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>Шрифт %1 відображається шрифтом %2 з такою самою шириною символів</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>Шрифт %1 буде видалено</translation>

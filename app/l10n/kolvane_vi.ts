@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>Cỡ chữ</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 được hiển thị bằng %2, có cùng độ rộng ký tự</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 sẽ bị xóa</translation>

@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>字号</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 以字宽相同的 %2 显示</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 将被删除</translation>

@@ -251,6 +251,10 @@
         <source>Font size</source>
         <translation>字型大小</translation>
     </message>
+    <message id="fontStandInTooltip">
+        <source>%1 is drawn with %2, which has the same letter widths</source>
+        <translation>%1 以字寬相同的 %2 顯示</translation>
+    </message>
     <message id="fontWillBeDeleted">
         <source>%1 will be deleted</source>
         <translation>%1 將被刪除</translation>

@@ -7,7 +7,7 @@
 #include "common/theme/ui_script_fonts.h"
 #include "common/widgets/qt_file_dialogs.h"
 #include "core/fonts/bundled_fonts.h"
-#include "core/fonts/font_config.h"
+#include "core/fonts/preview_font_choice.h"
 #include "core/log/dev_log.h"
 #include "core/storage/user_folders.h"
 #include "features/editor/editor_screen.h"
@@ -57,10 +57,10 @@ void registerVideoBackendLogged()
 // language picker needs in other languages.
 // The preview renders with the shipped and imported fonts at once, and with
 // the configuration of the fonts scan from then on: the full one (system
-// fonts too) when that scan is done, and again after every import or removal.
+// fonts too) when that scan is done, and again after every import or removal
+// and whenever the document's or the UI's language changes the Han fallback.
 void givePreviewItsFonts(Providers &providers)
 {
-    FontsController &fonts = providers.fontsController();
     PreviewConfProvider &conf = providers.previewConf();
     QObject::connect(&conf,
                      &PreviewConfProvider::changed,
@@ -69,24 +69,12 @@ void givePreviewItsFonts(Providers &providers)
                          if (value)
                              providers.subtitleEngine().setConf(value->path, value->revision);
                      });
-    const auto follow = [&providers, &fonts, &conf] {
-        const QString language = providers.editorController().state().document->info().language;
-        const HanFallback fallback
-            = HanFallback::of(language, providers.appLocalizations().state().localeName());
-        if (std::optional<PreviewConf> next = fonts.state().previewConf(fallback))
-            conf.setValue(std::move(next));
-    };
-    QObject::connect(&fonts, &FontsController::confRevisionChanged, &conf, follow);
-    follow();
-    if (conf.value())
-        return;
-    // The first scan is still running: the shipped fonts meanwhile.
-    QString error;
-    const QString language = providers.editorController().state().document->info().language;
-    if (const std::optional<QString> local = writeLocalFontConf(language, &error))
-        conf.setValue(PreviewConf{*local, -1});
-    else
-        qCWarning(logApp).noquote() << "font configuration failed:" << error;
+    // Owned by the provider, which goes before everything it watches.
+    new PreviewFontChoice(providers.fontsController(),
+                          providers.editorController(),
+                          providers.appLocalizations(),
+                          conf,
+                          &conf);
 }
 
 void afterFirstFrame(Providers &providers)

@@ -1,4 +1,5 @@
 #include "core/fonts/font_config.h"
+#include "core/fonts/metric_aliases.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -47,16 +48,14 @@ TEST(FontConfigWriter, BuildsTheFullTextLineForLine)
         "  <cachedir>/home/ana/.cache/kolvane/fontconfig</cachedir>\n"
         "  <alias binding=\"same\">\n"
         "    <family>Arial</family>\n"
-        "    <accept><family>Arimo</family></accept>\n"
+        "    <accept>\n"
+        "      <family>Arimo</family>\n"
+        "      <family>Liberation Sans</family>\n"
+        "      <family>Albany</family>\n"
+        "      <family>Albany AMT</family>\n"
+        "    </accept>\n"
         "  </alias>\n"
-        "  <alias binding=\"same\">\n"
-        "    <family>Times New Roman</family>\n"
-        "    <accept><family>Tinos</family></accept>\n"
-        "  </alias>\n"
-        "  <alias binding=\"same\">\n"
-        "    <family>Courier New</family>\n"
-        "    <accept><family>Cousine</family></accept>\n"
-        "  </alias>\n"
+        "@ALIASES@"
         "  <alias>\n"
         "    <family>sans-serif</family>\n"
         "    <prefer>\n"
@@ -71,7 +70,16 @@ TEST(FontConfigWriter, BuildsTheFullTextLineForLine)
         "    </prefer>\n"
         "  </alias>\n"
         "</fontconfig>\n");
-    EXPECT_EQ(writer.build(HanFallback::ja).toStdString(), expected.toStdString());
+    // The metric aliases after Arial, one block each, stand in for @ALIASES@.
+    QString text = writer.build(HanFallback::ja);
+    const qsizetype first = text.indexOf("  <alias binding=\"same\">\n    <family>Helvetica");
+    const qsizetype last = text.indexOf("  <alias>\n    <family>sans-serif");
+    ASSERT_GT(first, 0);
+    ASSERT_GT(last, first);
+    EXPECT_EQ(text.mid(first, last - first).count("<alias binding=\"same\">"),
+              metricAliases().size() - 1);
+    text.replace(first, last - first, "@ALIASES@");
+    EXPECT_EQ(text.toStdString(), expected.toStdString());
 }
 
 TEST(FontConfigWriter, PutsTheFallbacksOwnCjkOrderBetweenArabicAndDevanagari)

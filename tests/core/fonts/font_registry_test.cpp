@@ -81,6 +81,50 @@ TEST(FontRegistry, SearchTrimsAndIgnoresCase)
     EXPECT_FALSE(FontRegistry().includesSystem());
 }
 
+// What the missing-font mark reads: a family drawn through a metric alias is
+// present, one left to an unrelated fallback face is not.
+TEST(FontRegistry, MatchTakesTheFamilyThenItsFirstMetricStandIn)
+{
+    const FontRegistry shippedOnly = FontRegistry::fromFaces(
+        {face("Arimo", kShipped + "/a.ttf"), face("Tinos", kShipped + "/t.ttf")},
+        kShipped,
+        kUser,
+        true);
+    const FontRegistry withSystem
+        = FontRegistry::fromFaces({face("Liberation Sans", "/usr/share/fonts/ls.ttf"),
+                                   face("Arimo", kShipped + "/a.ttf"),
+                                   face("Liberation Mono", "/usr/share/fonts/lm.ttf"),
+                                   face("Times New Roman", "/usr/share/fonts/times.ttf")},
+                                  kShipped,
+                                  kUser,
+                                  true);
+    struct Case
+    {
+        const FontRegistry &registry;
+        const char *asked;
+        std::optional<FamilyMatch> expected;
+    };
+    const Case cases[] = {
+        {shippedOnly, "Arial", FamilyMatch{"Arimo", true}},
+        {shippedOnly, " arial ", FamilyMatch{"Arimo", true}},
+        {shippedOnly, "Helvetica", FamilyMatch{"Arimo", true}},
+        {shippedOnly, "Times New Roman", FamilyMatch{"Tinos", true}},
+        {shippedOnly, "ARIMO", FamilyMatch{"Arimo", false}},
+        {shippedOnly, "Courier New", std::nullopt}, // no stand-in was found
+        {shippedOnly, "Calibri", std::nullopt},
+        {shippedOnly, "No Such Family", std::nullopt},
+        {shippedOnly, "", std::nullopt},
+        // The shipped stand-in wins over an installed one, as in the
+        // generated configuration; the real family wins over both.
+        {withSystem, "Arial", FamilyMatch{"Arimo", true}},
+        {withSystem, "Courier New", FamilyMatch{"Liberation Mono", true}},
+        {withSystem, "Times New Roman", FamilyMatch{"Times New Roman", false}},
+        {withSystem, "Tinos", std::nullopt}, // aliases lead one way only
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.registry.match(c.asked), c.expected) << c.asked;
+}
+
 TEST(FontPickerSections, ScanningRowWhileSystemFontsAreUnknown)
 {
     const QList<FontFace> faces{face("Mine", kUser + "/m.ttf"),

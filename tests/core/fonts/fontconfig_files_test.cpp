@@ -95,6 +95,9 @@ TEST_F(FontconfigFilesTest, AliasesAndScriptFallbacksResolveToShippedFaces)
         {HanFallback::ja, "Arial", "Arimo", true},
         {HanFallback::zh, "Times New Roman", "Tinos", true},
         {HanFallback::tw, "Courier New", "Cousine", true},
+        {HanFallback::ja, "Helvetica", "Arimo", true},
+        {HanFallback::ja, "Times", "Tinos", true},
+        {HanFallback::ja, "Courier", "Cousine", true},
         {HanFallback::ja, "sans\\-serif:charset=628", "Noto Sans Arabic", false},     // ب
         {HanFallback::zh, "sans\\-serif:charset=915", "Noto Sans Devanagari", false}, // क
         {HanFallback::tw, "sans\\-serif:charset=e01", "Noto Sans Thai", false},       // ก

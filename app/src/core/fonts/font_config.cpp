@@ -1,6 +1,7 @@
 #include "core/fonts/font_config.h"
 
 #include "core/fonts/bundled_fonts.h"
+#include "core/fonts/metric_aliases.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +14,6 @@
 namespace kolvane {
 
 namespace {
-
-struct Alias
-{
-    const char *asked;
-    const char *accepted;
-};
-
-// Metric-compatible stand-ins, so that lines typed for the usual Windows
-// fonts keep their width and line breaks with the shipped faces.
-constexpr std::array<Alias, 3> kAliases{{
-    {"Arial", "Arimo"},
-    {"Times New Roman", "Tinos"},
-    {"Courier New", "Cousine"},
-}};
 
 QStringList subtags(const QString &text)
 {
@@ -139,13 +126,15 @@ QString FontConfigWriter::build(HanFallback fallback, bool includeSystem) const
     for (const QString &dir : dirs)
         lines << QStringLiteral("  <dir>") + esc(dir) + QStringLiteral("</dir>");
     lines << QStringLiteral("  <cachedir>") + esc(m_cacheDir) + QStringLiteral("</cachedir>");
-    for (const Alias &alias : kAliases) {
+    // libass asks fontconfig for a family's substitutes and takes the first
+    // one it has, so these decide the face in the preview and the export.
+    for (const MetricAlias &alias : metricAliases()) {
         lines << QStringLiteral("  <alias binding=\"same\">")
-              << QStringLiteral("    <family>") + esc(QString::fromUtf8(alias.asked))
-                     + QStringLiteral("</family>")
-              << QStringLiteral("    <accept><family>") + QString::fromUtf8(alias.accepted)
-                     + QStringLiteral("</family></accept>")
-              << QStringLiteral("  </alias>");
+              << QStringLiteral("    <family>") + esc(alias.family) + QStringLiteral("</family>")
+              << QStringLiteral("    <accept>");
+        for (const QString &standIn : alias.standIns)
+            lines << QStringLiteral("      <family>") + esc(standIn) + QStringLiteral("</family>");
+        lines << QStringLiteral("    </accept>") << QStringLiteral("  </alias>");
     }
     QStringList preferred{QStringLiteral("Arimo"), QStringLiteral("Noto Sans Arabic")};
     preferred += fallback.cjkFamilies();
@@ -294,9 +283,8 @@ std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QStri
     return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
 }
 
-std::optional<QString> writeRenderFontConf(const QString &documentLanguage,
-                                           const QString &uiLocale,
-                                           QString *error)
+std::optional<QString>
+writeRenderFontConf(const QString &documentLanguage, const QString &uiLocale, QString *error)
 {
     const FontPaths paths = FontPaths::platformDefault();
     const FontConfigWriter writer(paths.shippedDir,

@@ -107,6 +107,11 @@ private:
 // (shipped, imported and system fonts) with the Han fallback the preview picks
 // for `documentLanguage` under the UI locale `uiLocale`: what the preview,
 // the export and the missing-glyph warnings all render with.
+// `documentLanguage` is the script info's language; `uiLocale` the editor's
+// UI locale name as the text tables spell it ("zh_Hant", "es_419"), which is
+// EditorController::texts().localeName() and CurrentLocalizations'
+// localeName(); the preview (PreviewFontChoice) passes the same two values.
+// A program without the editor's UI passes QLocale::system().name().
 [[nodiscard]] std::optional<QString> writeRenderFontConf(const QString &documentLanguage,
                                                          const QString &uiLocale,
                                                          QString *error = nullptr);

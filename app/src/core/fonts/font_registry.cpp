@@ -1,5 +1,7 @@
 #include "core/fonts/font_registry.h"
 
+#include "core/fonts/metric_aliases.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -98,6 +100,17 @@ std::optional<FontFamilyInfo> FontRegistry::find(const QString &name) const
     if (found == m_byName.constEnd())
         return std::nullopt;
     return m_families[*found];
+}
+
+std::optional<FamilyMatch> FontRegistry::match(const QString &name) const
+{
+    if (const std::optional<FontFamilyInfo> own = find(name))
+        return FamilyMatch{own->name, false};
+    for (const QString &standIn : metricStandIns(name)) {
+        if (const std::optional<FontFamilyInfo> found = find(standIn))
+            return FamilyMatch{found->name, true};
+    }
+    return std::nullopt;
 }
 
 } // namespace kolvane

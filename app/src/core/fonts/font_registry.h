@@ -31,6 +31,14 @@ struct FontFamilyInfo
     friend bool operator==(const FontFamilyInfo &, const FontFamilyInfo &) = default;
 };
 
+// The family that draws text set in another, as the renderer picks it.
+struct FamilyMatch
+{
+    QString face;         // as the scan spelled it
+    bool standIn = false; // a metric-compatible family in place of the one asked for
+    friend bool operator==(const FamilyMatch &, const FamilyMatch &) = default;
+};
+
 // The families a scan found, sorted by source, then by name ignoring case.
 class FontRegistry
 {
@@ -49,6 +57,9 @@ public:
     [[nodiscard]] QList<FontFamilyInfo> search(const QString &query) const;
     [[nodiscard]] std::optional<FontFamilyInfo> find(const QString &name) const;
     [[nodiscard]] bool has(const QString &name) const { return find(name).has_value(); }
+    // The family itself, else its first metric-compatible stand-in that was
+    // found; nothing when an unrelated fallback face would draw it.
+    [[nodiscard]] std::optional<FamilyMatch> match(const QString &name) const;
 
 private:
     QList<FontFamilyInfo> m_families;

@@ -21,6 +21,9 @@ struct FontsState
     FontRegistry registry;
     std::optional<FontConfigFiles> conf;
     bool scanning = true; // until the scan with system fonts ends
+    // From the same scan as the registry: what the configuration that
+    // previewConf names can draw, whatever its Han fallback (a fallback only
+    // reorders the same fonts).
     std::optional<GlyphCoverage> glyphs;
     qint64 revision = 0; // raised by every import and removal
 

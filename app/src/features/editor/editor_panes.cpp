@@ -87,14 +87,15 @@ QWidget *makeStyleEditor(EditorController &editor,
                          ShowFontPicker pickFont,
                          FontsController *fonts)
 {
-    StyleEditorServices services{.editor = editor,
-                                 .messages = messages,
-                                 .pickFont = std::move(pickFont)};
+    StyleEditorServices services{
+        .editor = editor, .messages = messages, .pickFont = std::move(pickFont)};
     if (fonts) {
         // Nothing is flagged before the system's fonts are scanned too.
-        services.fontKnown = [fonts](const QString &family) {
+        services.fontMatch = [fonts](const QString &family) -> std::optional<FamilyMatch> {
             const FontRegistry &registry = fonts->state().registry;
-            return !registry.includesSystem() || registry.has(family);
+            if (!registry.includesSystem())
+                return FamilyMatch{family};
+            return registry.match(family);
         };
     }
     auto *sheet = new StyleEditorSheet(std::move(services));

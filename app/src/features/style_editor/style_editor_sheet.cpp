@@ -595,10 +595,14 @@ void StyleEditorSheet::refresh()
 void StyleEditorSheet::refreshFontWarning()
 {
     const QString font = m_model.view().shown.fontName;
-    const bool missing = m_services.fontKnown && !m_services.fontKnown(font);
-    m_fontMissing->setVisible(missing);
-    m_fontMissing->setToolTip(missing ? qtTrId("fontMissingTooltip").arg(font) : QString());
+    const std::optional<FamilyMatch> match
+        = m_services.fontMatch ? m_services.fontMatch(font) : FamilyMatch{font};
+    m_fontMissing->setVisible(!match);
+    m_fontMissing->setToolTip(match ? QString() : qtTrId("fontMissingTooltip").arg(font));
     m_fontMissing->setAccessibleName(m_fontMissing->toolTip());
+    const bool standIn = match && match->standIn;
+    m_font->setToolTip(standIn ? qtTrId("fontStandInTooltip").arg(font, match->face) : QString());
+    m_font->setAccessibleDescription(m_font->toolTip());
 }
 
 void StyleEditorSheet::openPicker()

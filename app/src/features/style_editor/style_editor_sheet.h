@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fonts/font_registry.h"
 #include "core/style_editor/style_sheet_model.h"
 #include "features/style_editor/font_choice.h"
 
@@ -35,9 +36,10 @@ struct StyleEditorServices
     MessageBars &messages;
     // None: a list of the shipped families.
     ShowFontPicker pickFont{};
-    // Whether the fonts know a family. None: nothing is known yet, so no
-    // font is flagged as missing.
-    std::function<bool(const QString &family)> fontKnown{};
+    // The family that draws a font: the font itself, a metric-compatible
+    // stand-in, or nothing when the font is missing. None: nothing is known
+    // yet, so no font is flagged as missing.
+    std::function<std::optional<FamilyMatch>(const QString &family)> fontMatch{};
     // None: the editor's font import.
     std::function<std::optional<QString>()> importFont{};
 };

@@ -203,9 +203,9 @@ TEST_F(HardBurnFlowTest, TheSourceVideoIsRefusedAndTheSaveDialogAsksAgain)
 TEST_F(HardBurnFlowTest, ABurnLandsAtTheDestinationAndCleansUp)
 {
     m_editor->setVideoPath(m_video);
-    // The source first, refused; then a name without extension, which gets
-    // the container's, over an older file.
-    m_save.answers = {m_video, path("out/burned")};
+    // A name without extension gets the container's; an older file there
+    // is replaced.
+    m_save.answers = {path("out/burned")};
     ASSERT_TRUE(QDir().mkpath(path("out")));
     ASSERT_TRUE(writeFile(path("out/burned.mov"), "old"));
     QString progressText;
@@ -220,7 +220,6 @@ TEST_F(HardBurnFlowTest, ABurnLandsAtTheDestinationAndCleansUp)
     onModal("export-options-dialog", [](QWidget *d) { chooseAndRender(d, "mov", "fast"); });
     m_flow().run();
     EXPECT_EQ(progressText, "0.0%");
-    EXPECT_EQ(m_save.suggestions.size(), 2);
     EXPECT_EQ(status(), qtTrId("videoCreated").arg(path("out/burned.mov")));
     EXPECT_TRUE(decodesCleanly(path("out/burned.mov")));
     EXPECT_TRUE(partialFiles("out").isEmpty());
@@ -309,7 +308,7 @@ TEST_F(HardBurnFlowTest, TooLittleRoomNamesTheFolderAndTheSpaceNeeded)
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
-TEST(ExportErrorDialog, DiskFailuresSayWhereInTheUsersLanguage)
+TEST_F(HardBurnFlowTest, DiskFailuresSayWhereInTheUsersLanguage)
 {
     const auto isolated = [](const QString &text) {
         return QChar(0x2066) + text + QChar(0x2069);

@@ -2,22 +2,22 @@
 
 #include "burn_progress.h"
 
-#include "core/ass/ass_parser.h"
-#include "core/ass/subtitle_text_decoder.h"
+#include "core/ass/subtitle_file.h"
+#include "core/export/burn_job.h"
+#include "core/export/export_names.h"
 #include "core/export/ffmpeg_export_service.h"
 #include "core/export/ffmpeg_runner.h"
 #include "core/export/hard_burn_plan.h"
 #include "core/fonts/font_config.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <atomic>
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include <unistd.h>
@@ -84,30 +84,20 @@ ExportContainer containerFor(const BurnOptions &options)
         .value_or(ExportContainer::mp4);
 }
 
-QString documentLanguage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return AssParser::parse(decodeSubtitleText(file.readAll())).info().language;
-}
-
-// Runs one export to its end; Ctrl+C cancels it.
-std::optional<ExportException> burn(FfmpegExportService &service,
-                                    ExportStream *stream,
-                                    BurnProgress &progress)
+// Runs the job to its end; Ctrl+C cancels it.
+std::optional<ExportException> burn(BurnJob &job, BurnProgress &progress)
 {
     std::optional<ExportException> error;
     bool closed = false;
     QEventLoop loop;
-    QObject::connect(stream, &ExportStream::progress, &loop, [&](const FfmpegProgress &event) {
+    QObject::connect(&job, &BurnJob::progress, &loop, [&](const FfmpegProgress &event) {
         progress.show(event);
     });
-    QObject::connect(stream, &ExportStream::finished, &loop, [&] {
+    QObject::connect(&job, &BurnJob::finished, &loop, [&] {
         closed = true;
         loop.quit();
     });
-    QObject::connect(stream, &ExportStream::failed, &loop, [&](const ExportException &e) {
+    QObject::connect(&job, &BurnJob::failed, &loop, [&](const ExportException &e) {
         error = e;
         closed = true;
         loop.quit();
@@ -116,13 +106,42 @@ std::optional<ExportException> burn(FfmpegExportService &service,
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
         if (interrupted.exchange(false))
-            service.cancel();
+            job.cancel();
     });
     watch.start(50);
+    job.start();
     if (!closed)
         loop.exec();
     progress.end();
     return error;
+}
+
+// The failure in a line: what happened, where, and the details.
+QString describe(const ExportException &error)
+{
+    const QLocale c = QLocale::c();
+    QString text;
+    switch (error.code) {
+    case ExportErrorCode::noSpace:
+        text = QStringLiteral("not enough free space in %1: the video needs about %2, %3 is free")
+                   .arg(error.where,
+                        c.formattedDataSize(error.bytesNeeded),
+                        c.formattedDataSize(error.bytesFree));
+        break;
+    case ExportErrorCode::writeError:
+        text = QStringLiteral("cannot write in ") + error.where;
+        break;
+    case ExportErrorCode::notDelivered:
+        text = QStringLiteral("the finished video could not be moved to %1; it is kept at %2")
+                   .arg(error.where, error.keptAt);
+        break;
+    default:
+        text = error.message;
+        break;
+    }
+    if (error.details && !error.details->isEmpty())
+        text += QStringLiteral(": ") + *error.details;
+    return text;
 }
 
 int exitCodeFor(const ExportException &error)
@@ -146,9 +165,16 @@ int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
             << '\n';
         return exitUsage;
     }
+    SubtitleReadResult read = readSubtitleFile(options.documentPath);
+    if (!read.document) {
+        err << "kolvane-cli burn: cannot read " << options.documentPath << ": " << read.error
+            << '\n';
+        return exitFailure;
+    }
+    const auto document = std::make_shared<const AssDocument>(std::move(*read.document));
     QString error;
     const std::optional<QString> conf
-        = writeLocalFontConf(documentLanguage(options.documentPath), &error);
+        = writeRenderFontConf(document->info().language, QLocale::system().name(), &error);
     if (!conf) {
         err << "kolvane-cli burn: cannot write the font configuration: " << error << '\n';
         return exitFailure;
@@ -156,37 +182,19 @@ int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
 
     interrupted = false;
     const auto previous = std::signal(SIGINT, onInterrupt);
-    const HardBurnTempFiles temp
-        = HardBurnTempFiles::in(QDir::tempPath(), QDateTime::currentMSecsSinceEpoch(), container);
     FfmpegRunner runner;
     FfmpegExportService service(runner);
+    BurnJob job(service, {document, options.videoPath, {container, options.preset}, output, *conf});
     BurnProgress progress(err, isatty(STDERR_FILENO));
-    const std::optional<ExportException> failure
-        = burn(service,
-               service.exportStream(QFileInfo(options.documentPath).absoluteFilePath(),
-                                    *conf,
-                                    {container, options.preset},
-                                    temp.videoPath,
-                                    options.videoPath),
-               progress);
+    const std::optional<ExportException> failure = burn(job, progress);
     std::signal(SIGINT, previous);
 
-    int code = 0;
     if (failure) {
-        err << "kolvane-cli burn: " << failure->message;
-        if (failure->details)
-            err << ": " << *failure->details;
-        err << '\n';
-        code = exitCodeFor(*failure);
-    } else if (const DeliverResult delivered = FfmpegExportService::deliver(temp.videoPath, output);
-               !delivered.path) {
-        err << "kolvane-cli burn: cannot write " << output << ": " << delivered.error << '\n';
-        code = exitFailure;
-    } else {
-        err << "kolvane-cli burn: wrote " << output << '\n';
+        err << "kolvane-cli burn: " << describe(*failure) << '\n';
+        return exitCodeFor(*failure);
     }
-    temp.remove();
-    return code;
+    err << "kolvane-cli burn: wrote " << output << '\n';
+    return 0;
 }
 
 } // namespace kolvane::cli

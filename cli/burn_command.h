@@ -4,9 +4,11 @@
 
 namespace kolvane::cli {
 
-// burn VIDEO SUBS.ass -o OUT: the subtitles drawn into a new video by the
-// editor's export, with a progress bar on stderr. Ctrl+C stops it and leaves
-// neither the output nor a temporary file.
+// burn VIDEO SUBS.ass -o OUT: the subtitles, read as the editor opens them,
+// drawn into a new video by the editor's burn, with a progress bar on stderr.
+// OUT gets the container's extension. An existing OUT is replaced only by a
+// finished video: Ctrl+C or a failure leave it as it was, and no temporary
+// file behind.
 int runBurn(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr CliCommand burnCommand{

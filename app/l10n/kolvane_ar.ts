@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>تعذّر العثور على FFmpeg المضمَّن</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>لا توجد مساحة حرة كافية في %1: يحتاج الفيديو إلى نحو %2، والمتاح %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>اكتمل الفيديو لكن تعذّر حفظه باسم %1. تم الاحتفاظ به في %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>لا يمكن الكتابة فوق الفيديو المصدر؛ اختر اسمًا أو مجلدًا آخر</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>لم يُعثر على ملف الفيديو</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>تعذّرت الكتابة في %1. قد يكون القرص ممتلئًا أو المجلد للقراءة فقط.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -673,6 +685,10 @@ or import an ASS/SRT file.</source>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>نص الترجمة (وسوم ASS مدعومة)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>مترجم</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

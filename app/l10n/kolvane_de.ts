@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Das mitgelieferte FFmpeg wurde nicht gefunden</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Nicht genug freier Speicher in %1: Das Video braucht etwa %2, frei sind %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Das Video ist fertig, konnte aber nicht als %1 gespeichert werden. Es liegt unter %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Das Quellvideo kann nicht überschrieben werden; bitte einen anderen Namen oder Ordner wählen</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Videodatei nicht gefunden</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>In %1 konnte nicht geschrieben werden. Der Datenträger ist womöglich voll oder der Ordner schreibgeschützt.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Untertiteltext (ASS-Tags werden unterstützt)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>untertitelt</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

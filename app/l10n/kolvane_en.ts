@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>The bundled FFmpeg couldn't be found</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Not enough free space in %1: the video needs about %2, and %3 is free.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>The video was finished but couldn't be saved as %1. It was kept at %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Can't overwrite the source video; pick another name or folder</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Video file not found</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Couldn't write to %1. The disk may be full or the folder read-only.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ or import an ASS/SRT file.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Subtitle text (ASS tags supported)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>subtitled</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>No se encuentra el FFmpeg incluido</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>No hay suficiente espacio libre en %1: el video necesita unos %2 y hay %3 libres.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>El video se terminó, pero no se pudo guardar como %1. Se conservó en %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>No se puede sobrescribir el video original; escoge otro nombre o carpeta</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>No se encuentra el archivo de video</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>No se pudo escribir en %1. Es posible que el disco esté lleno o que la carpeta sea de solo lectura.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ o importa un archivo ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Texto del subtítulo (admite etiquetas ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>subtitulado</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Le FFmpeg intégré est introuvable</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Espace libre insuffisant dans %1&#160;: la vidéo nécessite environ %2 et %3 est disponible.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>La vidéo est terminée, mais n’a pas pu être enregistrée sous %1. Elle a été conservée ici&#160;: %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Impossible d’écraser la vidéo source&#160;; choisissez un autre nom ou un autre dossier</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Fichier vidéo introuvable</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Impossible d’écrire dans %1. Le disque est peut-être plein ou le dossier en lecture seule.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Texte du sous-titre (balises ASS prises en charge)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>sous-titré</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>ऐप में शामिल FFmpeg नहीं मिला</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>%1 में पर्याप्त खाली जगह नहीं है: वीडियो को लगभग %2 चाहिए, और %3 खाली है।</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>वीडियो तैयार है, पर इसे %1 के रूप में सहेजा नहीं जा सका। इसे %2 पर रखा गया है।</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>स्रोत वीडियो को ओवरराइट नहीं किया जा सकता; कोई दूसरा नाम या फ़ोल्डर चुनें</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>वीडियो फ़ाइल नहीं मिली</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>%1 में लिखा नहीं जा सका। डिस्क भरी हो सकती है या फ़ोल्डर केवल पढ़ने के लिए हो सकता है।</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ or import an ASS/SRT file.</source>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>सबटाइटल टेक्स्ट (ASS टैग समर्थित हैं)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>सबटाइटल सहित</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

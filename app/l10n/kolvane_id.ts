@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>FFmpeg bawaan tidak ditemukan</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Ruang kosong di %1 tidak cukup: video memerlukan sekitar %2, sedangkan yang tersedia %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Video sudah selesai, tetapi tidak dapat disimpan sebagai %1. File disimpan di %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Tidak dapat menimpa video sumber; pilih nama atau folder lain</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>File video tidak ditemukan</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Tidak dapat menulis ke %1. Disk mungkin penuh atau folder hanya bisa dibaca.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ atau impor file ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Teks subtitle (mendukung tag ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>bersubtitle</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

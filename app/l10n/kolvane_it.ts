@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Impossibile trovare l’FFmpeg incluso</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Spazio libero insufficiente in %1: il video richiede circa %2 e ne sono liberi %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Il video è pronto, ma non è stato possibile salvarlo come %1. È stato conservato in %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Impossibile sovrascrivere il video di origine; scegli un altro nome o un’altra cartella</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>File video non trovato</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Impossibile scrivere in %1. Il disco potrebbe essere pieno o la cartella di sola lettura.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ o importa un file ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Testo del sottotitolo (tag ASS supportati)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>sottotitolato</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

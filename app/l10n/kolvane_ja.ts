@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>同梱の FFmpeg が見つかりません</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>%1 の空き容量が足りません。動画には約 %2 必要ですが、空きは %3 です。</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>動画は完成しましたが、%1 として保存できませんでした。%2 に残してあります。</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>元の動画は上書きできません。別の名前またはフォルダーを選んでください</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>動画ファイルが見つかりません</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>%1 に書き込めませんでした。ディスクがいっぱいか、フォルダーが読み取り専用の可能性があります。</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>字幕テキスト（ASS タグ対応）</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>字幕付き</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

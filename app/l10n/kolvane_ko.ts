@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>내장 FFmpeg를 찾을 수 없습니다</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>%1에 여유 공간이 부족합니다. 동영상에 약 %2이(가) 필요하지만 여유 공간은 %3입니다.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>동영상은 완성되었지만 %1(으)로 저장하지 못했습니다. 파일은 %2에 보관되어 있습니다.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>원본 동영상을 덮어쓸 수 없습니다. 다른 이름이나 폴더를 선택하세요</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>동영상 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>%1에 쓰지 못했습니다. 디스크가 가득 찼거나 폴더가 읽기 전용일 수 있습니다.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>자막 텍스트 (ASS 태그 지원)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>자막 포함</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

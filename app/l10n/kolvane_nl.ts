@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>De meegeleverde FFmpeg is niet gevonden</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Niet genoeg vrije ruimte in %1: de video heeft ongeveer %2 nodig en er is %3 vrij.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>De video is klaar, maar kon niet als %1 worden opgeslagen. Het bestand staat in %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>De bronvideo kan niet worden overschreven; kies een andere naam of map</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Videobestand niet gevonden</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Kan niet schrijven naar %1. De schijf is mogelijk vol of de map is alleen-lezen.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Ondertiteltekst (ASS-tags worden ondersteund)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>ondertiteld</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Nie znaleziono dołączonego FFmpeg</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Za mało wolnego miejsca w %1: film potrzebuje około %2, a wolne jest %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Film jest gotowy, ale nie udało się zapisać go jako %1. Zachowano go w %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Nie można nadpisać wideo źródłowego; wybierz inną nazwę lub folder</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Nie znaleziono pliku wideo</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Nie można zapisać w %1. Dysk może być pełny lub folder może być tylko do odczytu.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -664,6 +676,10 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Tekst napisu (obsługuje tagi ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>z napisami</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

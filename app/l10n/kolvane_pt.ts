@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>O FFmpeg incluído não foi encontrado</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Não há espaço livre suficiente em %1: o vídeo precisa de cerca de %2 e há %3 livres.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>O vídeo foi concluído, mas não foi possível salvá-lo como %1. Ele foi mantido em %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Não é possível substituir o vídeo original; escolha outro nome ou pasta</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Arquivo de vídeo não encontrado</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Não foi possível gravar em %1. O disco pode estar cheio ou a pasta pode ser somente leitura.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -661,6 +673,10 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Texto da legenda (aceita tags ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>legendado</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Встроенный FFmpeg не найден</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Недостаточно свободного места в %1: видео нужно около %2, а свободно %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Видео готово, но его не удалось сохранить как %1. Файл оставлен здесь: %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Нельзя перезаписать исходное видео; выберите другое имя или папку</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Видеофайл не найден</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Не удалось записать в %1. Возможно, диск заполнен или папка доступна только для чтения.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -664,6 +676,10 @@ or import an ASS/SRT file.</source>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Текст субтитра (поддерживаются теги ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>с субтитрами</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>ไม่พบ FFmpeg ที่มาพร้อมแอป</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>พื้นที่ว่างใน %1 ไม่พอ: วิดีโอต้องใช้ประมาณ %2 แต่มีที่ว่าง %3</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>วิดีโอเสร็จแล้ว แต่บันทึกเป็น %1 ไม่ได้ ไฟล์ถูกเก็บไว้ที่ %2</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>เขียนทับวิดีโอต้นฉบับไม่ได้ โปรดเลือกชื่อหรือโฟลเดอร์อื่น</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>ไม่พบไฟล์วิดีโอ</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>เขียนลงใน %1 ไม่ได้ ดิสก์อาจเต็มหรือโฟลเดอร์เป็นแบบอ่านอย่างเดียว</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ or import an ASS/SRT file.</source>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>ข้อความคำบรรยาย (รองรับแท็ก ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>มีซับไตเติล</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Uygulamayla gelen FFmpeg bulunamadı</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>%1 içinde yeterli boş alan yok: video yaklaşık %2 gerektiriyor, boş alan %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Video tamamlandı ancak %1 olarak kaydedilemedi. Dosya şurada tutuldu: %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Kaynak videonun üzerine yazılamaz; başka bir ad veya klasör seçin</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Video dosyası bulunamadı</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>%1 konumuna yazılamadı. Disk dolu ya da klasör salt okunur olabilir.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Altyazı metni (ASS etiketleri desteklenir)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>altyazılı</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Вбудований FFmpeg не знайдено</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Недостатньо вільного місця в %1: відео потрібно близько %2, а вільно %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Відео готове, але його не вдалося зберегти як %1. Файл залишено тут: %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Не можна перезаписати вихідне відео; виберіть іншу назву або папку</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Відеофайл не знайдено</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Не вдалося записати в %1. Можливо, диск заповнений або папка доступна лише для читання.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -664,6 +676,10 @@ or import an ASS/SRT file.</source>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Текст субтитра (підтримуються теги ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>із субтитрами</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

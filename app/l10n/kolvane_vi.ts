@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>Không tìm thấy FFmpeg đi kèm</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>Không đủ dung lượng trống trong %1: video cần khoảng %2, hiện còn trống %3.</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>Video đã hoàn tất nhưng không thể lưu thành %1. Tệp được giữ tại %2.</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>Không thể ghi đè video gốc; hãy chọn tên hoặc thư mục khác</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>Không tìm thấy tệp video</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>Không thể ghi vào %1. Ổ đĩa có thể đã đầy hoặc thư mục chỉ cho phép đọc.</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>Nội dung phụ đề (hỗ trợ thẻ ASS)</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>có phụ đề</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

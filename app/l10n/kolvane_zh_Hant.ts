@@ -179,6 +179,14 @@
         <source>The bundled FFmpeg couldn't be found</source>
         <translation>找不到內建的 FFmpeg</translation>
     </message>
+    <message id="exportErrNoSpace">
+        <source>Not enough free space in %1: the video needs about %2, and %3 is free.</source>
+        <translation>%1 的可用空間不足：影片大約需要 %2，目前可用 %3。</translation>
+    </message>
+    <message id="exportErrNotDelivered">
+        <source>The video was finished but couldn't be saved as %1. It was kept at %2.</source>
+        <translation>影片已完成，但無法儲存為 %1。檔案已保留在 %2。</translation>
+    </message>
     <message id="exportErrSameAsSource">
         <source>Can't overwrite the source video; pick another name or folder</source>
         <translation>無法覆寫來源影片，請選擇其他檔名或資料夾</translation>
@@ -190,6 +198,10 @@
     <message id="exportErrVideoNotFound">
         <source>Video file not found</source>
         <translation>找不到影片檔案</translation>
+    </message>
+    <message id="exportErrWrite">
+        <source>Couldn't write to %1. The disk may be full or the folder read-only.</source>
+        <translation>無法寫入 %1。磁碟可能已滿，或資料夾為唯讀。</translation>
     </message>
     <message id="exportFailed">
         <source>Export failed: %1</source>
@@ -658,6 +670,10 @@ or import an ASS/SRT file.</source>
     <message id="subtitleTextHint">
         <source>Subtitle text (ASS tags supported)</source>
         <translation>字幕文字（支援 ASS 標籤）</translation>
+    </message>
+    <message id="subtitledFileTag">
+        <source>subtitled</source>
+        <translation>含字幕</translation>
     </message>
     <message id="systemFontsScanning">
         <source>Looking for installed fonts…</source>

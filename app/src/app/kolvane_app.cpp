@@ -54,7 +54,8 @@ QWidget *KolvaneApp::buildHome()
     auto *hardBurn = new HardBurnFlow({m_providers.editorController(),
                                        m_providers.videoExportService(),
                                        m_providers.preferences(),
-                                       m_screen->messageBars()},
+                                       m_screen->messageBars(),
+                                       m_providers.appLocalizations()},
                                       m_screen,
                                       m_screen);
     m_screen->setExportHardBurn([hardBurn] { hardBurn->run(); });

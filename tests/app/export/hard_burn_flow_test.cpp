@@ -4,6 +4,7 @@
 
 #include "common/widgets/message_bars.h"
 #include "core/editor/editor_controller.h"
+#include "core/export/video_delivery.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/current_localizations.h"
@@ -31,17 +32,27 @@ namespace {
 
 using namespace test;
 
+// Gives its answers in turn, then cancels.
 class AnsweringSaveDialog final : public VideoSaveDialog
 {
 public:
     std::optional<QString> saveVideo(const QString &, const QString &suggested) override
     {
-        suggestedName = suggested;
-        return answer;
+        suggestions.append(suggested);
+        if (onAsk)
+            onAsk();
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
     }
-    std::optional<QString> answer;
-    QString suggestedName;
+    QList<std::optional<QString>> answers;
+    QStringList suggestions;
+    std::function<void()> onAsk;
 };
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class RecordingBars final : public MessageBars
 {
@@ -98,13 +109,18 @@ protected:
         m_editor = std::make_unique<EditorController>(m_services);
         QCoreApplication::processEvents();
         m_flowObject = std::make_unique<HardBurnFlow>(
-            HardBurnServices{*m_editor, m_exporter, *m_prefs, m_bars}, &m_screen);
+            HardBurnServices{*m_editor, m_exporter, *m_prefs, m_bars, m_l10n}, &m_screen);
         m_exporter.setSaveDialog(&m_save); // after the flow set the platform's
         m_flow().setTempFolder(path("tmp"));
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QStringList tempFiles() const { return QDir(path("tmp")).entryList(QDir::Files); }
+    // Hidden encodes left anywhere in the test's folder.
+    QStringList partialFiles(const QString &folder = {}) const
+    {
+        return QDir(path(folder)).entryList({"*.part"}, QDir::Files | QDir::Hidden);
+    }
     QString status() const { return m_editor->state().statusMessage.value_or(QString()); }
 
     QTemporaryDir m_dir;
@@ -115,7 +131,9 @@ protected:
     std::unique_ptr<EditorController> m_editor;
     std::unique_ptr<Preferences> m_prefs = Preferences::openFile(m_dir.filePath("settings.ini"));
     LocaleController m_locale{*m_prefs};
-    CurrentLocalizations m_l10n{m_locale, [] { return QStringList{QStringLiteral("en-US")}; }};
+    CurrentLocalizations m_l10n{m_locale, [] {
+                                    return QStringList{QStringLiteral("en-US")};
+                                }};
     TranslatorInstaller m_translators;
     FfmpegRunner m_runner;
     FfmpegExportService m_exporter{m_runner};
@@ -140,10 +158,9 @@ TEST_F(HardBurnFlowTest, TheOptionsDialogRemembersTheLastChoice)
         shown = static_cast<ExportOptionsDialog *>(dialog)->options();
         chooseAndRender(dialog, "mkv", "quality");
     });
-    m_save.answer = std::nullopt; // then the save dialog is cancelled
-    m_flow().run();
+    m_flow().run(); // the save dialog is cancelled
     EXPECT_EQ(shown, ExportOptions{});
-    EXPECT_EQ(m_save.suggestedName, "clip.mkv");
+    EXPECT_EQ(m_save.suggestions, QStringList{path("clip (subtitled).mkv")});
     EXPECT_EQ(status(), qtTrId("videoNotSaved"));
 
     onModal("export-options-dialog", [&](QWidget *dialog) {
@@ -155,25 +172,46 @@ TEST_F(HardBurnFlowTest, TheOptionsDialogRemembersTheLastChoice)
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
-TEST_F(HardBurnFlowTest, TheSourceVideoIsNeverTheDestination)
+TEST_F(HardBurnFlowTest, TheSuggestedNameIsNotTakenYet)
+{
+    m_editor->setVideoPath(m_video);
+    ASSERT_TRUE(writeFile(path("clip (subtitled).mp4"), "an earlier burn"));
+    onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
+    m_flow().run();
+    EXPECT_EQ(m_save.suggestions, QStringList{path("clip (subtitled 2).mp4")});
+}
+
+TEST_F(HardBurnFlowTest, TheSourceVideoIsRefusedAndTheSaveDialogAsksAgain)
 {
     m_editor->setVideoPath(m_video);
     QDir(m_dir.path()).mkdir("sub");
-    m_save.answer = path("sub/../clip.mp4");
+    m_save.answers = {path("sub/../clip.mp4")}; // then cancelled
+    QStringList statusAtAsk;
+    m_save.onAsk = [&] {
+        statusAtAsk.append(status());
+    };
     onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
-    const QFileInfo before(m_video);
+    const QByteArray before = contents(m_video);
     m_flow().run();
-    EXPECT_EQ(status(), qtTrId("exportErrSameAsSource"));
-    EXPECT_EQ(QFileInfo(m_video).size(), before.size());
+    ASSERT_EQ(statusAtAsk.size(), 2);
+    EXPECT_EQ(statusAtAsk[1], qtTrId("exportErrSameAsSource"));
+    EXPECT_EQ(status(), qtTrId("videoNotSaved"));
+    EXPECT_EQ(contents(m_video), before);
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
 TEST_F(HardBurnFlowTest, ABurnLandsAtTheDestinationAndCleansUp)
 {
     m_editor->setVideoPath(m_video);
-    m_save.answer = path("out/burned"); // no extension: the container's is added
+    // A name without extension gets the container's; an older file there
+    // is replaced.
+    m_save.answers = {path("out/burned")};
+    ASSERT_TRUE(QDir().mkpath(path("out")));
+    ASSERT_TRUE(writeFile(path("out/burned.mov"), "old"));
     QString progressText;
-    const auto plain = [](QString text) { return text.remove(QChar(0x2066)).remove(QChar(0x2069)); };
+    const auto plain = [](QString text) {
+        return text.remove(QChar(0x2066)).remove(QChar(0x2069));
+    };
     QObject::connect(&m_flow(), &HardBurnFlow::progressDialogShown, [&](QDialog *dialog) {
         auto *progress = static_cast<ExportProgressDialog *>(dialog);
         progressText = plain(progress->label()->text());
@@ -184,6 +222,7 @@ TEST_F(HardBurnFlowTest, ABurnLandsAtTheDestinationAndCleansUp)
     EXPECT_EQ(progressText, "0.0%");
     EXPECT_EQ(status(), qtTrId("videoCreated").arg(path("out/burned.mov")));
     EXPECT_TRUE(decodesCleanly(path("out/burned.mov")));
+    EXPECT_TRUE(partialFiles("out").isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(", ").toStdString();
 }
 
@@ -192,7 +231,8 @@ TEST_F(HardBurnFlowTest, CancelDuringTheExportLeavesNothingBehind)
     const QString longVideo = path("long.mp4");
     ASSERT_TRUE(makeClip(longVideo, 30));
     m_editor->setVideoPath(longVideo);
-    m_save.answer = path("cancelled.mp4");
+    m_save.answers = {path("cancelled.mp4")};
+    ASSERT_TRUE(writeFile(path("cancelled.mp4"), "old"));
     onModal("export-options-dialog", [](QWidget *d) { chooseAndRender(d, "mp4", "quality"); });
     bool escapeIgnored = false;
     onModal("export-progress-dialog", [&](QWidget *dialog) {
@@ -212,7 +252,8 @@ TEST_F(HardBurnFlowTest, CancelDuringTheExportLeavesNothingBehind)
     m_flow().run();
     EXPECT_TRUE(escapeIgnored);
     EXPECT_EQ(status(), qtTrId("exportCancelled"));
-    EXPECT_FALSE(QFile::exists(path("cancelled.mp4")));
+    EXPECT_EQ(contents(path("cancelled.mp4")), "old");
+    EXPECT_TRUE(partialFiles().isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(", ").toStdString();
 }
 
@@ -221,7 +262,7 @@ TEST_F(HardBurnFlowTest, AnFfmpegFailureShowsTheErrorDialogWithTheLogTail)
     const QString notVideo = path("notes.mp4");
     ASSERT_TRUE(writeFile(notVideo, "this is not a video"));
     m_editor->setVideoPath(notVideo);
-    m_save.answer = path("x.mp4");
+    m_save.answers = {path("x.mp4")};
     onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
     QString message, details;
     onModal("export-error-dialog", [&](QWidget *dialog) {
@@ -234,16 +275,62 @@ TEST_F(HardBurnFlowTest, AnFfmpegFailureShowsTheErrorDialogWithTheLogTail)
     EXPECT_FALSE(details.isEmpty());
     EXPECT_LE(details.split('\n').size(), FfmpegExportService::kLogTailLines);
     EXPECT_FALSE(QFile::exists(path("x.mp4")));
+    EXPECT_TRUE(partialFiles().isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty());
     const ExportException error{ExportErrorCode::codecError, "FFmpeg failed", "a\nb"};
     EXPECT_EQ(ExportErrorDialog::bodyText(error), qtTrId("exportErrFfmpeg") + "\n\na\nb");
 }
 
+TEST_F(HardBurnFlowTest, TooLittleRoomNamesTheFolderAndTheSpaceNeeded)
+{
+    m_editor->setVideoPath(m_video);
+    m_save.answers = {path("out/x.mp4")};
+    m_flow().setFreeSpace([](const QString &) { return std::optional<qint64>(4096); });
+    onModal("export-options-dialog", [](QWidget *d) { click(d, "export-options-render"); });
+    QString message;
+    onModal("export-error-dialog", [&](QWidget *dialog) {
+        message = dialog->findChild<QLabel *>("export-error-message")->text();
+        click(dialog, "export-error-ok");
+    });
+    m_flow().run();
+    const qint64 needed
+        = estimatedBurnBytes(ExportPreset::standard, FfmpegRunner::probeDuration(m_video));
+    const auto isolated = [](const QString &text) {
+        return QChar(0x2066) + text + QChar(0x2069);
+    };
+    EXPECT_EQ(message,
+              qtTrId("exportErrNoSpace")
+                  .arg(isolated(QDir::toNativeSeparators(path("out"))),
+                       QLocale().formattedDataSize(needed),
+                       QLocale().formattedDataSize(4096)));
+    EXPECT_FALSE(QFile::exists(path("out/x.mp4")));
+    EXPECT_TRUE(partialFiles("out").isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+TEST_F(HardBurnFlowTest, DiskFailuresSayWhereInTheUsersLanguage)
+{
+    const auto isolated = [](const QString &text) {
+        return QChar(0x2066) + text + QChar(0x2069);
+    };
+    ExportException write{ExportErrorCode::writeError, "Cannot write", "File too large"};
+    write.where = "/videos";
+    EXPECT_EQ(ExportErrorDialog::bodyText(write),
+              qtTrId("exportErrWrite").arg(isolated(QDir::toNativeSeparators("/videos")))
+                  + "\n\nFile too large");
+    ExportException kept{ExportErrorCode::notDelivered, "not moved"};
+    kept.where = "/videos/a.mp4";
+    kept.keptAt = "/videos/.a.mp4.kolvane-1.part";
+    const QString text = ExportErrorDialog::bodyText(kept);
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept.where)));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept.keptAt)));
+}
+
 TEST_F(HardBurnFlowTest, AFontConfigurationFailureIsAStatusAndLeavesNoFiles)
 {
     m_editor->setVideoPath(m_video);
-    m_save.answer = path("x.mp4");
-    m_flow().setFontConf([](const QString &, QString *error) {
+    m_save.answers = {path("x.mp4")};
+    m_flow().setFontConf([](const QString &, const QString &, QString *error) {
         *error = "disk full";
         return std::nullopt;
     });

@@ -1,6 +1,9 @@
-// The export's argument lists, escaping, progress arithmetic and names.
+// The export's argument lists, escaping, progress arithmetic, names and the
+// room a burn needs.
+#include "core/export/export_names.h"
 #include "core/export/ffmpeg_export_service.h"
 #include "core/export/hard_burn_plan.h"
+#include "core/export/video_delivery.h"
 #include "core/storage/preferences.h"
 
 #include <QDir>
@@ -14,16 +17,30 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ExportArgs, StandardMp4RunsTheSeventeenArgumentCommand)
+TEST(ExportArgs, StandardMp4NamesItsMuxerBeforeTheOutput)
 {
+    // The output is a hidden temporary name, so the muxer cannot come from it.
     const QStringList args = FfmpegExportService::buildFfmpegArgs(
-        "/t/subs.ass", {ExportContainer::mp4, ExportPreset::standard}, "/o/out.mp4", "/v/in.mkv");
+        "/t/subs.ass", {ExportContainer::mp4, ExportPreset::standard}, "/o/.out.part", "/v/in.mkv");
     EXPECT_EQ(args,
-              (QStringList{"-y", "-i", "/v/in.mkv", "-vf", "ass='/t/subs.ass'", "-c:v", "libx264",
-                           "-crf", "20", "-preset", "medium", "-c:a", "copy", "-movflags",
-                           "+faststart", "/o/out.mp4"}));
-    // Seventeen words with the program's name.
-    EXPECT_EQ(args.size() + 1, 17);
+              (QStringList{"-y",
+                           "-i",
+                           "/v/in.mkv",
+                           "-vf",
+                           "ass='/t/subs.ass'",
+                           "-c:v",
+                           "libx264",
+                           "-crf",
+                           "20",
+                           "-preset",
+                           "medium",
+                           "-c:a",
+                           "copy",
+                           "-movflags",
+                           "+faststart",
+                           "-f",
+                           "mp4",
+                           "/o/.out.part"}));
 }
 
 TEST(ExportArgs, PresetsAndContainersPickCrfPresetAndFaststart)
@@ -31,13 +48,13 @@ TEST(ExportArgs, PresetsAndContainersPickCrfPresetAndFaststart)
     struct Row
     {
         ExportOptions options;
-        QString crf, preset;
+        QString crf, preset, muxer;
         bool movflags;
     };
     const Row rows[] = {
-        {{ExportContainer::mkv, ExportPreset::fast}, "23", "veryfast", false},
-        {{ExportContainer::mov, ExportPreset::quality}, "17", "slow", true},
-        {{ExportContainer::mkv, ExportPreset::quality}, "17", "slow", false},
+        {{ExportContainer::mkv, ExportPreset::fast}, "23", "veryfast", "matroska", false},
+        {{ExportContainer::mov, ExportPreset::quality}, "17", "slow", "mov", true},
+        {{ExportContainer::mkv, ExportPreset::quality}, "17", "slow", "matroska", false},
     };
     for (const Row &row : rows) {
         const QStringList args
@@ -45,11 +62,11 @@ TEST(ExportArgs, PresetsAndContainersPickCrfPresetAndFaststart)
         EXPECT_EQ(args.at(args.indexOf("-crf") + 1), row.crf);
         EXPECT_EQ(args.at(args.indexOf("-preset") + 1), row.preset);
         EXPECT_EQ(args.contains("-movflags"), row.movflags);
-        EXPECT_EQ(args.size(), row.movflags ? 16 : 14);
+        EXPECT_EQ(args.size(), row.movflags ? 18 : 16);
         if (row.movflags) {
-            EXPECT_EQ(args.at(args.size() - 3), "-movflags");
+            EXPECT_EQ(args.at(args.size() - 5), "-movflags");
         }
-        EXPECT_EQ(args.last(), "out");
+        EXPECT_EQ(args.mid(args.size() - 3), (QStringList{"-f", row.muxer, "out"}));
     }
 }
 
@@ -87,13 +104,104 @@ TEST(ExportArgs, LogTailKeepsTheLastTwelveLinesWithoutTrailingSpace)
     EXPECT_EQ(FfmpegExportService::logTail(""), "");
 }
 
-TEST(ExportNames, SuggestionsAndChosenPathsGetTheContainersExtension)
+TEST(ExportArgs, WriteFailuresAreToldFromOtherFailuresByTheLog)
 {
-    EXPECT_EQ(suggestedExportName("/v/holiday.mkv", ExportContainer::mp4), "holiday.mp4");
-    EXPECT_EQ(suggestedExportName("/v/   .mkv", ExportContainer::mov), "kolvane_hardburn.mov");
-    EXPECT_EQ(suggestedExportName("/v/a.b.mp4", ExportContainer::mkv), "a.b.mkv");
-    EXPECT_EQ(withContainerExtension("/o/clip", ExportContainer::mkv), "/o/clip.mkv");
-    EXPECT_EQ(withContainerExtension("/o/clip.mp4", ExportContainer::mkv), "/o/clip.mp4");
+    const std::pair<const char *, bool> rows[] = {
+        // FFmpeg 5 under a file size limit: it still exits with 0.
+        {"Error writing trailer of /o/.a.part: File too large\n"
+         "Error closing file /o/.a.part: File too large",
+         true},
+        {"[out#0/mp4 @ 0x1] Error muxing a packet\n[out#0/mp4 @ 0x1] Error writing trailer: "
+         "No space left on device",
+         true},
+        {"av_interleaved_write_frame(): Disk quota exceeded", true},
+        {"/o/.a.part: Read-only file system", true},
+        {"/v/in.mp4: Invalid data found when processing input", false},
+        {"Error opening input file /v/in.mp4.\n/v/in.mp4: Permission denied", false},
+        {"", false},
+    };
+    for (const auto &[log, write] : rows)
+        EXPECT_EQ(FfmpegExportService::isWriteFailure(QString::fromUtf8(log)), write) << log;
+}
+
+TEST(ExportNames, AChosenNameEndsInTheContainersExtension)
+{
+    const struct
+    {
+        const char *chosen;
+        ExportContainer container;
+        const char *expected;
+    } rows[] = {
+        {"/o/clip", ExportContainer::mkv, "/o/clip.mkv"},
+        {"/o/Trip.final", ExportContainer::mp4, "/o/Trip.final.mp4"},
+        {"/o/clip.mp4", ExportContainer::mkv, "/o/clip.mkv"},
+        {"/o/clip.MOV", ExportContainer::mp4, "/o/clip.mp4"},
+        {"/o/old.avi", ExportContainer::mov, "/o/old.mov"},
+        {"/o/clip.mp4", ExportContainer::mp4, "/o/clip.mp4"},
+        {"/o/CLIP.MKV", ExportContainer::mkv, "/o/CLIP.MKV"},
+        {"/o/notes.txt", ExportContainer::mp4, "/o/notes.txt.mp4"},
+        {"/o/clip.", ExportContainer::mov, "/o/clip.mov"},
+        {"/o/my.folder/clip", ExportContainer::mp4, "/o/my.folder/clip.mp4"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(withContainerExtension(row.chosen, row.container), row.expected) << row.chosen;
+}
+
+TEST(ExportNames, TheSuggestionIsBesideTheVideoUnderAFreeName)
+{
+    QStringList taken;
+    const auto exists = [&](const QString &path) {
+        return taken.contains(path);
+    };
+    EXPECT_EQ(suggestedExportPath("/v/clip.mp4", ExportContainer::mp4, "subtitled", exists),
+              "/v/clip (subtitled).mp4");
+    taken = {"/v/clip (subtitled).mp4", "/v/clip (subtitled 2).mp4"};
+    EXPECT_EQ(suggestedExportPath("/v/clip.mp4", ExportContainer::mp4, "subtitled", exists),
+              "/v/clip (subtitled 3).mp4");
+    // Only a file of the same container is in the way.
+    EXPECT_EQ(suggestedExportPath("/v/clip.mp4", ExportContainer::mkv, "subtitled", exists),
+              "/v/clip (subtitled).mkv");
+    EXPECT_EQ(suggestedExportPath("/v/a.b.mkv", ExportContainer::mov, "untertitelt", exists),
+              "/v/a.b (untertitelt).mov");
+    EXPECT_EQ(suggestedExportPath("/v/   .mkv", ExportContainer::mp4, "subtitled", exists),
+              "/v/kolvane_hardburn (subtitled).mp4");
+
+    // Without a stand-in, the folder itself.
+    QTemporaryDir dir;
+    const QString video = dir.filePath("clip.mp4");
+    EXPECT_EQ(suggestedExportPath(video, ExportContainer::mp4, "subtitled"),
+              dir.filePath("clip (subtitled).mp4"));
+    QFile(dir.filePath("clip (subtitled).mp4")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(suggestedExportPath(video, ExportContainer::mp4, "subtitled"),
+              dir.filePath("clip (subtitled 2).mp4"));
+}
+
+TEST(ExportSpace, ABurnIsRefusedOnlyWhenTheFolderHasTooLittleRoom)
+{
+    const qint64 mib = 1024 * 1024;
+    // Ten minutes at the standard preset: 8 Mbit/s is 600 MB, plus 5 % and 32 MiB.
+    const qint64 tenMinutes = 600'000'000 + 30'000'000 + 32 * mib;
+    EXPECT_EQ(estimatedBurnBytes(ExportPreset::standard, 600'000ms), tenMinutes);
+    EXPECT_LT(estimatedBurnBytes(ExportPreset::fast, 600'000ms), tenMinutes);
+    EXPECT_GT(estimatedBurnBytes(ExportPreset::quality, 600'000ms), tenMinutes);
+    EXPECT_EQ(estimatedBurnBytes(ExportPreset::quality, std::nullopt), 32 * mib);
+
+    const struct
+    {
+        std::optional<Milliseconds> duration;
+        std::optional<qint64> available;
+        std::optional<SpaceShortfall> expected;
+    } rows[] = {
+        {600'000ms, tenMinutes, std::nullopt},
+        {600'000ms, tenMinutes - 1, SpaceShortfall{tenMinutes, tenMinutes - 1}},
+        {600'000ms, 0, SpaceShortfall{tenMinutes, 0}},
+        {600'000ms, std::nullopt, std::nullopt}, // unknown: the encode will tell
+        {std::nullopt, 10 * mib, SpaceShortfall{32 * mib, 10 * mib}},
+        {std::nullopt, 40 * mib, std::nullopt},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(spaceShortfall(ExportPreset::standard, row.duration, row.available),
+                  row.expected);
 }
 
 TEST(ExportPlan, PreferencesRememberTheChoiceAndIgnoreUnknownNames)
@@ -123,18 +231,6 @@ TEST(ExportPlan, SameFileComparesCanonicalPaths)
     EXPECT_FALSE(isSameFile(video, dir.filePath("sub/clip.mp4")));
 }
 
-TEST(ExportPlan, TemporaryFilesShareTheStampAndGoQuietly)
-{
-    QTemporaryDir dir;
-    const HardBurnTempFiles files
-        = HardBurnTempFiles::in(dir.path(), 1765000000123, ExportContainer::mov);
-    EXPECT_EQ(files.assPath, dir.filePath("kolvane_burn_1765000000123.ass"));
-    EXPECT_EQ(files.videoPath, dir.filePath("kolvane_hardburn_1765000000123.mov"));
-    QFile(files.assPath).open(QIODevice::WriteOnly);
-    files.remove(); // the video was never written
-    EXPECT_FALSE(QFile::exists(files.assPath));
-}
-
 TEST(ExportPlan, ProgressLabelShowsRatioAndSpeedWithOneDecimal)
 {
     EXPECT_EQ(progressLabel({0.425, 1.26}), "42.5%  1.3x");
@@ -150,6 +246,10 @@ TEST(ExportPlan, ExceptionTextNamesCodeMessageAndDetails)
               "ExportException(ExportErrorCode.cancelled): Export cancelled");
     EXPECT_STREQ(exportErrorKey(ExportErrorCode::codecError), "exportErrFfmpeg");
     EXPECT_STREQ(exportErrorKey(ExportErrorCode::unknown), "exportFailedTitle");
+    EXPECT_STREQ(exportErrorKey(ExportErrorCode::noSpace), "exportErrNoSpace");
+    EXPECT_STREQ(exportErrorKey(ExportErrorCode::writeError), "exportErrWrite");
+    EXPECT_STREQ(exportErrorKey(ExportErrorCode::notDelivered), "exportErrNotDelivered");
+    EXPECT_EQ(exportErrorCodeText(ExportErrorCode::notDelivered), "ExportErrorCode.notDelivered");
 }
 
 } // namespace

@@ -43,8 +43,8 @@ TEST_F(ExportBurn, EveryContainerCarriesTheBurnedSubtitleAndTheCopiedAudio)
          {ExportContainer::mp4, ExportContainer::mkv, ExportContainer::mov}) {
         const QString output = path("out/burned." + containerExtension(container));
         const ExportOutcome outcome = burn(m_ass, output, {container, ExportPreset::fast});
-        ASSERT_TRUE(outcome.finished) << (outcome.error ? outcome.error->toString().toStdString()
-                                                        : std::string("no end"));
+        ASSERT_TRUE(outcome.finished)
+            << (outcome.error ? outcome.error->toString().toStdString() : std::string("no end"));
         ASSERT_FALSE(outcome.events.isEmpty());
         EXPECT_EQ(outcome.events.last(), (FfmpegProgress{1.0, std::nullopt}));
         for (qsizetype i = 1; i < outcome.events.size(); ++i)
@@ -161,22 +161,6 @@ TEST_F(ExportBurn, TheFontConfigurationReachesFfmpegsEnvironment)
     EXPECT_GT(red, 500) << "the text was not drawn";
 }
 
-TEST_F(ExportBurn, DeliveryMovesTheFileAndReplacesAnOldOne)
-{
-    const QString temp = path("temp.bin");
-    const QString destination = path("dest/final.mp4");
-    ASSERT_TRUE(writeFile(temp, "new"));
-    QDir().mkpath(path("dest"));
-    ASSERT_TRUE(writeFile(destination, "old"));
-    const DeliverResult result = FfmpegExportService::deliver(temp, destination);
-    EXPECT_EQ(result.path, destination);
-    EXPECT_FALSE(QFile::exists(temp));
-    QFile file(destination);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "new");
-    EXPECT_FALSE(FfmpegExportService::deliver(path("gone.bin"), destination).path);
-}
-
 TEST_F(ExportBurn, RemuxCopiesStreamsOnceAndNeverRemuxesItsOwnCopy)
 {
     const QString cache = path("tmp/kolvane_playback");
@@ -188,7 +172,8 @@ TEST_F(ExportBurn, RemuxCopiesStreamsOnceAndNeverRemuxesItsOwnCopy)
     EXPECT_EQ(streamFields(*result->path, "codec_name"), streamFields(m_video, "codec_name"));
 
     result.reset();
-    m_service.remuxForPlayback(QDir(cache).filePath("clip.mp4"), cache, [&](auto r) { result = r; });
+    m_service.remuxForPlayback(
+        QDir(cache).filePath("clip.mp4"), cache, [&](auto r) { result = r; });
     EXPECT_FALSE(m_runner.isRunning());
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_FALSE(result->path);

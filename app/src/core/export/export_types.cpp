@@ -6,11 +6,19 @@ namespace kolvane {
 namespace {
 
 constexpr std::array kContainerNames{"mp4", "mkv", "mov"};
+constexpr std::array kMuxerNames{"mp4", "matroska", "mov"};
 constexpr std::array kPresetNames{"fast", "standard", "quality"};
 constexpr std::array kX264Presets{"veryfast", "medium", "slow"};
 constexpr std::array kCrfs{23, 20, 17};
-constexpr std::array kErrorNames{
-    "fileNotFound", "invalidAss", "codecError", "cancelled", "unknown", "ffmpegMissing"};
+constexpr std::array kErrorNames{"fileNotFound",
+                                 "invalidAss",
+                                 "codecError",
+                                 "cancelled",
+                                 "unknown",
+                                 "ffmpegMissing",
+                                 "noSpace",
+                                 "writeError",
+                                 "notDelivered"};
 
 template<typename Enum, std::size_t N>
 std::optional<Enum> named(const std::array<const char *, N> &names, const QString &name)
@@ -32,6 +40,11 @@ QString containerExtension(ExportContainer container)
 std::optional<ExportContainer> containerNamed(const QString &name)
 {
     return named<ExportContainer>(kContainerNames, name);
+}
+
+QString containerMuxer(ExportContainer container)
+{
+    return QLatin1StringView(kMuxerNames[static_cast<std::size_t>(container)]);
 }
 
 QString presetName(ExportPreset preset)
@@ -62,7 +75,8 @@ QString exportErrorCodeText(ExportErrorCode code)
 
 QString ExportException::toString() const
 {
-    QString text = QStringLiteral("ExportException(%1): %2").arg(exportErrorCodeText(code), message);
+    QString text
+        = QStringLiteral("ExportException(%1): %2").arg(exportErrorCodeText(code), message);
     if (details)
         text += QStringLiteral(" - ") + *details;
     return text;

@@ -14,6 +14,8 @@ enum class ExportPreset : std::uint8_t { fast, standard, quality };
 // The file extension, which is also the container's name.
 [[nodiscard]] QString containerExtension(ExportContainer container);
 [[nodiscard]] std::optional<ExportContainer> containerNamed(const QString &name);
+// FFmpeg's name for the container's muxer.
+[[nodiscard]] QString containerMuxer(ExportContainer container);
 [[nodiscard]] QString presetName(ExportPreset preset);
 [[nodiscard]] std::optional<ExportPreset> presetNamed(const QString &name);
 // x264's own preset and the constant rate factor used with it.
@@ -28,8 +30,10 @@ struct ExportOptions
     friend bool operator==(const ExportOptions &, const ExportOptions &) = default;
 };
 
-// ffmpegMissing is ours: no FFmpeg program could be started at all, which the
-// user fixes differently from a video FFmpeg fails on.
+// The codes after `unknown` are ours, each fixed by the user in its own way:
+// no FFmpeg program could be started; the destination's folder has too little
+// room; writing there failed (disk full, read-only); the finished video could
+// not be put in place and was kept beside it.
 enum class ExportErrorCode : std::uint8_t {
     fileNotFound,
     invalidAss,
@@ -37,6 +41,9 @@ enum class ExportErrorCode : std::uint8_t {
     cancelled,
     unknown,
     ffmpegMissing,
+    noSpace,
+    writeError,
+    notDelivered,
 };
 
 [[nodiscard]] QString exportErrorCodeText(ExportErrorCode code);
@@ -48,6 +55,11 @@ struct ExportException
     ExportErrorCode code = ExportErrorCode::unknown;
     QString message;
     std::optional<QString> details{};
+    // noSpace and writeError: the folder; notDelivered: the destination.
+    QString where{};
+    QString keptAt{};       // notDelivered: the finished video
+    qint64 bytesNeeded = 0; // noSpace
+    qint64 bytesFree = 0;   // noSpace
 
     [[nodiscard]] QString toString() const;
 };

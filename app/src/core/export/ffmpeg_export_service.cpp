@@ -1,5 +1,6 @@
 #include "core/export/ffmpeg_export_service.h"
 
+#include "core/export/export_names.h"
 #include "core/export/ffmpeg_runner.h"
 
 #include <QDir>
@@ -8,21 +9,33 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace kolvane {
 namespace {
 
-ExportException exportError(ExportErrorCode code, const char *message, std::optional<QString> details = {})
+ExportException
+exportError(ExportErrorCode code, const char *message, std::optional<QString> details = {})
 {
     return {code, QLatin1StringView(message), std::move(details)};
 }
 
-std::filesystem::path fsPath(const QString &path)
+// What FFmpeg writes when its output cannot be written: the system's words
+// for the causes, and FFmpeg's own lines for a failed write of the output.
+const QStringList kWriteFailureMarks{"No space left on device",
+                                     "File too large",
+                                     "Disk quota exceeded",
+                                     "Read-only file system",
+                                     "Error writing trailer",
+                                     "Error closing file",
+                                     "av_interleaved_write_frame()"};
+
+ExportException writeFailure(const QString &folder, std::optional<QString> details = {})
 {
-    return std::filesystem::path(path.toStdU16String());
+    ExportException error
+        = exportError(ExportErrorCode::writeError, "Cannot write the output", std::move(details));
+    error.where = folder;
+    return error;
 }
 
 } // namespace
@@ -85,7 +98,9 @@ QStringList FfmpegExportService::buildFfmpegArgs(const QString &assPath,
                      QStringLiteral("copy")};
     if (options.container != ExportContainer::mkv)
         args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
-    args << outputPath;
+    // Named, not guessed from the output's extension: a burn writes to a
+    // temporary name first.
+    args << QStringLiteral("-f") << containerMuxer(options.container) << outputPath;
     return args;
 }
 
@@ -103,6 +118,13 @@ QString FfmpegExportService::logTail(const QString &logs)
         --end;
     const QStringList lines = logs.left(end).split(QLatin1Char('\n'));
     return lines.mid(std::max<qsizetype>(0, lines.size() - kLogTailLines)).join(QLatin1Char('\n'));
+}
+
+bool FfmpegExportService::isWriteFailure(const QString &logs)
+{
+    return std::any_of(kWriteFailureMarks.begin(), kWriteFailureMarks.end(), [&](const QString &m) {
+        return logs.contains(m);
+    });
 }
 
 ExportStream *FfmpegExportService::exportStream(const QString &assPath,
@@ -138,9 +160,7 @@ void FfmpegExportService::runExport(QPointer<ExportStream> stream,
         return fail(exportError(ExportErrorCode::invalidAss, "ASS not found", assPath));
     const QString outputFolder = QFileInfo(outputPath).absolutePath();
     if (!QDir().mkpath(outputFolder))
-        return fail(exportError(ExportErrorCode::unknown,
-                                "Export failed",
-                                QStringLiteral("cannot create ") + outputFolder));
+        return fail(writeFailure(outputFolder));
     m_runner.setFontConfig(fontConfPath);
     const std::optional<Milliseconds> total = FfmpegRunner::probeDuration(videoPath);
     auto lastRatio = std::make_shared<double>(0.0);
@@ -156,17 +176,20 @@ void FfmpegExportService::runExport(QPointer<ExportStream> stream,
     };
     m_runner.run(buildFfmpegArgs(assPath, options, outputPath, videoPath),
                  onTime,
-                 [stream, fail](const FfmpegRunResult &result) {
+                 [stream, fail, outputFolder](const FfmpegRunResult &result) {
                      if (result.cancelled)
                          return fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
                      if (result.missing)
                          return fail(exportError(ExportErrorCode::ffmpegMissing,
                                                  "FFmpeg not found",
                                                  logTail(result.logs)));
+                     // Checked on success too: FFmpeg 5 exits with 0 when the
+                     // last writes of its output fail.
+                     if (isWriteFailure(result.logs))
+                         return fail(writeFailure(outputFolder, logTail(result.logs)));
                      if (!result.success)
-                         return fail(exportError(ExportErrorCode::codecError,
-                                                 "FFmpeg failed",
-                                                 logTail(result.logs)));
+                         return fail(exportError(
+                             ExportErrorCode::codecError, "FFmpeg failed", logTail(result.logs)));
                      if (!stream)
                          return;
                      stream->emitProgress({1.0, {}});
@@ -181,33 +204,14 @@ void FfmpegExportService::cancel()
 
 std::optional<QString> FfmpegExportService::pickDestination(ExportContainer container,
                                                             const QString &title,
-                                                            const QString &suggestedName) const
+                                                            const QString &suggestedPath) const
 {
     if (!m_saveDialog)
         return std::nullopt;
-    const std::optional<QString> chosen = m_saveDialog->saveVideo(title, suggestedName);
+    const std::optional<QString> chosen = m_saveDialog->saveVideo(title, suggestedPath);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     return withContainerExtension(*chosen, container);
-}
-
-DeliverResult FfmpegExportService::deliver(const QString &tempPath, const QString &destination)
-{
-    const std::filesystem::path from = fsPath(tempPath);
-    const std::filesystem::path to = fsPath(destination);
-    std::error_code error;
-    std::filesystem::create_directories(to.parent_path(), error);
-    std::filesystem::rename(from, to, error);
-    if (!error)
-        return {destination, {}};
-    // Most often another drive; a copy works there.
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        return {std::nullopt, QString::fromStdString(error.message())};
-    std::filesystem::remove(from, error);
-    if (error)
-        return {std::nullopt, QString::fromStdString(error.message())};
-    return {destination, {}};
 }
 
 void FfmpegExportService::remuxForPlayback(const QString &path, const QString &folder, Done done)
@@ -220,8 +224,8 @@ void FfmpegExportService::remuxForPlayback(const QString &path, const QString &f
     // A copy made for playback that still does not play is not copied again.
     const QString videoFolder = QDir::cleanPath(QFileInfo(path).absolutePath());
     if (videoFolder == QDir::cleanPath(QDir(folder).absolutePath())) {
-        failLater(exportError(ExportErrorCode::codecError, "Video is not playable", path)
-                      .toString());
+        failLater(
+            exportError(ExportErrorCode::codecError, "Video is not playable", path).toString());
         return;
     }
     if (!QDir().mkpath(folder)) {
@@ -244,26 +248,10 @@ void FfmpegExportService::remuxForPlayback(const QString &path, const QString &f
             return done({output, {}});
         deleteQuietly(output);
         done({std::nullopt,
-              exportError(ExportErrorCode::codecError,
-                          "Video could not be remuxed",
-                          logTail(result.logs))
+              exportError(
+                  ExportErrorCode::codecError, "Video could not be remuxed", logTail(result.logs))
                   .toString()});
     });
-}
-
-QString withContainerExtension(const QString &path, ExportContainer container)
-{
-    if (!QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + containerExtension(container);
-}
-
-QString suggestedExportName(const QString &videoPath, ExportContainer container)
-{
-    QString base = QFileInfo(videoPath).completeBaseName().trimmed();
-    if (base.isEmpty())
-        base = QStringLiteral("kolvane_hardburn");
-    return base + QLatin1Char('.') + containerExtension(container);
 }
 
 void deleteQuietly(const QString &path)

@@ -37,25 +37,21 @@ private:
     bool m_closed = false;
 };
 
-// Where the user wants the video; nothing when they cancel.
+// Where the user wants the video; nothing when they cancel. The dialog opens
+// at the suggested path: its folder, with its file name filled in.
 class VideoSaveDialog
 {
 public:
     virtual ~VideoSaveDialog() = default;
     [[nodiscard]] virtual std::optional<QString> saveVideo(const QString &title,
-                                                           const QString &suggestedName)
+                                                           const QString &suggestedPath)
         = 0;
-};
-
-struct DeliverResult
-{
-    std::optional<QString> path; // the destination, when the file got there
-    QString error;
 };
 
 // Burns subtitles into a video with FFmpeg and makes playable copies of
 // videos the player cannot open. Only builds argument lists and reads
-// results; the runner does the running.
+// results; the runner does the running. Putting a burn's result in place is
+// BurnJob's part.
 class FfmpegExportService : public QObject, public PlaybackRemuxer
 {
     Q_OBJECT
@@ -71,9 +67,11 @@ public:
                                                      const ExportOptions &options,
                                                      const QString &outputPath,
                                                      const QString &videoPath);
-    [[nodiscard]] static double progressRatio(Milliseconds time,
-                                              std::optional<Milliseconds> total);
+    [[nodiscard]] static double progressRatio(Milliseconds time, std::optional<Milliseconds> total);
     [[nodiscard]] static QString logTail(const QString &logs);
+    // Whether FFmpeg's log tells of a failed write of its output (disk full,
+    // file size limit, read-only disk, quota).
+    [[nodiscard]] static bool isWriteFailure(const QString &logs);
 
     // The stream belongs to the service and goes once it has closed.
     [[nodiscard]] ExportStream *exportStream(const QString &assPath,
@@ -83,12 +81,10 @@ public:
                                              const QString &videoPath);
     void cancel();
 
+    // The chosen path, with the container's extension.
     [[nodiscard]] std::optional<QString> pickDestination(ExportContainer container,
                                                          const QString &title,
-                                                         const QString &suggestedName) const;
-    // Renames, or copies and deletes where a rename cannot work (another drive).
-    [[nodiscard]] static DeliverResult deliver(const QString &tempPath,
-                                               const QString &destination);
+                                                         const QString &suggestedPath) const;
 
     void remuxForPlayback(const QString &path, const QString &folder, Done done) override;
 
@@ -104,10 +100,6 @@ private:
     VideoSaveDialog *m_saveDialog = nullptr;
 };
 
-// The path with the container's extension when it has none.
-[[nodiscard]] QString withContainerExtension(const QString &path, ExportContainer container);
-// "holiday.mkv" as MP4 gives "holiday.mp4".
-[[nodiscard]] QString suggestedExportName(const QString &videoPath, ExportContainer container);
 // Deletes the file if there is one; errors are ignored.
 void deleteQuietly(const QString &path);
 

@@ -13,10 +13,10 @@ extern "C" {
 }
 
 #if defined(Q_OS_UNIX)
+#include <csignal>
 #include <unistd.h>
 #endif
 #if defined(Q_OS_LINUX)
-#include <csignal>
 #include <sys/prctl.h>
 #endif
 
@@ -27,8 +27,7 @@ Q_LOGGING_CATEGORY(logExport, "kolvane.export")
 
 // Ahead of the caller's arguments: a progress report on standard output
 // instead of the status line, and no banner in the log.
-const QStringList kRunnerArguments{
-    "-hide_banner", "-nostats", "-progress", "pipe:1"};
+const QStringList kRunnerArguments{"-hide_banner", "-nostats", "-progress", "pipe:1"};
 
 } // namespace
 
@@ -93,8 +92,11 @@ void FfmpegRunner::run(const QStringList &arguments, OnTime onTime, Done done)
     // Its own process group: Ctrl+C in a terminal reaches only us, and we
     // stop FFmpeg the way that leaves no half-written file behind. Should we
     // die without stopping it, it goes too instead of encoding on alone.
+    // Past a file size limit its write fails with an error it reports, where
+    // the signal would kill it without a word.
     m_process->setChildProcessModifier([] {
         ::setpgid(0, 0);
+        ::signal(SIGXFSZ, SIG_IGN);
 #if defined(Q_OS_LINUX)
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
 #endif

@@ -1,6 +1,5 @@
 #include "core/export/hard_burn_plan.h"
 
-#include "core/export/ffmpeg_export_service.h"
 #include "core/storage/preferences.h"
 
 #include <QDir>
@@ -49,24 +48,6 @@ bool isSameFile(const QString &a, const QString &b)
     return canonicalForm(a) == canonicalForm(b);
 }
 
-HardBurnTempFiles HardBurnTempFiles::in(const QString &tempFolder,
-                                        qint64 stamp,
-                                        ExportContainer container)
-{
-    const QDir folder(tempFolder);
-    const QString number = QString::number(stamp);
-    return {stamp,
-            folder.filePath(QStringLiteral("kolvane_burn_") + number + QStringLiteral(".ass")),
-            folder.filePath(QStringLiteral("kolvane_hardburn_") + number + QLatin1Char('.')
-                            + containerExtension(container))};
-}
-
-void HardBurnTempFiles::remove() const
-{
-    deleteQuietly(assPath);
-    deleteQuietly(videoPath);
-}
-
 QString progressLabel(const FfmpegProgress &progress)
 {
     QString label = QString::number(progress.ratio * 100.0, 'f', 1) + QLatin1Char('%');
@@ -88,6 +69,12 @@ const char *exportErrorKey(ExportErrorCode code)
         return "exportCancelled";
     case ExportErrorCode::ffmpegMissing:
         return "exportErrFfmpegMissing";
+    case ExportErrorCode::noSpace:
+        return "exportErrNoSpace";
+    case ExportErrorCode::writeError:
+        return "exportErrWrite";
+    case ExportErrorCode::notDelivered:
+        return "exportErrNotDelivered";
     case ExportErrorCode::unknown:
         break;
     }

@@ -24,20 +24,6 @@ public:
 // the files exist, and on Windows regardless of letter case.
 [[nodiscard]] bool isSameFile(const QString &a, const QString &b);
 
-// The two temporary files of one export, named with the same stamp.
-struct HardBurnTempFiles
-{
-    qint64 stamp = 0; // milliseconds since 1970
-    QString assPath;
-    QString videoPath;
-
-    [[nodiscard]] static HardBurnTempFiles in(const QString &tempFolder,
-                                              qint64 stamp,
-                                              ExportContainer container);
-    // Deletes whichever still exist; errors are ignored.
-    void remove() const;
-};
-
 // "42.5%  1.3x": the ratio with one decimal, then the speed when known.
 [[nodiscard]] QString progressLabel(const FfmpegProgress &progress);
 // The text table's key for a failure's code.

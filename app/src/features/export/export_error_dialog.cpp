@@ -4,22 +4,47 @@
 #include "core/export/hard_burn_plan.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kolvane {
 
-QString exportErrorText(ExportErrorCode code)
+namespace {
+
+// A path keeps its left-to-right order inside a right-to-left sentence.
+QString isolatedPath(const QString &path)
 {
-    return qtTrId(exportErrorKey(code));
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+} // namespace
+
+QString exportErrorText(const ExportException &error)
+{
+    const QString text = qtTrId(exportErrorKey(error.code));
+    const QLocale locale;
+    switch (error.code) {
+    case ExportErrorCode::noSpace:
+        return text.arg(isolatedPath(error.where),
+                        locale.formattedDataSize(error.bytesNeeded),
+                        locale.formattedDataSize(error.bytesFree));
+    case ExportErrorCode::writeError:
+        return text.arg(isolatedPath(error.where));
+    case ExportErrorCode::notDelivered:
+        return text.arg(isolatedPath(error.where), isolatedPath(error.keptAt));
+    default:
+        return text;
+    }
 }
 
 QString ExportErrorDialog::bodyText(const ExportException &error)
 {
-    QString text = exportErrorText(error.code);
+    QString text = exportErrorText(error);
     if (error.details && !error.details->isEmpty())
         text += QStringLiteral("\n\n") + *error.details;
     return text;
@@ -36,8 +61,9 @@ ExportErrorDialog::ExportErrorDialog(const ExportException &error, QWidget *pare
     column->setSpacing(12);
     column->addWidget(dialogTitle(qtTrId("exportFailedTitle")));
 
-    auto *message = new QLabel(exportErrorText(error.code));
+    auto *message = new QLabel(exportErrorText(error));
     message->setObjectName(QStringLiteral("export-error-message"));
+    message->setTextFormat(Qt::PlainText); // paths are not markup
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(message);

@@ -6,8 +6,9 @@
 
 namespace kolvane {
 
-// The translated text for a failure's code.
-[[nodiscard]] QString exportErrorText(ExportErrorCode code);
+// The translated text for a failure: its code's, with the folder, the sizes
+// or the kept file filled in where the code has them.
+[[nodiscard]] QString exportErrorText(const ExportException &error);
 
 // "Export failed": the code's text and, after an empty line, the details
 // (a path or the end of FFmpeg's log), selectable so they can be copied.

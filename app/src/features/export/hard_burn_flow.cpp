@@ -1,17 +1,16 @@
 #include "features/export/hard_burn_flow.h"
 
 #include "common/widgets/message_bars.h"
-#include "core/ass/ass_generator.h"
 #include "core/editor/editor_controller.h"
+#include "core/export/export_names.h"
 #include "core/export/ffmpeg_export_service.h"
+#include "core/export/hard_burn_plan.h"
 #include "core/fonts/font_config.h"
+#include "core/l10n/current_localizations.h"
 #include "features/export/export_error_dialog.h"
 #include "features/export/export_options_dialog.h"
 #include "features/export/export_progress_dialog.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
@@ -26,8 +25,8 @@ HardBurnFlow::HardBurnFlow(HardBurnServices services, QWidget *screen, QObject *
     : QObject(parent)
     , m_services(services)
     , m_screen(screen)
-    , m_fontConf([](const QString &language, QString *error) {
-        return writeLocalFontConf(language, error);
+    , m_fontConf([](const QString &language, const QString &uiLocale, QString *error) {
+        return writeRenderFontConf(language, uiLocale, error);
     })
 {
     m_services.exporter.setSaveDialog(&m_saveDialog);
@@ -51,101 +50,83 @@ void HardBurnFlow::run()
         return;
     ExportPrefs::save(&m_services.preferences, *options);
 
-    const std::optional<QString> destination
-        = m_services.exporter.pickDestination(options->container,
-                                              qtTrId("saveVideoDialogTitle"),
-                                              suggestedExportName(*video, options->container));
-    if (!destination) {
-        setStatus(qtTrId("videoNotSaved"));
-        return;
-    }
-    if (isSameFile(*destination, *video)) {
+    if (const std::optional<QString> destination = askDestination(*options, *video))
+        burn(*options, *video, *destination);
+}
+
+std::optional<QString> HardBurnFlow::askDestination(const ExportOptions &options,
+                                                    const QString &videoPath)
+{
+    const QString suggested
+        = suggestedExportPath(videoPath, options.container, qtTrId("subtitledFileTag"));
+    while (m_screen) {
+        const std::optional<QString> chosen = m_services.exporter.pickDestination(
+            options.container, qtTrId("saveVideoDialogTitle"), suggested);
+        if (!chosen) {
+            setStatus(qtTrId("videoNotSaved"));
+            return std::nullopt;
+        }
+        if (!isSameFile(*chosen, videoPath))
+            return chosen;
+        // Said in the status line, and the dialog asks again: the user only
+        // has to pick another name, not start over.
         setStatus(qtTrId("exportErrSameAsSource"));
-        return;
     }
-    burn(*options, *video, *destination);
+    return std::nullopt;
 }
 
 void HardBurnFlow::burn(const ExportOptions &options,
                         const QString &videoPath,
                         const QString &destination)
 {
-    QString fontConf;
-    const std::optional<HardBurnTempFiles> files = prepare(options, &fontConf);
-    if (!files || !m_screen)
-        return;
-    const auto cleanup = qScopeGuard([&files] { files->remove(); });
-    runExport(*files, fontConf, options, videoPath, destination);
-}
-
-std::optional<HardBurnTempFiles> HardBurnFlow::prepare(const ExportOptions &options,
-                                                       QString *fontConf)
-{
-    const QString folder = m_tempFolder.isEmpty() ? QDir::tempPath() : m_tempFolder;
-    const HardBurnTempFiles files
-        = HardBurnTempFiles::in(folder, QDateTime::currentMSecsSinceEpoch(), options.container);
-    const AssDocument &document = *m_services.editor.state().document;
-    QFile ass(files.assPath);
-    const QByteArray bytes = AssGenerator::generate(document).toUtf8();
-    if (!ass.open(QIODevice::WriteOnly) || ass.write(bytes) != bytes.size() || !ass.flush()) {
-        setStatus(qtTrId("exportFailed").arg(files.assPath + QStringLiteral(": ")
-                                             + ass.errorString()));
-        files.remove();
-        return std::nullopt;
-    }
-    ass.close();
-    QString error;
-    const std::optional<QString> conf = m_fontConf(document.info().language, &error);
+    const std::shared_ptr<const AssDocument> document = m_services.editor.state().document;
+    QString confError;
+    const std::optional<QString> conf = m_fontConf(
+        document->info().language, m_services.localizations.state().localeName(), &confError);
     if (!conf) {
-        setStatus(qtTrId("exportFailed").arg(error));
-        files.remove();
-        return std::nullopt;
+        setStatus(qtTrId("exportFailed").arg(confError));
+        return;
     }
-    *fontConf = *conf;
-    return files;
-}
+    if (!m_screen)
+        return;
 
-void HardBurnFlow::runExport(const HardBurnTempFiles &files,
-                             const QString &fontConf,
-                             const ExportOptions &options,
-                             const QString &videoPath,
-                             const QString &destination)
-{
-    FfmpegExportService &exporter = m_services.exporter;
+    BurnJob job(m_services.exporter, {document, videoPath, options, destination, *conf});
+    if (!m_tempFolder.isEmpty())
+        job.setTempFolder(m_tempFolder);
+    if (m_freeSpace)
+        job.setFreeSpace(m_freeSpace);
     // On the heap: the screen may go, and take the dialog with it, while it runs.
     QPointer<ExportProgressDialog> dialog
-        = new ExportProgressDialog([&exporter] { exporter.cancel(); }, m_screen);
-    ExportStream *stream
-        = exporter.exportStream(files.assPath, fontConf, options, files.videoPath, videoPath);
-    bool finished = false;
+        = new ExportProgressDialog([&job] { job.cancel(); }, m_screen);
+    std::optional<QString> delivered;
     std::optional<ExportException> error;
-    connect(stream, &ExportStream::progress, dialog, &ExportProgressDialog::showProgress);
-    connect(stream, &ExportStream::finished, dialog, [&] {
-        finished = true;
+    connect(&job, &BurnJob::progress, dialog, &ExportProgressDialog::showProgress);
+    connect(&job, &BurnJob::finished, dialog, [&](const QString &path) {
+        delivered = path;
         dialog->finish();
     });
-    connect(stream, &ExportStream::failed, dialog, [&](const ExportException &e) {
+    connect(&job, &BurnJob::failed, dialog, [&](const ExportException &e) {
         error = e;
         dialog->finish();
     });
+    job.start();
     emit progressDialogShown(dialog);
-    if (dialog && !finished && !error)
+    if (dialog && !delivered && !error)
         dialog->exec();
-    if (!dialog) {
-        exporter.cancel();
+    if (!dialog) // the screen went; the job stops FFmpeg as it goes
         return;
-    }
     delete dialog;
+    showOutcome(delivered, error);
+}
 
-    if (finished) {
-        const DeliverResult delivered = FfmpegExportService::deliver(files.videoPath, destination);
-        if (delivered.path)
-            setStatus(qtTrId("videoCreated").arg(*delivered.path));
-        else
-            setStatus(qtTrId("exportFailed").arg(delivered.error));
+void HardBurnFlow::showOutcome(const std::optional<QString> &delivered,
+                               const std::optional<ExportException> &error)
+{
+    if (delivered) {
+        setStatus(qtTrId("videoCreated").arg(*delivered));
         return;
     }
-    if (!error) // the dialog went with the screen
+    if (!error)
         return;
     qCWarning(logExportFlow).noquote() << "video export failed:" << error->toString();
     if (error->code == ExportErrorCode::cancelled) {

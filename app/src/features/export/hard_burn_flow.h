@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/export/burn_job.h"
 #include "core/export/export_types.h"
-#include "core/export/hard_burn_plan.h"
 #include "features/export/qt_video_save_dialog.h"
 
 #include <QObject>
@@ -13,6 +13,7 @@
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class EditorController;
 class FfmpegExportService;
 class MessageBars;
@@ -24,18 +25,19 @@ struct HardBurnServices
     FfmpegExportService &exporter;
     Preferences &preferences;
     MessageBars &messages;
+    const CurrentLocalizations &localizations; // the UI's locale picks the CJK fonts
 };
 
-// "Export video": options, destination, the burn under a modal progress
-// dialog, delivery, and the outcome in the status line or an error dialog.
-// The temporary subtitle and video files go in every case.
+// "Export video": options, destination, then the burn (BurnJob) under a modal
+// progress dialog, and the outcome in the status line or an error dialog.
 class HardBurnFlow : public QObject
 {
     Q_OBJECT
 public:
-    // Writes the font configuration for a document language; the path or
-    // nothing with the reason.
-    using FontConf = std::function<std::optional<QString>(const QString &language, QString *error)>;
+    // Writes the font configuration for a document language under a UI
+    // locale; the path or nothing with the reason.
+    using FontConf = std::function<std::optional<QString>(
+        const QString &language, const QString &uiLocale, QString *error)>;
 
     // Gives the exporter the platform's save dialog.
     HardBurnFlow(HardBurnServices services, QWidget *screen, QObject *parent = nullptr);
@@ -44,29 +46,29 @@ public:
     void run();
     [[nodiscard]] bool isRunning() const { return m_running; }
 
-    // Tests choose where the temporary files go and which fonts are used.
+    // Tests choose where the subtitle file goes and which fonts are used.
     void setTempFolder(const QString &folder) { m_tempFolder = folder; }
     void setFontConf(FontConf fontConf) { m_fontConf = std::move(fontConf); }
+    // Tests decide how much room the destination's folder has.
+    void setFreeSpace(BurnJob::FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
 
 signals:
     // Once the progress dialog is open; tests drive it from here.
     void progressDialogShown(QDialog *dialog);
 
 private:
+    [[nodiscard]] std::optional<QString> askDestination(const ExportOptions &options,
+                                                        const QString &videoPath);
     void burn(const ExportOptions &options, const QString &videoPath, const QString &destination);
-    [[nodiscard]] std::optional<HardBurnTempFiles> prepare(const ExportOptions &options,
-                                                           QString *fontConf);
-    void runExport(const HardBurnTempFiles &files,
-                   const QString &fontConf,
-                   const ExportOptions &options,
-                   const QString &videoPath,
-                   const QString &destination);
+    void showOutcome(const std::optional<QString> &delivered,
+                     const std::optional<ExportException> &error);
     void setStatus(const QString &text);
 
     HardBurnServices m_services;
     QPointer<QWidget> m_screen;
     QString m_tempFolder;
     FontConf m_fontConf;
+    BurnJob::FreeSpace m_freeSpace;
     QtVideoSaveDialog m_saveDialog;
     bool m_running = false;
 };

@@ -6,12 +6,10 @@
 namespace kolvane {
 
 std::optional<QString> QtVideoSaveDialog::saveVideo(const QString &title,
-                                                    const QString &suggestedName)
+                                                    const QString &suggestedPath)
 {
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                      title,
-                                                      suggestedName,
-                                                      QStringLiteral("*.mp4 *.mkv *.mov"));
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, suggestedPath, QStringLiteral("*.mp4 *.mkv *.mov"));
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -9,7 +9,7 @@ class QtVideoSaveDialog final : public VideoSaveDialog
 {
 public:
     [[nodiscard]] std::optional<QString> saveVideo(const QString &title,
-                                                   const QString &suggestedName) override;
+                                                   const QString &suggestedPath) override;
 };
 
 } // namespace kolvane

@@ -2,8 +2,9 @@
 
 #include "burn_progress.h"
 
-#include "core/ass/ass_parser.h"
-#include "core/ass/subtitle_text_decoder.h"
+#include "document_input.h"
+
+#include "core/ass/ass_generator.h"
 #include "core/export/ffmpeg_export_service.h"
 #include "core/export/ffmpeg_runner.h"
 #include "core/export/hard_burn_plan.h"
@@ -84,18 +85,9 @@ ExportContainer containerFor(const BurnOptions &options)
         .value_or(ExportContainer::mp4);
 }
 
-QString documentLanguage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return AssParser::parse(decodeSubtitleText(file.readAll())).info().language;
-}
-
 // Runs one export to its end; Ctrl+C cancels it.
-std::optional<ExportException> burn(FfmpegExportService &service,
-                                    ExportStream *stream,
-                                    BurnProgress &progress)
+std::optional<ExportException>
+burn(FfmpegExportService &service, ExportStream *stream, BurnProgress &progress)
 {
     std::optional<ExportException> error;
     bool closed = false;
@@ -146,29 +138,40 @@ int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
             << '\n';
         return exitUsage;
     }
+    const std::optional<AssDocument> document
+        = readDocument(burnCommand.name, options.documentPath, err);
+    if (!document)
+        return exitFailure;
     QString error;
-    const std::optional<QString> conf
-        = writeLocalFontConf(documentLanguage(options.documentPath), &error);
+    const std::optional<QString> conf = writeLocalFontConf(document->info().language, &error);
     if (!conf) {
         err << "kolvane-cli burn: cannot write the font configuration: " << error << '\n';
         return exitFailure;
     }
 
-    interrupted = false;
-    const auto previous = std::signal(SIGINT, onInterrupt);
     const HardBurnTempFiles temp
         = HardBurnTempFiles::in(QDir::tempPath(), QDateTime::currentMSecsSinceEpoch(), container);
+    // ffmpeg burns what the editor would: the document as written.
+    QFile ass(temp.assPath);
+    if (!ass.open(QIODevice::WriteOnly) || ass.write(AssGenerator::generate(*document).toUtf8()) < 0
+        || !ass.flush()) {
+        err << "kolvane-cli burn: cannot write " << temp.assPath << ": " << ass.errorString()
+            << '\n';
+        temp.remove();
+        return exitFailure;
+    }
+    ass.close();
+
+    interrupted = false;
+    const auto previous = std::signal(SIGINT, onInterrupt);
     FfmpegRunner runner;
     FfmpegExportService service(runner);
     BurnProgress progress(err, isatty(STDERR_FILENO));
-    const std::optional<ExportException> failure
-        = burn(service,
-               service.exportStream(QFileInfo(options.documentPath).absoluteFilePath(),
-                                    *conf,
-                                    {container, options.preset},
-                                    temp.videoPath,
-                                    options.videoPath),
-               progress);
+    const std::optional<ExportException> failure = burn(
+        service,
+        service.exportStream(
+            temp.assPath, *conf, {container, options.preset}, temp.videoPath, options.videoPath),
+        progress);
     std::signal(SIGINT, previous);
 
     int code = 0;

@@ -199,12 +199,12 @@ TEST_F(EditorParityTest, OpenAndSaveKeepTheLookInPlayers)
         const QByteArray before = playerFrame(original);
         ASSERT_EQ(before.size(), 640 * 360 * 3);
         EXPECT_NE(before, QByteArray(before.size(), char(before[0]))) << "nothing drawn";
-        EXPECT_EQ(playerFrame(saved), before);
+        EXPECT_TRUE(playerFrame(saved) == before) << "the saved file looks different";
         frames.insert(flag.name, before);
     }
     // The fixture tells the two scalings apart.
-    EXPECT_NE(frames["yes"], frames["no"]);
-    EXPECT_EQ(frames["absent"], frames["no"]);
+    EXPECT_TRUE(frames["yes"] != frames["no"]);
+    EXPECT_TRUE(frames["absent"] == frames["no"]);
 }
 
 } // namespace

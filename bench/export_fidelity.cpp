@@ -155,27 +155,12 @@ int main(int argc, char **argv)
     const QString user = path("user");
 
     const QString video = path("source.mp4");
-    if (!run(QStringLiteral("ffmpeg"),
-             {"-hide_banner",
-              "-loglevel",
-              "error",
-              "-y",
-              "-f",
-              "lavfi",
-              "-i",
-              "testsrc2=size=1280x720:rate=25",
-              "-t",
-              "3",
-              "-pix_fmt",
-              "yuv420p",
-              "-colorspace",
-              "bt709",
-              "-color_primaries",
-              "bt709",
-              "-color_trc",
-              "bt709",
-              video},
-             user)) {
+    const QStringList make
+        = QStringLiteral("-hide_banner -loglevel error -y -f lavfi -i "
+                         "testsrc2=size=1280x720:rate=25 -t 3 -pix_fmt yuv420p -colorspace "
+                         "bt709 -color_primaries bt709 -color_trc bt709")
+              .split(u' ');
+    if (!run(QStringLiteral("ffmpeg"), make + QStringList{video}, user)) {
         std::fprintf(stderr, "export_fidelity: ffmpeg could not make the video\n");
         return 1;
     }

@@ -86,8 +86,9 @@ ExportContainer containerFor(const BurnOptions &options)
 }
 
 // Runs one export to its end; Ctrl+C cancels it.
-std::optional<ExportException>
-burn(FfmpegExportService &service, ExportStream *stream, BurnProgress &progress)
+std::optional<ExportException> burn(FfmpegExportService &service,
+                                    ExportStream *stream,
+                                    BurnProgress &progress)
 {
     std::optional<ExportException> error;
     bool closed = false;
@@ -167,11 +168,14 @@ int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
     FfmpegRunner runner;
     FfmpegExportService service(runner);
     BurnProgress progress(err, isatty(STDERR_FILENO));
-    const std::optional<ExportException> failure = burn(
-        service,
-        service.exportStream(
-            temp.assPath, *conf, {container, options.preset}, temp.videoPath, options.videoPath),
-        progress);
+    const std::optional<ExportException> failure
+        = burn(service,
+               service.exportStream(temp.assPath,
+                                    *conf,
+                                    {container, options.preset},
+                                    temp.videoPath,
+                                    options.videoPath),
+               progress);
     std::signal(SIGINT, previous);
 
     int code = 0;

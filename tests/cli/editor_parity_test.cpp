@@ -99,23 +99,11 @@ double lumaPsnr(const QImage &a, const QImage &b, const QRect &box)
 TEST_F(EditorParityTest, SnapshotAndBurnAgreeForEveryBorderScaling)
 {
     const QString video = path("clip.mp4");
-    ASSERT_TRUE(runTool("ffmpeg",
-                        {"-y",
-                         "-f",
-                         "lavfi",
-                         "-i",
-                         "testsrc2=size=640x360:rate=25",
-                         "-t",
-                         "2",
-                         "-pix_fmt",
-                         "yuv420p",
-                         "-colorspace",
-                         "bt709",
-                         "-color_primaries",
-                         "bt709",
-                         "-color_trc",
-                         "bt709",
-                         video}));
+    const QStringList make
+        = QStringLiteral("-y -f lavfi -i testsrc2=size=640x360:rate=25 -t 2 -pix_fmt "
+                         "yuv420p -colorspace bt709 -color_primaries bt709 -color_trc bt709")
+              .split(u' ');
+    ASSERT_TRUE(runTool("ffmpeg", make + QStringList{video}));
     ASSERT_TRUE(writeFile(path("none.ass"), "[Script Info]\nScriptType: v4.00+\n"));
     for (const Flag &flag : kFlags) {
         SCOPED_TRACE(flag.name);

@@ -91,7 +91,7 @@ struct AssScriptInfo
     // The section's ";" lines, in file order, each with its ";".
     QStringList comments{};
     // Both change how the script renders, so a read file keeps its own: a
-    // missing ScaledBorderAndShadow reads as "no", as every player takes it,
+    // missing ScaledBorderAndShadow reads as "no", as libass takes it,
     // and a missing YCbCr Matrix stays missing. New documents get these.
     QString scaledBorderAndShadow = QStringLiteral("yes");
     std::optional<QString> ycbcrMatrix = QStringLiteral("TV.709");

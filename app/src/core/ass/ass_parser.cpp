@@ -260,7 +260,7 @@ AssDocument AssParser::parse(QStringView text)
         if (line.isEmpty())
             continue;
         if (line.front() == u';') {
-            // Authors leave notes here; the other sections' are the writer's own.
+            // Authors leave their notes in the script info; those are kept.
             if (section == Section::scriptInfo)
                 info->comments.append(line.toString());
             continue;

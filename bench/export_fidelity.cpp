@@ -1,5 +1,6 @@
 // How close the exported video is to the preview. The demo document (with a
-// fade, in a shipped font) is burned with `kolvane-cli burn --preset quality`;
+// fade, in a shipped font) is burned with `kolvane-cli burn --preset quality`,
+// once with each ScaledBorderAndShadow (yes, no, and no line at all);
 // its frame at 2.0 s, decoded by FFmpeg, is compared with `kolvane-cli
 // snapshot` of the source at 2.0 s (the preview's player and renderer) over
 // the subtitle's box, as PSNR of the luma. Goal: at least 40 dB. The export's frame is
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 using namespace kolvane;
 
@@ -94,6 +96,49 @@ Psnr psnr(const QImage &a, const QImage &b, const QRect &box)
     return {psnrOf(y, count), psnrOf(rgb, count * 3)};
 }
 
+struct Measured
+{
+    QRect box;
+    Psnr inBox;
+    Psnr frame;
+};
+
+// Burns `subs` into `video`, and compares the burned frame at 2.0 s with the
+// snapshot of the source there.
+std::optional<Measured>
+measure(const QString &video, const QString &subs, const QDir &dir, const QString &user)
+{
+    const auto path = [&](const char *name) {
+        return dir.filePath(QLatin1String(name));
+    };
+    const QString burned = path("burned.mp4");
+    const QString exported = path("exported.png");
+    const QString snapshot = path("snapshot.png");
+    const QString rendered = path("rendered.png");
+    const QString size = QStringLiteral("1280x720");
+    if (!run(bin("kolvane-cli"), {"burn", video, subs, "-o", burned, "--preset", "quality"}, user)
+        || !run(bin("kolvane-cli"),
+                {"snapshot", burned, path("empty.ass"), "--time", "2.0", "-o", exported},
+                user)
+        || !run(
+            bin("kolvane-cli"), {"snapshot", video, subs, "--time", "2.0", "-o", snapshot}, user)
+        || !run(
+            bin("kolvane-cli"),
+            {"render", subs, "--time", "2.0", "--size", size, "--storage", size, "-o", rendered},
+            user)) {
+        std::fprintf(stderr, "export_fidelity: a step failed\n");
+        return std::nullopt;
+    }
+    const QImage a = QImage(exported).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(snapshot).convertToFormat(QImage::Format_RGB32);
+    const QRect box = subtitleBox(QImage(rendered).convertToFormat(QImage::Format_ARGB32));
+    if (a.size() != b.size() || box.isEmpty()) {
+        std::fprintf(stderr, "export_fidelity: frames differ in size or no subtitle\n");
+        return std::nullopt;
+    }
+    return Measured{box, psnr(a, b, box), psnr(a, b, a.rect())};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -104,60 +149,61 @@ int main(int argc, char **argv)
     const qsizetype keep = args.indexOf(QStringLiteral("--keep"));
     const QDir dir(keep > 0 && keep + 1 < args.size() ? args[keep + 1] : temporary.path());
     dir.mkpath(QStringLiteral("."));
-    const auto path = [&](const char *name) { return dir.filePath(QLatin1String(name)); };
+    const auto path = [&](const char *name) {
+        return dir.filePath(QLatin1String(name));
+    };
     const QString user = path("user");
 
     const QString video = path("source.mp4");
-    if (!run(QStringLiteral("ffmpeg"),
-             {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-              "testsrc2=size=1280x720:rate=25", "-t", "3", "-pix_fmt", "yuv420p", "-colorspace",
-              "bt709", "-color_primaries", "bt709", "-color_trc", "bt709", video},
-             user)) {
+    const QStringList make
+        = QStringLiteral("-hide_banner -loglevel error -y -f lavfi -i "
+                         "testsrc2=size=1280x720:rate=25 -t 3 -pix_fmt yuv420p -colorspace "
+                         "bt709 -color_primaries bt709 -color_trc bt709")
+              .split(u' ');
+    if (!run(QStringLiteral("ffmpeg"), make + QStringList{video}, user)) {
         std::fprintf(stderr, "export_fidelity: ffmpeg could not make the video\n");
         return 1;
     }
-    // The demo's first line (1.0 to 3.5 s), half faded in at 2.0 s.
+    // The demo's first line (1.0 to 3.5 s), half faded in at 2.0 s, in the
+    // shipped face the export also uses.
     const EnglishEditorTexts texts;
-    QString ass = AssGenerator::generate(EditorController::demoDocument(texts, {}));
-    ass.replace(QStringLiteral("{\\c&H00FFFFFF&"), QStringLiteral("{\\fad(2000,500)\\c&H00FFFFFF&"));
-    QFile file(path("demo.ass"));
+    QString demo = AssGenerator::generate(EditorController::demoDocument(texts, {}));
+    demo.replace(QStringLiteral("{\\c&H00FFFFFF&"),
+                 QStringLiteral("{\\fad(2000,500)\\c&H00FFFFFF&"));
+    demo.replace(QStringLiteral("Style: Default,Arial,"), QStringLiteral("Style: Default,Arimo,"));
     QFile empty(path("empty.ass"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(ass.toUtf8()) < 0
-        || !empty.open(QIODevice::WriteOnly) || empty.write(kEmptyAss) < 0)
+    if (!empty.open(QIODevice::WriteOnly) || empty.write(kEmptyAss) < 0)
         return 1;
-    file.close();
     empty.close();
 
-    const QString burned = path("burned.mp4");
-    const QString exported = path("exported.png");
-    const QString snapshot = path("snapshot.png");
-    const QString rendered = path("rendered.png");
-    if (!run(bin("kolvane-cli"),
-             {"burn", video, path("demo.ass"), "-o", burned, "--preset", "quality"}, user)
-        || !run(bin("kolvane-cli"),
-                {"snapshot", burned, path("empty.ass"), "--time", "2.0", "-o", exported}, user)
-        || !run(bin("kolvane-cli"),
-                {"snapshot", video, path("demo.ass"), "--time", "2.0", "-o", snapshot}, user)
-        || !run(bin("kolvane-cli"),
-                {"render", path("demo.ass"), "--time", "2.0", "--size", "1280x720", "-o",
-                 rendered},
-                user)) {
-        std::fprintf(stderr, "export_fidelity: a step failed\n");
-        return 1;
+    // Outline and shadow widths follow ScaledBorderAndShadow, and libass
+    // reads a missing line as "no".
+    const char *const flags[][2] = {{"yes", "ScaledBorderAndShadow: yes\n"},
+                                    {"no", "ScaledBorderAndShadow: no\n"},
+                                    {"absent", ""}};
+    bool allMet = true;
+    for (const auto &[name, line] : flags) {
+        QString ass = demo;
+        ass.replace(QStringLiteral("ScaledBorderAndShadow: yes\n"), QLatin1String(line));
+        const QString subs = dir.filePath(QStringLiteral("demo-%1.ass").arg(QLatin1String(name)));
+        QFile file(subs);
+        if (!file.open(QIODevice::WriteOnly) || file.write(ass.toUtf8()) < 0)
+            return 1;
+        file.close();
+        const std::optional<Measured> measured = measure(video, subs, dir, user);
+        if (!measured)
+            return 1;
+        std::printf("ScaledBorderAndShadow %-6s at 2.0 s, subtitle box %dx%d at (%d,%d): PSNR "
+                    "%.2f dB luma (goal >= 40), %.2f dB RGB; whole frame %.2f dB luma\n",
+                    name,
+                    measured->box.width(),
+                    measured->box.height(),
+                    measured->box.x(),
+                    measured->box.y(),
+                    measured->inBox.luma,
+                    measured->inBox.rgb,
+                    measured->frame.luma);
+        allMet = allMet && measured->inBox.luma >= 40.0;
     }
-    const QImage a = QImage(exported).convertToFormat(QImage::Format_RGB32);
-    const QImage b = QImage(snapshot).convertToFormat(QImage::Format_RGB32);
-    const QRect box = subtitleBox(QImage(rendered).convertToFormat(QImage::Format_ARGB32));
-    if (a.size() != b.size() || box.isEmpty()) {
-        std::fprintf(stderr, "export_fidelity: frames differ in size or no subtitle\n");
-        return 1;
-    }
-    const Psnr inBox = psnr(a, b, box);
-    const Psnr frame = psnr(a, b, a.rect());
-    std::printf("export fidelity at 2.0 s, subtitle box %dx%d at (%d,%d): PSNR %.2f dB luma "
-                "(goal >= 40), %.2f dB RGB\n",
-                box.width(), box.height(), box.x(), box.y(), inBox.luma, inBox.rgb);
-    std::printf("whole frame: PSNR %.2f dB luma, %.2f dB RGB\n", frame.luma, frame.rgb);
-    const double db = inBox.luma;
-    return db >= 40.0 ? 0 : 1;
+    return allMet ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 
 #include "burn_progress.h"
 
-#include "core/ass/subtitle_file.h"
+#include "document_input.h"
+
 #include "core/export/burn_job.h"
 #include "core/export/export_names.h"
 #include "core/export/ffmpeg_export_service.h"
@@ -165,13 +166,11 @@ int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
             << '\n';
         return exitUsage;
     }
-    SubtitleReadResult read = readSubtitleFile(options.documentPath);
-    if (!read.document) {
-        err << "kolvane-cli burn: cannot read " << options.documentPath << ": " << read.error
-            << '\n';
+    const std::optional<AssDocument> read
+        = readDocument(burnCommand.name, options.documentPath, err);
+    if (!read)
         return exitFailure;
-    }
-    const auto document = std::make_shared<const AssDocument>(std::move(*read.document));
+    const auto document = std::make_shared<const AssDocument>(std::move(*read));
     QString error;
     const std::optional<QString> conf
         = writeRenderFontConf(document->info().language, QLocale::system().name(), &error);

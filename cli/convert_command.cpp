@@ -1,15 +1,12 @@
 #include "convert_command.h"
 
-#include "core/ass/ass_generator.h"
-#include "core/ass/subtitle_file.h"
+#include "document_input.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/ass/ass_generator.h"
+
 #include <QSaveFile>
 
 namespace kolvane::cli {
-
-namespace {} // namespace
 
 int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
 {
@@ -42,33 +39,18 @@ int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
     const QString &inputPath = paths[0];
     const QString &outputPath = paths[1];
 
-    QFile input(inputPath);
-    if (!QFileInfo(inputPath).isFile() || !input.open(QIODevice::ReadOnly)) {
-        const QString reason
-            = QFileInfo::exists(inputPath) ? input.errorString() : QStringLiteral("no such file");
-        err << "kolvane-cli convert: cannot read " << inputPath << ": " << reason << '\n';
-        return exitFailure;
-    }
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        err << "kolvane-cli convert: cannot read " << inputPath << ": " << input.errorString()
-            << '\n';
-        return exitFailure;
-    }
-
     // Without a UI there is no interface language; Turkish mode implies one.
     options.uiLanguage = options.turkish ? QStringLiteral("tr") : QString();
-    const SubtitleReadResult read = readSubtitleBytes(bytes, inputPath, options);
-    if (!read.document) {
-        err << "kolvane-cli convert: cannot convert " << inputPath << ": " << read.error << '\n';
+    const std::optional<AssDocument> document
+        = readDocument(convertCommand.name, inputPath, err, options);
+    if (!document)
         return exitFailure;
-    }
 
     // QSaveFile writes beside the target and renames at commit, so an
     // existing output is never left half-written.
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)
-        || output.write(AssGenerator::generate(*read.document).toUtf8()) < 0 || !output.commit()) {
+        || output.write(AssGenerator::generate(*document).toUtf8()) < 0 || !output.commit()) {
         err << "kolvane-cli convert: cannot write " << outputPath << ": " << output.errorString()
             << '\n';
         return exitFailure;

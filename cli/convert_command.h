@@ -5,9 +5,9 @@
 namespace kolvane::cli {
 
 // convert INPUT OUTPUT.ass [--turkish] [--encoding NAME]: reads an ASS or SRT
-// file in any common encoding (or the one named) and writes the normalized ASS
-// as UTF-8 without a byte-order mark. A file that is no subtitle file fails
-// and writes nothing.
+// file in any common encoding (or the one named) as the editor opens it and
+// writes what the editor would save, as UTF-8 without a byte-order mark. A file that is no subtitle
+// file fails and writes nothing.
 int runConvert(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr CliCommand convertCommand{

@@ -2,6 +2,8 @@
 
 #include "core/fonts/font_config.h"
 
+#include <QLocale>
+
 namespace kolvane::cli {
 
 std::optional<QString> fontConfFor(const std::optional<QString> &fontsDir,
@@ -10,7 +12,7 @@ std::optional<QString> fontConfFor(const std::optional<QString> &fontsDir,
                                    QString *error)
 {
     if (!fontsDir)
-        return writeLocalFontConf(documentLanguage, error);
+        return writeRenderFontConf(documentLanguage, QLocale::system().name(), error);
     if (!scratch.isValid()) {
         if (error)
             *error = QStringLiteral("no temporary folder: ") + scratch.errorString();

@@ -1,18 +1,12 @@
 #include "render_command.h"
 
+#include "document_input.h"
 #include "font_folder_option.h"
 
-#include "core/ass/ass_model.h"
-#include "core/ass/ass_parser.h"
-#include "core/ass/subtitle_text_decoder.h"
-#include "core/fonts/bundled_fonts.h"
-#include "core/fonts/font_config.h"
+#include "core/ass/ass_generator.h"
 #include "renderer/kvl_context.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -147,23 +141,19 @@ int runRender(const QStringList &args, QTextStream &, QTextStream &err)
         err << "kolvane-cli render: " << *problem << '\n';
         return exitUsage;
     }
-    QFile input(options.documentPath);
-    if (!QFileInfo(options.documentPath).isFile() || !input.open(QIODevice::ReadOnly)) {
-        err << "kolvane-cli render: cannot read " << options.documentPath << ": "
-            << (QFileInfo::exists(options.documentPath) ? input.errorString()
-                                                        : QStringLiteral("no such file"))
-            << '\n';
+    const std::optional<AssDocument> document
+        = readDocument(renderCommand.name, options.documentPath, err);
+    if (!document)
         return exitFailure;
-    }
-    const QString text = decodeSubtitleText(input.readAll());
-    const AssDocument document = AssParser::parse(text);
+    // libass is handed what the editor's preview hands it: the document as written.
+    const QString text = AssGenerator::generate(*document);
     const Size storage
-        = options.storage.value_or(Size{document.info().playResX, document.info().playResY});
+        = options.storage.value_or(Size{document->info().playResX, document->info().playResY});
 
     QString error;
     QTemporaryDir scratch;
     const std::optional<QString> conf
-        = fontConfFor(options.fontsDir, document.info().language, scratch, &error);
+        = fontConfFor(options.fontsDir, document->info().language, scratch, &error);
     if (!conf) {
         err << "kolvane-cli render: cannot write the font configuration: " << error << '\n';
         return exitFailure;

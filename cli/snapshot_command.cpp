@@ -1,20 +1,16 @@
 #include "snapshot_command.h"
 
+#include "document_input.h"
 #include "font_folder_option.h"
-
 #include "render_command.h"
 
-#include "core/fonts/font_config.h"
-
-#include "core/ass/ass_parser.h"
-#include "core/ass/subtitle_text_decoder.h"
+#include "core/ass/ass_generator.h"
 #include "core/preview/layer_sizes.h"
 #include "core/preview/mpv_player.h"
 #include "renderer/subtitle_engine.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -140,20 +136,17 @@ std::optional<QImage> videoFrame(const QString &path, qint64 timeMs, QString *er
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The subtitle frame the preview's engine renders for a frame of `size`.
+// The subtitle frame the preview's engine renders with `sizes`.
 std::optional<SubtitleFrame> subtitleFrame(const QString &conf,
-                                           const QString &text,
                                            const AssDocument &document,
-                                           QSize size,
+                                           const LayerSizes &sizes,
                                            qint64 timeMs)
 {
     SubtitleEngine engine;
     std::optional<SubtitleFrame> result;
     engine.setFrameListener([&](const SubtitleFrame &frame) { result = frame; });
     engine.setConf(conf, 1);
-    engine.setDocument(text);
-    const LayerSizes sizes
-        = layerSizes(size, 1.0, QSizeF(document.info().playResX, document.info().playResY));
+    engine.setDocument(AssGenerator::generate(document));
     engine.setSizes(sizes.frameWidth, sizes.frameHeight, sizes.storageWidth, sizes.storageHeight);
     engine.requestRender(timeMs);
     if (!waitUntil([&] { return result || engine.status() == EngineStatus::failed; }) || !result)
@@ -172,17 +165,14 @@ int runSnapshot(const QStringList &args, QTextStream &, QTextStream &err)
         err << "kolvane-cli snapshot: " << *problem << '\n';
         return exitUsage;
     }
-    QFile input(options.documentPath);
-    if (!QFileInfo(options.documentPath).isFile() || !input.open(QIODevice::ReadOnly)) {
-        err << "kolvane-cli snapshot: cannot read " << options.documentPath << '\n';
+    const std::optional<AssDocument> document
+        = readDocument(snapshotCommand.name, options.documentPath, err);
+    if (!document)
         return exitFailure;
-    }
     if (!QFileInfo(options.videoPath).isFile()) {
         err << "kolvane-cli snapshot: cannot read " << options.videoPath << '\n';
         return exitFailure;
     }
-    const QString text = decodeSubtitleText(input.readAll());
-    const AssDocument document = AssParser::parse(text);
     QString error;
     std::optional<QImage> picture = videoFrame(options.videoPath, *options.timeMs, &error);
     if (!picture) {
@@ -191,19 +181,21 @@ int runSnapshot(const QStringList &args, QTextStream &, QTextStream &err)
     }
     QTemporaryDir scratch;
     const std::optional<QString> conf
-        = fontConfFor(options.fontsDir, document.info().language, scratch, &error);
+        = fontConfFor(options.fontsDir, document->info().language, scratch, &error);
     if (!conf) {
         err << "kolvane-cli snapshot: cannot write the font configuration: " << error << '\n';
         return exitFailure;
     }
+    // As the preview sizes its layer over a video shown at its own size: the
+    // frame is the picture, the storage the video's.
+    const LayerSizes sizes = layerSizes(picture->size(), 1.0, picture->size());
     const std::optional<SubtitleFrame> subtitles
-        = subtitleFrame(*conf, text, document, picture->size(), *options.timeMs);
+        = subtitleFrame(*conf, *document, sizes, *options.timeMs);
     if (!subtitles) {
         err << "kolvane-cli snapshot: " << options.documentPath
             << ": the subtitles could not be rendered\n";
         return exitFailure;
     }
-    const LayerSizes sizes = layerSizes(picture->size(), 1.0, {});
     if (subtitles->result == KvlResult::changed) {
         QPainter painter(&*picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

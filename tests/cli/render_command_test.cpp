@@ -145,7 +145,7 @@ TEST_F(RenderCommandTest, RefusesBadInputWithOneClearLine)
         {{demo, "--time", "1", "--size", "64x64"}, 2, "usage:"},
         {{path(QStringLiteral("junk.ass")), "--time", "1", "--size", "64x64", "-o", out},
          1,
-         "libass could not read the document"},
+         "not an ASS script"},
     };
     for (const Row &row : rows) {
         const Run run = runCli(row.args);

@@ -1,5 +1,6 @@
 // kolvane-cli render and snapshot with --fonts DIR: exactly the fonts of DIR
 // and those embedded in the script, nothing shipped, imported or installed.
+// Without it: the editor's set, installed fonts included.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -90,7 +91,8 @@ protected:
         return folder;
     }
 
-    // Renders `doc` with --fonts `folder`; a null image when the run failed.
+    // Renders `doc` with --fonts `folder` (the default set when empty); a null
+    // image when the run failed.
     QImage render(const QByteArray &doc, const QString &folder, const QString &command = "render")
     {
         const QString docPath = path(QStringLiteral("doc%1.ass").arg(++m_runs));
@@ -104,13 +106,17 @@ protected:
             args << m_video;
         args << docPath << "--time"
              << "1"
-             << "--fonts" << folder << "-o" << out;
+             << "-o" << out;
+        if (!folder.isEmpty())
+            args << "--fonts" << folder;
         if (command == QLatin1String("render"))
             args << "--size"
                  << "640x120";
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KOLVANE_USER_DIR"), path(QStringLiteral("user")));
+        // The user's own installed fonts are looked for here.
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane-cli"), args);
         EXPECT_TRUE(process.waitForFinished(120'000));
@@ -164,6 +170,23 @@ TEST_F(RenderFontsTest, OnlyTheFontsOfTheFolderAreUsed)
     const QImage withEmbedded
         = render(document("Tinos", "fontname: tinos_0.ttf\n" + embedded(tinos)), empty);
     EXPECT_EQ(withEmbedded, serif);
+}
+
+TEST_F(RenderFontsTest, WithoutAFolderInstalledFontsAreUsedAsInTheEditor)
+{
+    // A serif face under a name no other font has, installed for the user.
+    const QByteArray installed = renamed(read(shipped("Tinos-Regular.ttf")), "Tinos", "Qwxyz");
+    folderWith("data/fonts", "Qwxyz.ttf", installed);
+    const QString alone = folderWith("q", "Qwxyz.ttf", installed);
+    const QString arimo = folderWith("a", "Arimo.ttf", read(shipped("Arimo-Regular.ttf")));
+
+    const QImage byDefault = render(document("Qwxyz"), {});
+    ASSERT_FALSE(byDefault.isNull());
+    EXPECT_EQ(byDefault, render(document("Qwxyz"), alone));
+    // Not the shipped sans that stands in for a font nowhere to be found.
+    EXPECT_NE(byDefault, render(document("Arimo"), arimo));
+    // --fonts still keeps the installed font out.
+    EXPECT_NE(render(document("Qwxyz"), arimo), byDefault);
 }
 
 TEST_F(RenderFontsTest, SnapshotTakesTheSameFolder)

@@ -86,9 +86,18 @@ TEST_P(SnapshotFidelityTest, ShowsTheVideoFrameWithTheRenderedSubtitleOverIt)
               0);
     ASSERT_EQ(cli({"snapshot", video, path("demo.ass"), "--time", "2.0", "-o", path("snap.png")}),
               0);
-    ASSERT_EQ(
-        cli({"render", path("demo.ass"), "--time", "2.0", "--size", size, "-o", path("subs.png")}),
-        0);
+    // The preview renders over a video with the video's size as the storage.
+    ASSERT_EQ(cli({"render",
+                   path("demo.ass"),
+                   "--time",
+                   "2.0",
+                   "--size",
+                   size,
+                   "--storage",
+                   size,
+                   "-o",
+                   path("subs.png")}),
+              0);
     // The reference decodes by the stream's matrix with exact chroma
     // interpolation. H.264 puts chroma samples level with the left luma column;
     // swscale does not read that siting from the stream and must be told.

@@ -40,11 +40,17 @@ AssEvent onlyEvent(const QString &eventsBody)
 
 TEST(AssParser, EmptyTextGivesTheFixedLayout)
 {
+    // A text without the rendering flags is drawn without scaled borders and
+    // names no colour matrix; a new document has both.
     const AssDocument doc = AssParser::parse(u"");
     EXPECT_EQ(doc.styles().names(), QStringList{"Default"});
-    EXPECT_EQ(doc.info(), AssScriptInfo());
+    EXPECT_EQ(doc.info(), AssScriptInfo::ofFile());
     EXPECT_TRUE(doc.events().isEmpty());
-    EXPECT_EQ(AssGenerator::generate(doc), QString::fromLatin1(emptyDocumentText));
+    QString expected = QString::fromLatin1(emptyDocumentText);
+    expected.replace("ScaledBorderAndShadow: yes\nYCbCr Matrix: TV.709\n",
+                     "ScaledBorderAndShadow: no\n");
+    EXPECT_EQ(AssGenerator::generate(doc), expected);
+    EXPECT_EQ(AssGenerator::generate(AssDocument::empty()), QString::fromLatin1(emptyDocumentText));
 }
 
 TEST(AssParser, ScriptInfoKeysAndDefaults)
@@ -68,8 +74,9 @@ TEST(AssParser, ScriptInfoKeysAndDefaults)
     const QList<QPair<QString, QString>> extra{{"Custom Key", "v1"}, {"custom key", "v2"}};
     EXPECT_EQ(info.extra, extra);
     const QString written = AssGenerator::generate(doc);
-    EXPECT_TRUE(written.contains("WrapStyle: 2\nScaledBorderAndShadow: yes\nYCbCr Matrix: "
-                                 "TV.709\nCustom Key: v1\ncustom key: v2\n\n"));
+    EXPECT_TRUE(written.startsWith("[Script Info]\n; a comment\nTitle: My show\n"));
+    EXPECT_TRUE(written.contains(
+        "WrapStyle: 2\nScaledBorderAndShadow: no\nCustom Key: v1\ncustom key: v2\n\n"));
     EXPECT_FALSE(written.contains("someone"));
 }
 

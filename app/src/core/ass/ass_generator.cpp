@@ -16,6 +16,16 @@ void appendLine(QString &out, QLatin1StringView key, QStringView value)
     out.append(u'\n');
 }
 
+// One line that reads back as a comment, whatever the text holds.
+void appendComment(QString &out, const QString &comment)
+{
+    if (!comment.startsWith(u';'))
+        out.append(QLatin1StringView("; "));
+    for (const QChar c : comment)
+        out.append(c == u'\n' || c == u'\r' ? QChar(u' ') : c);
+    out.append(u'\n');
+}
+
 // The integer part of a WrapStyle, cut toward zero.
 void appendWrapStyle(QString &out, double wrapStyle)
 {
@@ -33,6 +43,8 @@ void appendWrapStyle(QString &out, double wrapStyle)
 void appendScriptInfo(QString &out, const AssScriptInfo &info)
 {
     out.append(QLatin1StringView("[Script Info]\n"));
+    for (const QString &comment : info.comments)
+        appendComment(out, comment);
     appendLine(out, QLatin1StringView("Title: "), info.title);
     appendLine(out, QLatin1StringView("ScriptType: "), info.scriptType);
     if (!info.language.isEmpty())
@@ -44,13 +56,9 @@ void appendScriptInfo(QString &out, const AssScriptInfo &info)
     out.append(QLatin1StringView("\nWrapStyle: "));
     appendWrapStyle(out, info.wrapStyle);
     out.append(u'\n');
-    // The file's own values change how it renders, so they are kept.
-    appendLine(out,
-               QLatin1StringView("ScaledBorderAndShadow: "),
-               info.scaledBorderAndShadow.value_or(QStringLiteral("yes")));
-    appendLine(out,
-               QLatin1StringView("YCbCr Matrix: "),
-               info.ycbcrMatrix.value_or(QStringLiteral("TV.709")));
+    appendLine(out, QLatin1StringView("ScaledBorderAndShadow: "), info.scaledBorderAndShadow);
+    if (info.ycbcrMatrix)
+        appendLine(out, QLatin1StringView("YCbCr Matrix: "), *info.ycbcrMatrix);
     for (const auto &[key, value] : info.extra) {
         out.append(key);
         out.append(QLatin1StringView(": "));

@@ -7,9 +7,8 @@ namespace kolvane {
 // Writes a document in one fixed layout, each line ending with a line feed.
 //
 // Reading the written text gives the document back field for field, except:
-// - script info: ScaledBorderAndShadow and YCbCr Matrix come back as "yes"
-//   and "TV.709" when the document had none; WrapStyle keeps its integer part;
-//   "original script" is not written;
+// - script info: WrapStyle keeps its integer part; "original script" is not
+//   written; comments come first in the section;
 // - events: new ids; times cut to whole centiseconds, and raised to zero when
 //   below it; every hard break ("\N", line feed, carriage return) comes back
 //   as a line feed; trailing white space of a text is lost;

@@ -300,6 +300,14 @@ QString plainText(const QString &text)
     return out;
 }
 
+AssScriptInfo AssScriptInfo::ofFile()
+{
+    AssScriptInfo info;
+    info.scaledBorderAndShadow = QStringLiteral("no");
+    info.ycbcrMatrix.reset();
+    return info;
+}
+
 AssDocument::AssDocument()
     : AssDocument(empty())
 {}

@@ -88,10 +88,16 @@ struct AssScriptInfo
     QString language{};
     // Every other key of the section, in file order, spelled as in the file.
     QList<QPair<QString, QString>> extra{};
-    // The file's own values; absent means the writer's "yes" and "TV.709".
-    // Kept because changing them changes how the script renders.
-    std::optional<QString> scaledBorderAndShadow{};
-    std::optional<QString> ycbcrMatrix{};
+    // The section's ";" lines, in file order, each with its ";".
+    QStringList comments{};
+    // Both change how the script renders, so a read file keeps its own: a
+    // missing ScaledBorderAndShadow reads as "no", as libass takes it,
+    // and a missing YCbCr Matrix stays missing. New documents get these.
+    QString scaledBorderAndShadow = QStringLiteral("yes");
+    std::optional<QString> ycbcrMatrix = QStringLiteral("TV.709");
+
+    // What a file's section holds before any of its lines is read.
+    [[nodiscard]] static AssScriptInfo ofFile();
 
     [[nodiscard]] AssScriptInfo copy() const { return *this; }
     friend bool operator==(const AssScriptInfo &, const AssScriptInfo &) = default;

@@ -232,7 +232,7 @@ bool AssParser::looksLikeAss(QStringView text)
 
 AssDocument AssParser::parse(QStringView text)
 {
-    auto info = std::make_shared<AssScriptInfo>();
+    auto info = std::make_shared<AssScriptInfo>(AssScriptInfo::ofFile());
     AssStyleMap styles;
     styles.insert(AssStyle::defaultStyle());
     QList<AssEvent> events;
@@ -257,8 +257,14 @@ AssDocument AssParser::parse(QStringView text)
             rawSections.last().lines.append(raw.toString());
             continue;
         }
-        if (line.isEmpty() || line.front() == u';')
+        if (line.isEmpty())
             continue;
+        if (line.front() == u';') {
+            // Authors leave their notes in the script info; those are kept.
+            if (section == Section::scriptInfo)
+                info->comments.append(line.toString());
+            continue;
+        }
         switch (section) {
         case Section::scriptInfo:
             readScriptInfoLine(line, *info);

@@ -6,7 +6,8 @@ namespace kolvane {
 
 // Reads ASS text (already decoded) into a document. Lenient: never fails,
 // reads fields by position and gives whatever does not read its default.
-// Comment lines and sections it does not know are kept for the writer.
+// The script info's comment lines and the sections it does not know are
+// kept for the writer.
 class AssParser
 {
 public:

@@ -1,5 +1,6 @@
 #include "core/ass/ass_overrides.h"
 
+#include "core/ass/ass_names.h"
 #include "core/ass/ass_transitions.h"
 
 #include <algorithm>
@@ -158,7 +159,9 @@ TagMap LineOverrides::tagsOf(LineProperty property, const LineValue &value)
             tags.insert(numberKey(property), OverrideTags::formatNumber(*number));
         break;
     case LineValueKind::text:
-        if (const auto text = lineValueText(value))
+        // libass reads "\fn" up to the next backslash or brace: such a name
+        // would break the line's tags.
+        if (const auto text = lineValueText(value); text && fitsFontName(*text))
             tags.insert(QStringLiteral("fn"), *text);
         break;
     case LineValueKind::integer:

@@ -56,11 +56,11 @@ void HardBurnFlow::run()
                                               qtTrId("saveVideoDialogTitle"),
                                               suggestedExportName(*video, options->container));
     if (!destination) {
-        setStatus(qtTrId("videoNotSaved"));
+        setStatus(StatusText::text("videoNotSaved"));
         return;
     }
     if (isSameFile(*destination, *video)) {
-        setStatus(qtTrId("exportErrSameAsSource"));
+        setStatus(StatusText::text("exportErrSameAsSource"));
         return;
     }
     burn(*options, *video, *destination);
@@ -88,8 +88,8 @@ std::optional<HardBurnTempFiles> HardBurnFlow::prepare(const ExportOptions &opti
     QFile ass(files.assPath);
     const QByteArray bytes = AssGenerator::generate(document).toUtf8();
     if (!ass.open(QIODevice::WriteOnly) || ass.write(bytes) != bytes.size() || !ass.flush()) {
-        setStatus(qtTrId("exportFailed").arg(files.assPath + QStringLiteral(": ")
-                                             + ass.errorString()));
+        setStatus(StatusText::text("exportFailed",
+                                   files.assPath + QStringLiteral(": ") + ass.errorString()));
         files.remove();
         return std::nullopt;
     }
@@ -97,7 +97,7 @@ std::optional<HardBurnTempFiles> HardBurnFlow::prepare(const ExportOptions &opti
     QString error;
     const std::optional<QString> conf = m_fontConf(document.info().language, &error);
     if (!conf) {
-        setStatus(qtTrId("exportFailed").arg(error));
+        setStatus(StatusText::text("exportFailed", error));
         files.remove();
         return std::nullopt;
     }
@@ -140,16 +140,16 @@ void HardBurnFlow::runExport(const HardBurnTempFiles &files,
     if (finished) {
         const DeliverResult delivered = FfmpegExportService::deliver(files.videoPath, destination);
         if (delivered.path)
-            setStatus(qtTrId("videoCreated").arg(*delivered.path));
+            setStatus(StatusText::text("videoCreated", *delivered.path));
         else
-            setStatus(qtTrId("exportFailed").arg(delivered.error));
+            setStatus(StatusText::text("exportFailed", delivered.error));
         return;
     }
     if (!error) // the dialog went with the screen
         return;
     qCWarning(logExportFlow).noquote() << "video export failed:" << error->toString();
     if (error->code == ExportErrorCode::cancelled) {
-        setStatus(qtTrId("exportCancelled"));
+        setStatus(StatusText::text("exportCancelled"));
     } else if (m_screen) {
         QPointer<ExportErrorDialog> errorDialog = new ExportErrorDialog(*error, m_screen);
         errorDialog->exec();
@@ -157,9 +157,9 @@ void HardBurnFlow::runExport(const HardBurnTempFiles &files,
     }
 }
 
-void HardBurnFlow::setStatus(const QString &text)
+void HardBurnFlow::setStatus(const StatusText &status)
 {
-    m_services.editor.setStatus(text);
+    m_services.editor.setStatus(status);
 }
 
 } // namespace kolvane

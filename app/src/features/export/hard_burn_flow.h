@@ -17,6 +17,7 @@ class EditorController;
 class FfmpegExportService;
 class MessageBars;
 class Preferences;
+class StatusText;
 
 struct HardBurnServices
 {
@@ -61,7 +62,7 @@ private:
                    const ExportOptions &options,
                    const QString &videoPath,
                    const QString &destination);
-    void setStatus(const QString &text);
+    void setStatus(const StatusText &status);
 
     HardBurnServices m_services;
     QPointer<QWidget> m_screen;

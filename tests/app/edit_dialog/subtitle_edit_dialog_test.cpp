@@ -253,7 +253,8 @@ TEST_F(SubtitleEditDialogTest, SaveWaitsForTimesThatReadAndAreInOrder)
             click("edit-save");
             QTest::keyClick(end, Qt::Key_Return); // nor through the default button
             EXPECT_EQ(editor->state().document, before);
-            EXPECT_TRUE(dialog->isVisible());
+            ASSERT_FALSE(dialog.isNull());
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
         }
     }
     start->setText(QStringLiteral("0:00:03.50"));

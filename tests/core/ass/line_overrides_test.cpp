@@ -1,6 +1,7 @@
 #include "core/ass/ass_overrides.h"
 #include "core/ass/ass_transitions.h"
 
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -166,9 +167,6 @@ TEST(LineOverridesTagsOf, WritesTheValueForms)
         // Values of the wrong kind write nothing.
         {LineProperty::fontSize, QString("big"), {}},
         {LineProperty::outline, std::numeric_limits<double>::quiet_NaN(), {}},
-        // libass reads "\\fn" up to the next backslash or brace and unescapes nothing.
-        {LineProperty::fontName, QString("Bad}Font"), {}},
-        {LineProperty::fontName, QString("Back\\slash"), {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LineOverrides::tagsOf(c.property, c.value), c.tags)

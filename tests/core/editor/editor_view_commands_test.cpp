@@ -188,16 +188,13 @@ TEST_F(EditorView, TheNextEditOrOpenClearsTheStatus)
 }
 
 // The editor with the program's real text tables, in a language the test switches.
-class EditorLanguage : public ::testing::Test
+class EditorLanguage : public EditorTest
 {
 protected:
     void SetUp() override
     {
-        services.timers = &timers;
-        services.history = &history;
         services.texts = &texts;
-        editor = std::make_unique<EditorController>(services);
-        QCoreApplication::processEvents();
+        EditorTest::SetUp();
     }
     void switchTo(const char16_t *tag)
     {
@@ -205,14 +202,10 @@ protected:
         editor->retranslateStatus();
     }
 
-    ManualTimers timers;
-    HistoryController history{timers};
     AppLocalizations l10n = lookupAppLocalizations(AppLocale::fromTag(u"en"));
     LocalizedEditorTexts texts{[this] {
         return l10n;
     }};
-    EditorServices services;
-    std::unique_ptr<EditorController> editor;
 };
 
 TEST_F(EditorLanguage, TheStatusFollowsALanguageSwitch)

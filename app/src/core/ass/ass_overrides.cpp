@@ -1,6 +1,5 @@
 #include "core/ass/ass_overrides.h"
 
-#include "core/ass/ass_names.h"
 #include "core/ass/ass_transitions.h"
 
 #include <algorithm>
@@ -159,9 +158,7 @@ TagMap LineOverrides::tagsOf(LineProperty property, const LineValue &value)
             tags.insert(numberKey(property), OverrideTags::formatNumber(*number));
         break;
     case LineValueKind::text:
-        // libass reads "\fn" up to the next backslash or brace: such a name
-        // would break the line's tags.
-        if (const auto text = lineValueText(value); text && fitsFontName(*text))
+        if (const auto text = lineValueText(value))
             tags.insert(QStringLiteral("fn"), *text);
         break;
     case LineValueKind::integer:

@@ -37,8 +37,8 @@ private:
     struct Part
     {
         Kind kind = Kind::text;
-        QByteArray key;
-        QString argument; // the argument, or the verbatim text
+        QByteArray key{};
+        QString argument{}; // the argument, or the verbatim text
         qint64 count = 0;
         friend bool operator==(const Part &, const Part &) = default;
     };

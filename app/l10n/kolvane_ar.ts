@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>النهاية</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>النهاية قبل البداية</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>تصدير ASS</translation>
@@ -603,6 +607,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>محرر الأنماط</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>لا يمكن أن يحتوي اسم النمط على فاصلة</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>اسم النمط</translation>
@@ -709,6 +717,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>لون النص</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>اكتب الوقت بالصيغة H:MM:SS.cc، مثل 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

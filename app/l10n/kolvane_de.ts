@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Ende</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Das Ende liegt vor dem Start</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ASS exportieren</translation>
@@ -595,6 +599,10 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>Style Editor</source>
         <translation>Stil-Editor</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Ein Stilname darf kein Komma enthalten</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Stilname</translation>
@@ -697,6 +705,10 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Textfarbe</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Zeiten im Format H:MM:SS.cc eingeben, z.&#160;B. 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

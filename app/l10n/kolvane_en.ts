@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>End</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>The end is before the start</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Export ASS</translation>
@@ -595,6 +599,10 @@ or import an ASS/SRT file.</translation>
         <source>Style Editor</source>
         <translation>Style Editor</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>A style name cannot contain a comma</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Style name</translation>
@@ -697,6 +705,10 @@ or import an ASS/SRT file.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Text color</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Enter times as H:MM:SS.cc, for example 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

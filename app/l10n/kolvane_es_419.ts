@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Fin</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>El fin es anterior al inicio</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Exportar ASS</translation>
@@ -595,6 +599,10 @@ o importa un archivo ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Editor de estilos</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>El nombre de un estilo no puede contener comas</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Nombre del estilo</translation>
@@ -697,6 +705,10 @@ o importa un archivo ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Color del texto</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Escribe los tiempos como H:MM:SS.cc, por ejemplo 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

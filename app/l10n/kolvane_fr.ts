@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Fin</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>La fin est avant le début</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Exporter en ASS</translation>
@@ -595,6 +599,10 @@ ou importez un fichier ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Éditeur de style</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Un nom de style ne peut pas contenir de virgule</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Nom du style</translation>
@@ -697,6 +705,10 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Couleur du texte</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Saisissez les temps au format H:MM:SS.cc, par exemple 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

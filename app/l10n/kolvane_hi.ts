@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>अंत</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>अंत, शुरुआत से पहले है</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ASS एक्सपोर्ट करें</translation>
@@ -595,6 +599,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>स्टाइल एडिटर</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>स्टाइल के नाम में कॉमा नहीं हो सकता</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>स्टाइल का नाम</translation>
@@ -697,6 +705,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>टेक्स्ट का रंग</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>समय H:MM:SS.cc के रूप में लिखें, जैसे 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

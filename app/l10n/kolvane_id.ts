@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Akhir</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Akhir berada sebelum awal</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Ekspor ASS</translation>
@@ -593,6 +597,10 @@ atau impor file ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Editor Gaya</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Nama gaya tidak boleh berisi koma</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Nama gaya</translation>
@@ -694,6 +702,10 @@ atau impor file ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Warna teks</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Tulis waktu dalam format H:MM:SS.cc, misalnya 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Fine</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>La fine è prima dell’inizio</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Esporta ASS</translation>
@@ -595,6 +599,10 @@ o importa un file ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Editor di stile</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Il nome di uno stile non può contenere virgole</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Nome dello stile</translation>
@@ -697,6 +705,10 @@ o importa un file ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Colore del testo</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Inserisci i tempi nel formato H:MM:SS.cc, ad esempio 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>終了</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>終了が開始より前になっています</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ASS を書き出す</translation>
@@ -593,6 +597,10 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>Style Editor</source>
         <translation>スタイルエディター</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>スタイル名にカンマは使用できません</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>スタイル名</translation>
@@ -694,6 +702,10 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>文字色</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>時間は H:MM:SS.cc の形式で入力してください（例：0:01:02.50）</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>종료</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>종료가 시작보다 앞에 있습니다</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ASS 내보내기</translation>
@@ -593,6 +597,10 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>Style Editor</source>
         <translation>스타일 편집기</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>스타일 이름에는 쉼표를 사용할 수 없습니다</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>스타일 이름</translation>
@@ -694,6 +702,10 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>텍스트 색상</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>시간은 H:MM:SS.cc 형식으로 입력하세요(예: 0:01:02.50)</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Einde</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Het einde ligt vóór het begin</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ASS exporteren</translation>
@@ -595,6 +599,10 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>Style Editor</source>
         <translation>Stijleditor</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Een stijlnaam mag geen komma bevatten</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Stijlnaam</translation>
@@ -697,6 +705,10 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Tekstkleur</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Voer tijden in als H:MM:SS.cc, bijvoorbeeld 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Koniec</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Koniec jest przed początkiem</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Eksportuj ASS</translation>
@@ -597,6 +601,10 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Edytor stylów</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Nazwa stylu nie może zawierać przecinka</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Nazwa stylu</translation>
@@ -700,6 +708,10 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Kolor tekstu</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Wpisz czas w formacie H:MM:SS.cc, np. 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Fim</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>O fim está antes do início</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Exportar ASS</translation>
@@ -595,6 +599,10 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Editor de estilos</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>O nome de um estilo não pode conter vírgulas</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Nome do estilo</translation>
@@ -697,6 +705,10 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Cor do texto</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Digite os tempos no formato H:MM:SS.cc, por exemplo 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

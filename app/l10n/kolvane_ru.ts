@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Конец</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Конец раньше начала</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Экспорт ASS</translation>
@@ -597,6 +601,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>Редактор стилей</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Название стиля не может содержать запятую</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Название стиля</translation>
@@ -700,6 +708,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>Цвет текста</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Введите время в формате H:MM:SS.cc, например 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>สิ้นสุด</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>เวลาสิ้นสุดอยู่ก่อนเวลาเริ่ม</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ส่งออก ASS</translation>
@@ -593,6 +597,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>ตัวแก้ไขสไตล์</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>ชื่อสไตล์ต้องไม่มีเครื่องหมายจุลภาค</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>ชื่อสไตล์</translation>
@@ -694,6 +702,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>สีข้อความ</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>ใส่เวลาในรูปแบบ H:MM:SS.cc เช่น 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Bitiş</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Bitiş, başlangıçtan önce</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>ASS olarak dışa aktar</translation>
@@ -593,6 +597,10 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>Style Editor</source>
         <translation>Stil Düzenleyici</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Stil adı virgül içeremez</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Stil adı</translation>
@@ -694,6 +702,10 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Metin rengi</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Zamanı H:MM:SS.cc biçiminde girin, örneğin 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

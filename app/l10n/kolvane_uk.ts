@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Кінець</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Кінець раніше за початок</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Експорт ASS</translation>
@@ -597,6 +601,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>Редактор стилів</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Назва стилю не може містити кому</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Назва стилю</translation>
@@ -700,6 +708,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>Колір тексту</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Введіть час у форматі H:MM:SS.cc, наприклад 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>Kết thúc</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>Thời điểm kết thúc nằm trước thời điểm bắt đầu</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>Xuất ASS</translation>
@@ -593,6 +597,10 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>Style Editor</source>
         <translation>Trình chỉnh sửa kiểu</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>Tên kiểu không được chứa dấu phẩy</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>Tên kiểu</translation>
@@ -694,6 +702,10 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="textColor">
         <source>Text color</source>
         <translation>Màu chữ</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>Nhập thời gian theo dạng H:MM:SS.cc, ví dụ 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

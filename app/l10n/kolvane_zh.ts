@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>结束</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>结束时间早于开始时间</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>导出 ASS</translation>
@@ -593,6 +597,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>样式编辑器</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>样式名称不能包含逗号</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>样式名称</translation>
@@ -694,6 +702,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>文字颜色</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>请按 H:MM:SS.cc 格式输入时间，例如 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -155,6 +155,10 @@
         <source>End</source>
         <translation>結束</translation>
     </message>
+    <message id="endBeforeStart">
+        <source>The end is before the start</source>
+        <translation>結束時間早於開始時間</translation>
+    </message>
     <message id="exportAss">
         <source>Export ASS</source>
         <translation>匯出 ASS</translation>
@@ -593,6 +597,10 @@ or import an ASS/SRT file.</source>
         <source>Style Editor</source>
         <translation>樣式編輯器</translation>
     </message>
+    <message id="styleNameComma">
+        <source>A style name cannot contain a comma</source>
+        <translation>樣式名稱不能包含逗號</translation>
+    </message>
     <message id="styleNameHint">
         <source>Style name</source>
         <translation>樣式名稱</translation>
@@ -694,6 +702,10 @@ or import an ASS/SRT file.</source>
     <message id="textColor">
         <source>Text color</source>
         <translation>文字顏色</translation>
+    </message>
+    <message id="timeUnreadable">
+        <source>Enter times as H:MM:SS.cc, for example 0:01:02.50</source>
+        <translation>請以 H:MM:SS.cc 格式輸入時間，例如 0:01:02.50</translation>
     </message>
     <message id="timelineBlockHint">
         <source>Tap to select, press and hold to move</source>

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -108,14 +109,14 @@ TEST_F(SubtitleEditDialogTest, TypingHiddenAndSavingKeepsTheBlocks)
     select(5, 5);
     QTest::keyClicks(field(), QStringLiteral(","));
     part<QLineEdit>("edit-start")->setText(QStringLiteral("1:02:03.456"));
-    part<QLineEdit>("edit-end")->setText(QStringLiteral("letters"));
+    part<QLineEdit>("edit-end")->setText(QStringLiteral("1:02:05"));
     const qsizetype pastBefore = history.state().past.size();
     click("edit-save");
     settleHistory();
     const AssEvent saved = line("a");
     EXPECT_EQ(saved.text(), QStringLiteral("{\\an8}Hello, {\\i1}world{\\i0}"));
     EXPECT_EQ(saved.start(), AssTime(3723456ms));
-    EXPECT_EQ(saved.end(), AssTime(0ms));
+    EXPECT_EQ(saved.end(), AssTime(3725000ms));
     EXPECT_EQ(saved.style(), QStringLiteral("Default"));
     EXPECT_EQ(history.state().past.size(), pastBefore + 1); // one undo step
 }
@@ -204,6 +205,7 @@ TEST_F(SubtitleEditDialogTest, ThePreviewShowsTheUnsavedLine)
 {
     open(QStringLiteral("b"));
     part<QLineEdit>("edit-start")->setText(QStringLiteral("1:02:03.45"));
+    part<QLineEdit>("edit-end")->setText(QStringLiteral("1:02:04.00"));
     field()->selectAll();
     QTest::keyClick(field(), Qt::Key_Delete);
     const AssEvent shown = dialog->previewLine();
@@ -214,6 +216,70 @@ TEST_F(SubtitleEditDialogTest, ThePreviewShowsTheUnsavedLine)
     EXPECT_EQ(dialog->missingGlyphsSlot()->height(), 0);
     click("edit-save");
     EXPECT_EQ(line("b").text(), QString()); // saved empty, not "(empty)"
+}
+
+// A typo in a time used to save as zero and move the line to 0:00, and an end
+// before the start was kept. Save now waits until both read and are in order.
+TEST_F(SubtitleEditDialogTest, SaveWaitsForTimesThatReadAndAreInOrder)
+{
+    open(QStringLiteral("b"));
+    auto *start = part<QLineEdit>("edit-start");
+    auto *end = part<QLineEdit>("edit-end");
+    auto *save = part<QPushButton>("edit-save");
+    auto *error = part<QLabel>("edit-time-error");
+    const struct
+    {
+        const char *start;
+        const char *end;
+        QString error;
+    } cases[] = {
+        {"0:00:03.00", "0:00:04.00", QString()},
+        {"0:0O:03.00",
+         "0:00:04.00",
+         QStringLiteral("Enter times as H:MM:SS.cc, for example 0:01:02.50")},
+        {"0:00:03.00", "", QStringLiteral("Enter times as H:MM:SS.cc, for example 0:01:02.50")},
+        {"0:00:05.00", "0:00:04.00", QStringLiteral("The end is before the start")},
+        {"0:00:04.00", "0:00:04.00", QString()},
+    };
+    const auto before = editor->state().document;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " / " + c.end);
+        start->setText(QString::fromUtf8(c.start));
+        end->setText(QString::fromUtf8(c.end));
+        EXPECT_EQ(save->isEnabled(), c.error.isEmpty());
+        EXPECT_EQ(error->isVisibleTo(dialog), !c.error.isEmpty());
+        EXPECT_EQ(error->text(), c.error);
+        if (!c.error.isEmpty()) {
+            click("edit-save");
+            QTest::keyClick(end, Qt::Key_Return); // nor through the default button
+            EXPECT_EQ(editor->state().document, before);
+            ASSERT_FALSE(dialog.isNull());
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+        }
+    }
+    start->setText(QStringLiteral("0:00:03.50"));
+    click("edit-save");
+    EXPECT_EQ(line("b").start(), AssTime(3500ms));
+    EXPECT_EQ(line("b").end(), AssTime(4000ms));
+}
+
+TEST_F(SubtitleEditDialogTest, AFontNameTheTagCannotCarryInsertsNothing)
+{
+    QString picked = QStringLiteral("Bad}Font");
+    dialog = showSubtitleEditDialog(list.get(),
+                                    {.editor = *editor,
+                                     .hideTags = *hideTags,
+                                     .pickFont =
+                                         [&picked](QWidget *, const QString &) {
+                                             return std::optional(picked);
+                                         }},
+                                    QStringLiteral("b"));
+    ASSERT_NE(dialog, nullptr);
+    click("edit-tool-font");
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\b1}Hello"));
+    picked = QStringLiteral("Noto Sans");
+    click("edit-tool-font");
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\b1}Hello{\\fnNoto Sans}"));
 }
 
 } // namespace

@@ -45,5 +45,31 @@ TEST(MessageBarHostTest, TimedBarsGoPersistentOnesStayANewOneReplaces)
     EXPECT_EQ(timers.pending(), 0);
 }
 
+TEST(MessageBarHostTest, ABoundBarGoesWithItsObjectButNeverTakesAnotherBarAlong)
+{
+    ManualTimers timers;
+    QWidget parent;
+    auto *host = new MessageBarHost(timers, &parent);
+    parent.show();
+
+    auto *offer = new QObject;
+    host->show({.text = QStringLiteral("Bound"), .persistent = true, .boundTo = offer});
+    delete offer;
+    EXPECT_FALSE(host->isVisible());
+
+    auto *replaced = new QObject;
+    host->show({.text = QStringLiteral("Old"), .persistent = true, .boundTo = replaced});
+    host->show({.text = QStringLiteral("New"), .persistent = true});
+    delete replaced;
+    EXPECT_EQ(host->text(), QStringLiteral("New"));
+
+    auto *dismissed = new QObject;
+    host->show({.text = QStringLiteral("Dismissed"), .persistent = true, .boundTo = dismissed});
+    host->dismiss();
+    host->show({.text = QStringLiteral("Later"), .persistent = true});
+    delete dismissed;
+    EXPECT_EQ(host->text(), QStringLiteral("Later"));
+}
+
 } // namespace
 } // namespace kolvane

@@ -2,6 +2,7 @@
 #include "app/providers.h"
 #include "common/widgets/language_dialog.h"
 #include "core/l10n/supported_locales.h"
+#include "features/editor/status_line.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -71,6 +72,27 @@ TEST_F(LanguageSwitchTest, ChangingTheLanguageRetranslatesTheOpenWindow)
     settle();
     EXPECT_EQ(button->text(), QStringLiteral("List"));
     EXPECT_EQ(root.layoutDirection(), Qt::LeftToRight);
+}
+
+// A message must not stay in the language it was set in.
+TEST_F(LanguageSwitchTest, TheStatusLineFollowsTheLanguage)
+{
+    auto providers = makeProviders();
+    KolvaneApp root(*providers);
+    root.show();
+    settle();
+    EditorController &editor = providers->editorController();
+    editor.addSubtitle();
+    editor.undo();
+    auto *status = root.findChild<StatusLine *>(QStringLiteral("statusLine"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->message(), QStringLiteral("Undone"));
+
+    providers->localeController().set(AppLocale::fromTag(u"es"));
+    settle();
+    EXPECT_EQ(status->message(), qtTrId("undone"));
+    EXPECT_NE(status->message(), QStringLiteral("Undone"));
+    EXPECT_EQ(editor.state().statusMessage, status->message());
 }
 
 TEST_F(LanguageSwitchTest, TheStoredChoiceAppliesAtStart)

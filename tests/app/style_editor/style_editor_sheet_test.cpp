@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "features/style_editor/alignment_field.h"
 #include "features/style_editor/color_strip.h"
+#include "features/style_editor/new_style_dialog.h"
 #include "features/style_editor/preset_strip.h"
 #include "features/style_editor/style_editor_sheet.h"
 #include "features/style_editor/style_slider_row.h"
@@ -11,7 +12,9 @@
 #include "features/style_editor/transition_section.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTest>
@@ -268,6 +271,41 @@ TEST_F(TransitionSectionTest, SlidesAreLockedByAMoveAndTwoSlidesShowTheNote)
     editor->select("a"); // another selection discards the pending choices
     EXPECT_FALSE(part<QWidget>("transition-forced-fade")->isVisible());
     EXPECT_EQ(section().draft().pending().inPreset, TransitionPreset::none);
+}
+
+} // namespace
+} // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+// Enter in the name field must not add the style: the button box makes Add
+// the default button as soon as the dialog shows.
+TEST_F(StyleEditorSheetTest, NewStyleDialogTakesNoEnterAndRefusesAComma)
+{
+    NewStyleDialog dialog(sheet.get());
+    dialog.show();
+    QLineEdit *name = dialog.field();
+    auto *add = dialog.findChild<QPushButton *>("new-style-add");
+    auto *error = dialog.findChild<QLabel *>("new-style-error");
+    ASSERT_TRUE(add && error);
+    name->setText("Signs");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(name, key);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+
+    // Style and Dialogue lines split at commas: the name would shift their fields.
+    QTest::keyClicks(name, ", top");
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_TRUE(error->isVisibleTo(&dialog));
+    EXPECT_EQ(error->text(), "A style name cannot contain a comma");
+    name->setText("Signs top");
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_FALSE(error->isVisibleTo(&dialog));
+    add->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 } // namespace

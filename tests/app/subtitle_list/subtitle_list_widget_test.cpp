@@ -1,6 +1,7 @@
 #include "subtitle_list_fixture.h"
 
 #include "common/widgets/empty_state.h"
+#include "core/subtitle_list/undo_offer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -174,6 +175,32 @@ TEST_F(SubtitleListWidgetTest, DeletingOffersAPersistentUndo)
         EXPECT_EQ(rowIds(), before);
         EXPECT_EQ(idsOf(doc()), before);
     }
+}
+
+// The bar's Undo used to be a plain undo: after a later edit it reverted that
+// edit and the deleted lines stayed gone.
+TEST_F(SubtitleListWidgetTest, TheDeleteBarGoesWithTheNextStepOrAfterTenSeconds)
+{
+    editor->select("a");
+    QTest::mouseClick(deleteButton(), Qt::LeftButton);
+    ASSERT_EQ(messages.bars.size(), 1);
+    MessageBar bar = messages.bars.takeLast();
+    ASSERT_FALSE(bar.boundTo.isNull());
+    editor->addSubtitle();
+    const auto afterAdd = editor->state().document;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bar.boundTo.isNull()) << "the bar goes with its offer";
+    bar.action(); // pressed before the bar went: changes nothing
+    EXPECT_EQ(editor->state().document, afterAdd);
+    EXPECT_EQ(idsOf(doc()).size(), 4);
+    EXPECT_FALSE(idsOf(doc()).contains("a"));
+
+    editor->select("b");
+    QTest::mouseClick(deleteButton(), Qt::LeftButton);
+    bar = messages.bars.takeLast();
+    timers.advance(UndoOffer::kLifetime);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bar.boundTo.isNull());
 }
 
 TEST_F(SubtitleListWidgetTest, DraggingByTheHandleReorders)

@@ -1,5 +1,8 @@
 #include "core/edit_dialog/edited_text.h"
 
+#include "core/ass/ass_inline.h"
+#include "core/ass/ass_overrides.h"
+
 #include <gtest/gtest.h>
 
 namespace kolvane {
@@ -83,11 +86,41 @@ TEST(EditedText, TypingWhileHiddenKeepsEveryBlockInPlace)
     EXPECT_EQ(text.raw(), QStringLiteral("{\\an8}{\\b1}{\\b0}"));
 }
 
-TEST(EditedText, ColourAndFontTags)
+// libass takes "\\c" as six digits; alpha has its own tag. The tag must read
+// back as the colour that was picked.
+TEST(EditedText, ColourTagsCarryTheAlphaApart)
 {
-    EXPECT_EQ(edit_tags::colour(ArgbColor::fromArgb(0xFFFFEB3B)),
-              QStringLiteral("{\\c&H003BEBFF}"));
+    const struct
+    {
+        quint32 argb;
+        QString tag;
+    } cases[] = {
+        {0xFFFFEB3B, QStringLiteral("{\\c&H3BEBFF&}")},
+        {0x80F44336, QStringLiteral("{\\c&H3643F4&\\1a&H7F&}")},
+        {0x20000000, QStringLiteral("{\\c&H000000&\\1a&HDF&}")},
+        {0x00FFFFFF, QStringLiteral("{\\c&HFFFFFF&\\1a&HFF&}")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag.toStdString());
+        const ArgbColor colour = ArgbColor::fromArgb(c.argb);
+        EXPECT_EQ(edit_tags::colour(colour), c.tag);
+        AssEventFields fields;
+        fields.text = c.tag + QStringLiteral("Hi");
+        const AssStyle style = AssStyle::defaultStyle();
+        EXPECT_EQ(LineOverrides::effective(AssEvent(fields), style).primaryColour, colour);
+        const QList<TextSegment> runs = AssInlineParser::parse(fields.text);
+        ASSERT_EQ(runs.size(), 1);
+        EXPECT_EQ(runs[0].primaryColour, colour); // what the approximate preview draws
+    }
+}
+
+TEST(EditedText, FontTagsOnlyForNamesTheTagCanCarry)
+{
     EXPECT_EQ(edit_tags::font(QStringLiteral("Noto Sans")), QStringLiteral("{\\fnNoto Sans}"));
+    for (const char *name : {"Bad}Font", "Back\\slash", "Open{Brace", "Comma, Sans", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(edit_tags::font(QString::fromUtf8(name)), std::nullopt);
+    }
 }
 
 } // namespace

@@ -135,10 +135,10 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030)");
     EXPECT_EQ(doc().events()[0].text(), QStringLiteral("我们明天早上八点在火车站见面。"));
 
-    editor->setStatus("before");
     dialogs.subtitle = utf8;
     editor->importAss();
-    EXPECT_EQ(editor->state().statusMessage, "before"); // UTF-8 is not worth a word
+    // UTF-8 is not worth a word, and the earlier file's message is stale now.
+    EXPECT_EQ(editor->state().statusMessage, std::nullopt);
 
     editor->openDroppedFiles({gbk, utf8});
     EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030), plain.srt");
@@ -210,12 +210,16 @@ TEST_F(EditorFiles, ExportAlwaysWritesTheChosenFile)
 TEST_F(EditorFiles, PickVideoSetsThePathWithoutAnUndoStep)
 {
     dialogs.video = "/media/film.mp4";
+    editor->setStatus("Undone");
     editor->pickVideo();
     EXPECT_EQ(editor->state().videoPath, "/media/film.mp4");
     EXPECT_FALSE(history.state().canUndo());
+    EXPECT_EQ(editor->state().statusMessage, std::nullopt); // stale once a video opens
     dialogs.video.reset();
+    editor->setStatus("kept");
     editor->pickVideo();
     EXPECT_EQ(editor->state().videoPath, "/media/film.mp4");
+    EXPECT_EQ(editor->state().statusMessage, "kept"); // cancelled: nothing happened
 }
 
 TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)

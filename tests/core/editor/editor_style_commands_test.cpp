@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
 
+#include "core/ass/ass_generator.h"
+#include "core/ass/ass_parser.h"
 #include "core/ass/ass_transitions.h"
 #include "core/log/dev_log.h"
 
@@ -64,6 +66,31 @@ TEST_F(EditorLooks, AssigningAMissingStyleCreatesIt)
     editor->clearSelection();
     editor->setStyleOfSelected("Other");
     EXPECT_FALSE(doc().styles().contains("Other"));
+}
+
+// Style lines and Dialogue lines are split at commas: such a name would shift
+// every later field of both when the file is read back.
+TEST_F(EditorLooks, NamesThatCannotBeWrittenAreRefused)
+{
+    start({makeLine(0ms, 1000ms, "a", "Hello, world")});
+    editor->select("a");
+    const auto before = editor->state().document;
+    const qsizetype steps = history.state().past.size();
+    const AssStyle base = *doc().styles().find("Default");
+    editor->setStyleOfSelected("Signs, top");
+    editor->setStyleOfSelected("Two\nlines");
+    editor->updateStyle("Signs, top", base);
+    editor->updateStyle("Default", base.copyWith({.fontName = "Noto, Sans"}));
+    EXPECT_EQ(editor->state().document, before);
+    EXPECT_EQ(history.state().past.size(), steps);
+
+    // What is accepted reads back as it was written.
+    editor->setStyleOfSelected("Signs top");
+    const AssDocument reread = AssParser::parse(AssGenerator::generate(doc()));
+    ASSERT_EQ(reread.events().size(), 1);
+    EXPECT_EQ(reread.events()[0].style(), "Signs top");
+    EXPECT_EQ(reread.events()[0].text(), "Hello, world");
+    EXPECT_EQ(reread.styles().names(), (QStringList{"Default", "Signs top"}));
 }
 
 TEST_F(EditorLooks, LinePropertiesChangeOnlyWhatDiffers)
@@ -149,7 +176,7 @@ TEST_F(EditorLooks, RepairAfterOpenIsOneStepWithASummary)
     aliased.text = "{\\fnCustom_My_Font}x{\\fnCustom_Gone}y";
     start({legacyLine("a"), AssEvent(aliased)});
 
-    editor->repairAfterOpen("Lead");
+    editor->repairAfterOpen(StatusText::verbatim("Lead"));
     EXPECT_EQ(editor->state().statusMessage,
               "Lead · Repaired 1 old transition line · Updated 1 font name");
     EXPECT_TRUE(line("a").effect().isEmpty());
@@ -160,7 +187,7 @@ TEST_F(EditorLooks, RepairAfterOpenIsOneStepWithASummary)
 
     const int steps = int(history.state().past.size());
     editor->setStatus("before");
-    editor->repairAfterOpen("Lead"); // nothing left to repair
+    editor->repairAfterOpen(StatusText::verbatim("Lead")); // nothing left to repair
     EXPECT_EQ(history.state().past.size(), steps);
     EXPECT_EQ(editor->state().statusMessage, "before");
 }

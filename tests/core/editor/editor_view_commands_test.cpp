@@ -1,5 +1,9 @@
 #include "editor_fixture.h"
 
+#include "core/editor/localized_editor_texts.h"
+
+#include <functional>
+
 namespace kolvane::testing {
 namespace {
 
@@ -124,6 +128,110 @@ TEST_F(EditorView, VideoDurationAndStatus)
     EXPECT_EQ(editor->setStatus("hello").statusMessage, "hello");
     editor->clearStatus();
     EXPECT_EQ(editor->state().statusMessage, std::nullopt);
+}
+
+} // namespace
+} // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+// A message belongs to the action that set it: "Undone" must not stay on
+// through the edits and opens that follow.
+TEST_F(EditorView, TheNextEditOrOpenClearsTheStatus)
+{
+    const struct
+    {
+        const char *action;
+        std::function<void(EditorController &)> run;
+    } actions[] = {
+        {"add",
+         [](EditorController &e) {
+             e.addSubtitle();
+         }},
+        {"split",
+         [](EditorController &e) {
+             e.select("b");
+             e.setPlayhead(1500ms);
+             ASSERT_TRUE(e.splitSelectedAtPlayhead());
+         }},
+        {"delete",
+         [](EditorController &e) {
+             e.select("a");
+             e.deleteSelected();
+         }},
+        {"edit",
+         [](EditorController &e) {
+             e.updateEvent("c", makeLine(2000ms, 2500ms, "c"));
+         }},
+        {"open",
+         [](EditorController &e) {
+             e.loadDocument(documentOf({makeLine(0ms, 1s, "x")}));
+         }},
+    };
+    for (const auto &a : actions) {
+        SCOPED_TRACE(a.action);
+        start({makeLine(0ms, 1000ms, "a"),
+               makeLine(1000ms, 2000ms, "b"),
+               makeLine(2000ms, 3000ms, "c")});
+        editor->addSubtitle();
+        editor->undo();
+        ASSERT_EQ(editor->state().statusMessage, "Undone");
+        // Looking around is no new action.
+        editor->clearSelection();
+        editor->setPlayhead(500ms);
+        EXPECT_EQ(editor->state().statusMessage, "Undone");
+        a.run(*editor);
+        EXPECT_EQ(editor->state().statusMessage, std::nullopt);
+        EXPECT_EQ(editor->state().status, std::nullopt);
+    }
+}
+
+// The editor with the program's real text tables, in a language the test switches.
+class EditorLanguage : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        services.texts = &texts;
+        EditorTest::SetUp();
+    }
+    void switchTo(const char16_t *tag)
+    {
+        l10n = lookupAppLocalizations(AppLocale::fromTag(tag));
+        editor->retranslateStatus();
+    }
+
+    AppLocalizations l10n = lookupAppLocalizations(AppLocale::fromTag(u"en"));
+    LocalizedEditorTexts texts{[this] {
+        return l10n;
+    }};
+};
+
+TEST_F(EditorLanguage, TheStatusFollowsALanguageSwitch)
+{
+    const StatusText opened = StatusText::text("filesOpened", "a.srt")
+                                  .then(StatusText::plural("migratedFontNames", 2))
+                                  .then(StatusText::verbatim("disk full"));
+    editor->setStatus(opened);
+    EXPECT_EQ(editor->state().statusMessage, "Opened: a.srt · Updated 2 font names · disk full");
+
+    int published = 0;
+    QObject::connect(editor.get(), &EditorController::changed, [&] { ++published; });
+    switchTo(u"de");
+    const QString german = l10n.text("filesOpened", "a.srt") + " · "
+                           + l10n.plural("migratedFontNames", 2) + " · disk full";
+    EXPECT_NE(german, "Opened: a.srt · Updated 2 font names · disk full");
+    EXPECT_EQ(editor->state().statusMessage, german);
+    EXPECT_EQ(published, 1);
+    editor->retranslateStatus(); // the same language again: nothing to publish
+    EXPECT_EQ(published, 1);
+
+    editor->addSubtitle();
+    editor->undo();
+    switchTo(u"ja");
+    EXPECT_EQ(editor->state().statusMessage, l10n.text("undone"));
+    EXPECT_NE(editor->state().statusMessage, "Undone");
 }
 
 } // namespace

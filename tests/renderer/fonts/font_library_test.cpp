@@ -1,4 +1,5 @@
 #include "../support/render_fixture.h"
+#include "support/renamed_font.h"
 
 #include "core/fonts/font_library.h"
 #include "core/fonts/fonts_controller.h"
@@ -86,6 +87,32 @@ TEST_F(LibraryFixture, RefusesWhatIsNotASingleReadableFont)
         EXPECT_FALSE(library->importFile(path)) << path.toStdString();
     EXPECT_TRUE(userFiles().isEmpty());
     EXPECT_TRUE(library->imported().isEmpty());
+}
+
+// "\\fn" runs to the next backslash or brace and Style lines split at commas:
+// a family holding one could never be written into a subtitle file intact.
+TEST_F(LibraryFixture, RefusesAFamilyNameNoSubtitleLineCanCarry)
+{
+    QFile tinos(QDir(dirs.shippedDir).filePath("Tinos-Regular.ttf"));
+    ASSERT_TRUE(tinos.open(QIODevice::ReadOnly));
+    const QByteArray bytes = tinos.readAll();
+    const auto renamedCopy = [&](const QByteArray &family) {
+        QDir().mkpath(sources);
+        QFile out(QDir(sources).filePath("Renamed.ttf"));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(renamed(bytes, "Tinos", family));
+        return out.fileName();
+    };
+    for (const QByteArray family : {"Ti}os", "Ti\\os", "Ti{os", "Ti,os"}) {
+        SCOPED_TRACE(family.toStdString());
+        EXPECT_EQ(library->familyOf(renamedCopy(family)), QString::fromLatin1(family));
+        EXPECT_FALSE(library->importFile(renamedCopy(family)));
+    }
+    EXPECT_TRUE(userFiles().isEmpty());
+    EXPECT_TRUE(library->imported().isEmpty());
+    const std::optional<ImportedFont> plain = library->importFile(renamedCopy("Tin_s"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->family, "Tin_s");
 }
 
 TEST_F(LibraryFixture, RemovingAFontWhoseFileIsGoneStillForgetsIt)

@@ -38,7 +38,10 @@ MessageBarHost::~MessageBarHost() = default;
 
 void MessageBarHost::show(MessageBar bar)
 {
+    disconnect(m_binding);
     m_bar = std::move(bar);
+    if (m_bar.boundTo)
+        m_binding = connect(m_bar.boundTo, &QObject::destroyed, this, &MessageBarHost::dismiss);
     m_text->setText(m_bar.text);
     m_action->setText(m_bar.actionLabel);
     m_action->setAccessibleName(m_bar.actionLabel);
@@ -58,6 +61,7 @@ void MessageBarHost::dismiss()
 
 void MessageBarHost::hideBar()
 {
+    disconnect(m_binding);
     m_bar = {};
     hide();
 }

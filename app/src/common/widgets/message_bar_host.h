@@ -18,7 +18,8 @@ class Timers;
 
 // The one place message bars are drawn: a strip at the bottom of the screen
 // with the text, an optional action button and a close control. A new bar
-// replaces the old; a bar that is not persistent goes after kTimeout.
+// replaces the old; a bar that is not persistent goes after kTimeout, a bound
+// one when its object is destroyed.
 class MessageBarHost : public QFrame, public MessageBars
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ private:
     QPushButton *m_action;
     QToolButton *m_close;
     MessageBar m_bar;
+    QMetaObject::Connection m_binding; // to the destruction of the bar's boundTo
     std::unique_ptr<TimerHandle> m_timeout;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -16,6 +18,9 @@ struct MessageBar
     // A persistent bar stays until it is dismissed, its action is used or
     // another bar replaces it; otherwise it goes after a few seconds.
     bool persistent = false;
+    // Set: the bar also goes when this object is destroyed, so an offer that
+    // no longer stands is taken off the screen.
+    QPointer<QObject> boundTo{};
 };
 
 // Where panes show message bars. The editor screen owns the one real host;

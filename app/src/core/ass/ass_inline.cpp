@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kolvane {
 
 namespace {
@@ -49,6 +51,18 @@ std::optional<ArgbColor> colourIn(const QString &tag)
     return AssColor::fromAss(m.capturedView());
 }
 
+// The ASS alpha (0 opaque) of an "&HAA&" value; longer values count as transparent.
+std::optional<int> alphaIn(const QString &tag)
+{
+    static const QRegularExpression hex(QStringLiteral("&H([0-9A-Fa-f]+)"));
+    const auto m = hex.match(tag);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong value = m.capturedView(1).toULongLong(&ok, 16);
+    return ok ? int(std::min<qulonglong>(value, 255)) : 255;
+}
+
 std::optional<double> numberAfter(QStringView tag, qsizetype prefix)
 {
     return readAssDecimal(assTrimmed(tag.sliced(prefix)));
@@ -67,6 +81,10 @@ void applyTag(const QString &tag, Overrides &o)
     } else if (tag.startsWith(u'c') || tag.startsWith(u"1c")) {
         if (const auto c = colourIn(tag))
             o.primaryColour = c;
+    } else if (tag.startsWith(u"1a")) {
+        // Only over a colour override: alone it would need the style's colour.
+        if (const auto alpha = alphaIn(tag); alpha && o.primaryColour)
+            o.primaryColour->a = quint8(255 - *alpha);
     } else if (tag.startsWith(u"3c")) {
         if (const auto c = colourIn(tag))
             o.outlineColour = c;

@@ -129,8 +129,14 @@ AssTime parseAssTime(QStringView text)
 {
     // Each field keeps its own sign, as the renderer reads them: "-0:00:01.50"
     // is 1.5 s and "-1:30:00.00" is half an hour before zero.
-    const auto ms = readTimeParts(assTrimmed(text));
-    return AssTime(ms.value_or(0));
+    return readAssTime(text).value_or(AssTime(0));
+}
+
+std::optional<AssTime> readAssTime(QStringView text)
+{
+    if (const auto ms = readTimeParts(assTrimmed(text)))
+        return AssTime(*ms);
+    return std::nullopt;
 }
 
 QString formatAssTime(AssTime time)

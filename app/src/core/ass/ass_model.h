@@ -45,6 +45,8 @@ static_assert(sizeof(AssTime::rep) == 8);
 // "H:MM:SS.cc" (or "H:MM:SS", "MM:SS.cc", plain seconds) to a time; anything
 // that does not read gives zero. A sign belongs to its own field only.
 [[nodiscard]] AssTime parseAssTime(QStringView text);
+// The same reading, but nothing where parseAssTime would fall back to zero.
+[[nodiscard]] std::optional<AssTime> readAssTime(QStringView text);
 // H:MM:SS.cc; the last millisecond digit is dropped, not rounded. Times below
 // zero are written as 0:00:00.00.
 [[nodiscard]] QString formatAssTime(AssTime time);

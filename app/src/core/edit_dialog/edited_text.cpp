@@ -1,16 +1,26 @@
 #include "core/edit_dialog/edited_text.h"
 
+#include "core/ass/ass_names.h"
+
 #include <algorithm>
 
 namespace kolvane {
 
 QString edit_tags::colour(ArgbColor colour)
 {
-    return QStringLiteral("{\\c") + AssColor::toAss(colour) + QLatin1Char('}');
+    // libass reads "\c" as BBGGRR only: given the eight-digit form it takes the
+    // alpha byte for a colour, so the alpha goes into its own tag.
+    const QString ass = AssColor::toAss(colour); // &HAABBGGRR
+    QString tag = QStringLiteral("{\\c&H") + ass.mid(4, 6) + QLatin1Char('&');
+    if (colour.a != 255)
+        tag += QStringLiteral("\\1a&H") + ass.mid(2, 2) + QLatin1Char('&');
+    return tag + QLatin1Char('}');
 }
 
-QString edit_tags::font(const QString &family)
+std::optional<QString> edit_tags::font(const QString &family)
 {
+    if (family.isEmpty() || !fitsFontName(family))
+        return std::nullopt;
     return QStringLiteral("{\\fn") + family + QLatin1Char('}');
 }
 

@@ -23,8 +23,10 @@ inline constexpr auto kBold = u"{\\b1}";
 inline constexpr auto kOutline = u"{\\bord3\\3c&H00000000&}";
 inline constexpr auto kShadow = u"{\\shad2\\4c&H80000000&}";
 inline constexpr auto kReset = u"{\\r}";
+// "\c" with the colour and, unless it is opaque, "\1a" with its alpha.
 [[nodiscard]] QString colour(ArgbColor colour);
-[[nodiscard]] QString font(const QString &family);
+// Nothing for a family that no "\fn" tag can carry.
+[[nodiscard]] std::optional<QString> font(const QString &family);
 } // namespace edit_tags
 
 // The text being edited in the edit dialog, shown either in full or with its

@@ -53,6 +53,8 @@ AssStyle EditorController::styleOf(const AssDocument &document, const AssEvent &
 
 void EditorController::publish(EditorState state)
 {
+    if (state.status && !state.statusMessage)
+        state.statusMessage = state.status->in(*m_texts);
     m_state = std::move(state);
     emit changed();
 }
@@ -70,7 +72,8 @@ void EditorController::commit(const AssDocument &document,
     changes.document = std::make_shared<const AssDocument>(refreshTransitions(
         document, options.changedEvents, options.changedStyles, m_state.document.get()));
     changes.selectedIds = std::move(options.selectedIds);
-    changes.statusMessage = std::move(options.statusMessage);
+    changes.status = std::move(options.status);
+    changes.clearStatus = !changes.status;
     publish(m_state.copyWith(changes));
     recordHistory(label, options.debounce);
     scheduleBackup();
@@ -122,11 +125,11 @@ void EditorController::restoreBackup()
         EditorStateChanges changes;
         changes.document = std::make_shared<const AssDocument>(std::move(*document));
         changes.videoPath = backup->restoreVideoPath();
-        changes.statusMessage = m_texts->text("backupRestored");
+        changes.status = StatusText::text("backupRestored");
         publish(m_state.copyWith(changes));
         scheduleBackup();
         m_history.pushInitial(*m_state.document, m_state.videoPath);
-        repairAfterOpen(m_texts->text("backupRestored"));
+        repairAfterOpen(StatusText::text("backupRestored"));
     } catch (const std::exception &e) {
         qCWarning(logEditor).noquote() << "backup restore failed:" << e.what();
     }
@@ -144,12 +147,32 @@ void EditorController::endGesture(const QString &label)
     m_history.commitTransaction(HistoryEntry::of(*m_state.document, m_state.videoPath, label));
 }
 
-const EditorState &EditorController::setStatus(const QString &text)
+const EditorState &EditorController::setStatus(const StatusText &status)
 {
     EditorStateChanges changes;
-    changes.statusMessage = text;
+    if (status.isEmpty())
+        changes.clearStatus = true;
+    else
+        changes.status = status;
     publish(m_state.copyWith(changes));
     return m_state;
+}
+
+const EditorState &EditorController::setStatus(const QString &text)
+{
+    return setStatus(text.isEmpty() ? StatusText() : StatusText::verbatim(text));
+}
+
+void EditorController::retranslateStatus()
+{
+    if (!m_state.status)
+        return;
+    const QString text = m_state.status->in(*m_texts);
+    if (text == m_state.statusMessage)
+        return;
+    EditorState next = m_state;
+    next.statusMessage = text;
+    publish(std::move(next));
 }
 
 void EditorController::clearStatus()
@@ -170,7 +193,7 @@ void EditorController::undo()
 {
     endOpenGesture();
     if (std::optional<HistoryEntry> entry = m_history.undo()) {
-        applyEntry(*entry, m_texts->text("undone"));
+        applyEntry(*entry, StatusText::text("undone"));
         scheduleBackup();
     }
 }
@@ -179,12 +202,12 @@ void EditorController::redo()
 {
     endOpenGesture();
     if (std::optional<HistoryEntry> entry = m_history.redo()) {
-        applyEntry(*entry, m_texts->text("redone"));
+        applyEntry(*entry, StatusText::text("redone"));
         scheduleBackup();
     }
 }
 
-void EditorController::applyEntry(const HistoryEntry &entry, const QString &status)
+void EditorController::applyEntry(const HistoryEntry &entry, const StatusText &status)
 {
     auto document = std::make_shared<const AssDocument>(entry.document->deepClone());
     QStringList kept;
@@ -203,7 +226,7 @@ void EditorController::applyEntry(const HistoryEntry &entry, const QString &stat
     EditorStateChanges changes;
     changes.document = std::move(document);
     changes.selectedIds = std::move(kept);
-    changes.statusMessage = status;
+    changes.status = status;
     changes.videoPath = entry.videoPath;
     publish(m_state.copyWith(changes));
 }

@@ -38,14 +38,15 @@ struct EditorServices
     QString tempFolder{}; // empty: the system's temporary folder
 };
 
-// What a commit changes besides the document.
+// What a commit changes besides the document. A message belongs to the action
+// that set it: without `status` the commit clears the status line.
 struct CommitOptions
 {
     QSet<QString> changedEvents{};
     QSet<QString> changedStyles{};
     bool debounce = false;
     std::optional<QStringList> selectedIds{};
-    std::optional<QString> statusMessage{};
+    std::optional<StatusText> status{};
 };
 
 // The transition fields to change; absent ones keep the line's own.
@@ -79,6 +80,7 @@ public:
     // "zh-Hant" for the Traditional Chinese table, else the language: "es_419" gives "es".
     [[nodiscard]] QString uiLanguage() const;
     [[nodiscard]] const EditorTexts &texts() const { return *m_texts; }
+    [[nodiscard]] Timers &timers() const { return m_timers; }
 
     [[nodiscard]] static AssTime snap(Microseconds delta);
     [[nodiscard]] static AssTime roundTo10ms(Microseconds time);
@@ -128,8 +130,13 @@ public:
     void beginGesture();
     void endGesture(const QString &label);
 
+    // An empty message clears the status. A plain text stays as it is; a
+    // StatusText follows the language (see retranslateStatus).
+    const EditorState &setStatus(const StatusText &status);
     const EditorState &setStatus(const QString &text);
     void clearStatus();
+    // Shows the status message again in the texts' current language.
+    void retranslateStatus();
 
     // Both first end an open gesture and commit a waiting edit, so that they
     // act on what is on screen.
@@ -151,7 +158,8 @@ public:
     // the user cancelled or the file is no usable font (said in the status).
     std::optional<QString> importFont();
 
-    // Styles.
+    // Styles. A name or font name that cannot be written into a Style line
+    // (see fitsStyleName) is refused: nothing changes.
     void updateStyle(const QString &name, const AssStyle &style);
     void setStyleOfSelected(const QString &name);
     void setLinePropertyOfSelected(LineProperty property, const LineValue &value);
@@ -160,7 +168,7 @@ public:
     void setTransitionOfSelected(const TransitionChanges &changes);
 
     // Converts leftovers of older versions; one undo step when anything changed.
-    void repairAfterOpen(const std::optional<QString> &leadingMessage = std::nullopt);
+    void repairAfterOpen(const std::optional<StatusText> &leadingMessage = std::nullopt);
 
     // Writes the autosave now (the application is paused, hidden or inactive).
     void flushBackup();
@@ -176,7 +184,7 @@ private:
     // `replacements` by ascending index into the current line list.
     void replaceEventsAt(const QList<std::pair<qsizetype, AssEvent>> &replacements,
                          const QString &label);
-    void applyEntry(const HistoryEntry &entry, const QString &status);
+    void applyEntry(const HistoryEntry &entry, const StatusText &status);
     void endOpenGesture();
     void runStartupTasks();
     void restoreBackup();

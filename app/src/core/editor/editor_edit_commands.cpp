@@ -206,7 +206,7 @@ bool EditorController::setSelectedEdgeToPlayhead(SubtitleEdge edge)
     const AssTime start = edge == SubtitleEdge::start ? t : line.start();
     const AssTime end = edge == SubtitleEdge::end ? t : line.end();
     if (end - start < kMinLineLength) {
-        setStatus(m_texts->text("setEdgeTooShort"));
+        setStatus(StatusText::text("setEdgeTooShort"));
         return false;
     }
     updateEvents({{id, line.copyWith({.start = start, .end = end})}},

@@ -88,12 +88,11 @@ std::optional<QString> EditorController::importSubtitle(const QString &path, QSt
     const bool utf8 = read.encoding == kUtf8EncodingName;
     const QString name
         = utf8 ? baseNameOf(path) : QStringLiteral("%1 (%2)").arg(baseNameOf(path), read.encoding);
-    std::optional<QString> status;
+    std::optional<StatusText> status;
     if (!utf8)
-        status = m_texts->text("filesOpened", name);
-    commit(*read.document,
-           QStringLiteral("import"),
-           {.selectedIds = QStringList{}, .statusMessage = status});
+        status = StatusText::text("filesOpened", name);
+    commit(
+        *read.document, QStringLiteral("import"), {.selectedIds = QStringList{}, .status = status});
     repairAfterOpen(status);
     return name;
 }
@@ -117,7 +116,7 @@ std::optional<QString> EditorController::importFont()
         qCWarning(logEditor).noquote() << "font import failed for" << *path + ":" << e.what();
     }
     if (!family)
-        setStatus(m_texts->text("unsupportedFiles", baseNameOf(*path)));
+        setStatus(StatusText::text("unsupportedFiles", baseNameOf(*path)));
     return family;
 }
 
@@ -131,7 +130,7 @@ void EditorController::importAss()
     QString error;
     if (!importSubtitleFile(*path, &error)) {
         qCWarning(logEditor).noquote() << "import failed for" << *path + ":" << error;
-        setStatus(m_texts->text("unsupportedFiles", baseNameOf(*path)));
+        setStatus(StatusText::text("unsupportedFiles", baseNameOf(*path)));
     }
 }
 
@@ -173,12 +172,13 @@ void EditorController::openDroppedFiles(const QStringList &paths)
         else
             unsupported.append(baseNameOf(path));
     }
-    QStringList parts;
+    StatusText status;
     if (!opened.isEmpty())
-        parts.append(m_texts->text("filesOpened", opened.join(QStringLiteral(", "))));
+        status = StatusText::text("filesOpened", opened.join(QStringLiteral(", ")));
     if (!unsupported.isEmpty())
-        parts.append(m_texts->text("unsupportedFiles", unsupported.join(QStringLiteral(", "))));
-    setStatus(parts.join(QStringLiteral(" \u00B7 ")));
+        status = status.then(
+            StatusText::text("unsupportedFiles", unsupported.join(QStringLiteral(", "))));
+    setStatus(status);
 }
 
 bool EditorController::exportAss()
@@ -193,10 +193,10 @@ bool EditorController::exportAss()
     // Written whatever the dialog did: an existing file must get the new content.
     QString error;
     if (!writeAtomically(*path, bytes, &error)) {
-        setStatus(m_texts->text("assExportFailed", error));
+        setStatus(StatusText::text("assExportFailed", error));
         return false;
     }
-    setStatus(m_texts->text("assExported", *path));
+    setStatus(StatusText::text("assExported", *path));
     return true;
 }
 
@@ -204,8 +204,10 @@ void EditorController::pickVideo()
 {
     if (!m_services.dialogs)
         return;
-    if (const std::optional<QString> path = m_services.dialogs->openVideoFile())
+    if (const std::optional<QString> path = m_services.dialogs->openVideoFile()) {
+        clearStatus(); // opening is an action of its own: an older message is stale
         setVideoPath(*path);
+    }
 }
 
 void EditorController::setVideoPath(const QString &path)
@@ -223,7 +225,7 @@ void EditorController::remuxVideoForPreview(const QString &path)
     auto fail = [this, path](const QString &error) {
         qCWarning(logEditor).noquote() << "remux for preview failed for" << path + ":" << error;
         if (m_state.videoPath == path)
-            setStatus(m_texts->text("videoOpenFailed", baseNameOf(path)));
+            setStatus(StatusText::text("videoOpenFailed", baseNameOf(path)));
     };
     if (!m_services.remuxer) {
         fail(QStringLiteral("no video export service"));

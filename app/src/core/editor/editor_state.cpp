@@ -28,10 +28,14 @@ EditorState EditorState::copyWith(const EditorStateChanges &c) const
         next.timelineMultiSelect = *c.timelineMultiSelect;
     if (c.selectedIds)
         next.selectedIds = *c.selectedIds;
-    if (c.statusMessage)
-        next.statusMessage = c.statusMessage;
-    if (c.clearStatus)
+    if (c.status) {
+        next.status = c.status;
+        next.statusMessage.reset(); // written anew for the new message
+    }
+    if (c.clearStatus) {
+        next.status.reset();
         next.statusMessage.reset();
+    }
     return next;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/editor/status_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ struct EditorState
     std::optional<Microseconds> videoDuration{};
     bool timelineMultiSelect = false;
     QStringList selectedIds{}; // a set in insertion order
+    // The status line's message, and that message as text in the language it
+    // was last shown in (the controller writes it when it publishes).
+    std::optional<StatusText> status{};
     std::optional<QString> statusMessage{};
 
     [[nodiscard]] EditorState copyWith(const EditorStateChanges &changes) const;
@@ -49,7 +53,7 @@ struct EditorStateChanges
     std::optional<Microseconds> videoDuration{};
     std::optional<bool> timelineMultiSelect{};
     std::optional<QStringList> selectedIds{};
-    std::optional<QString> statusMessage{};
+    std::optional<StatusText> status{};
     bool clearVideoDuration = false;
     bool clearStatus = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 
+#include "core/ass/ass_names.h"
 #include "core/ass/ass_overrides.h"
 #include "core/ass/ass_repair.h"
 #include "core/ass/ass_transitions.h"
@@ -15,6 +16,12 @@ namespace kolvane {
 
 void EditorController::updateStyle(const QString &name, const AssStyle &style)
 {
+    // Written raw into comma-separated lines: such a style would corrupt the file.
+    if (!fitsStyleName(name) || !fitsStyleName(style.fontName)) {
+        qCWarning(logEditor).noquote()
+            << "style refused: its name or font cannot be written" << name << style.fontName;
+        return;
+    }
     AssStyleMap styles = m_state.document->styles();
     // Stored under `name` whatever the style calls itself.
     AssStyle stored = style;
@@ -29,6 +36,10 @@ void EditorController::setStyleOfSelected(const QString &name)
 {
     if (m_state.selectedIds.isEmpty())
         return;
+    if (!fitsStyleName(name)) {
+        qCWarning(logEditor).noquote() << "style refused: its name cannot be written" << name;
+        return;
+    }
     AssStyleMap styles = m_state.document->styles();
     if (!styles.contains(name))
         styles.insert(AssStyle::defaultStyle(name));
@@ -55,22 +66,18 @@ QHash<QString, QString> EditorController::legacyAliases()
     }
 }
 
-void EditorController::repairAfterOpen(const std::optional<QString> &leadingMessage)
+void EditorController::repairAfterOpen(const std::optional<StatusText> &leadingMessage)
 {
     const QHash<QString, QString> aliases = legacyAliases();
     const OpenRepairResult result = repairOpenedDocument(*m_state.document, aliases);
     if (!result.changed())
         return;
-    QStringList parts;
-    if (leadingMessage)
-        parts.append(*leadingMessage);
+    StatusText status = leadingMessage.value_or(StatusText());
     if (result.transitionLines > 0)
-        parts.append(m_texts->plural("repairedTransitions", result.transitionLines));
+        status = status.then(StatusText::plural("repairedTransitions", result.transitionLines));
     if (result.fontNames > 0)
-        parts.append(m_texts->plural("migratedFontNames", result.fontNames));
-    commit(result.document,
-           QStringLiteral("repair"),
-           {.statusMessage = parts.join(QStringLiteral(" \u00B7 "))});
+        status = status.then(StatusText::plural("migratedFontNames", result.fontNames));
+    commit(result.document, QStringLiteral("repair"), {.status = status});
 }
 
 void EditorController::setLinePropertyOfSelected(LineProperty property, const LineValue &value)

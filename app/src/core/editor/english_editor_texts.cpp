@@ -1,5 +1,7 @@
 #include "core/editor/editor_services.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace kolvane {
@@ -48,10 +50,12 @@ const Entry *find(const char *key)
 
 } // namespace
 
+// Keys of other parts (the status of an export) come from the installed
+// table, when there is one; without one qtTrId gives the key back.
 QString EnglishEditorTexts::text(const char *key) const
 {
     const Entry *e = find(key);
-    return e ? QString::fromUtf8(e->other) : QString::fromUtf8(key);
+    return e ? QString::fromUtf8(e->other) : qtTrId(key);
 }
 
 QString EnglishEditorTexts::text(const char *key, const QString &argument) const
@@ -63,7 +67,7 @@ QString EnglishEditorTexts::plural(const char *key, qint64 count) const
 {
     const Entry *e = find(key);
     if (!e)
-        return QString::fromUtf8(key);
+        return qtTrId(key, int(count));
     const char *form = (count == 1 && e->one) ? e->one : e->other;
     return QString::fromUtf8(form).replace(QLatin1String("%n"), QString::number(count));
 }

@@ -1,5 +1,7 @@
 #include "core/fonts/font_library.h"
 
+#include "core/ass/ass_names.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,12 @@ std::optional<ImportedFont> FontLibrary::importFile(const QString &path)
     const std::optional<QString> family = familyOf(path);
     if (!family)
         return std::nullopt;
+    // Such a family could be written neither into a Style line nor into "\fn".
+    if (!fitsFontName(*family)) {
+        qCWarning(logBundledFonts).noquote()
+            << "font import refused: unusable family name" << *family;
+        return std::nullopt;
+    }
     if (!QDir().mkpath(paths().userDir)) {
         qCWarning(logBundledFonts).noquote()
             << "font import failed: cannot create" << paths().userDir;

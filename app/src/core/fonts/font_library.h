@@ -41,8 +41,9 @@ public:
     [[nodiscard]] std::optional<FontConfigFiles> confFiles(QString *error = nullptr);
 
     [[nodiscard]] std::optional<ImportedFont> pickAndImport();
-    // Only .ttf and .otf files with a readable face; never overwrites a file
-    // already in the user folder.
+    // Only .ttf and .otf files with a readable face whose family name fits a
+    // subtitle file (fitsFontName); never overwrites a file already in the
+    // user folder.
     [[nodiscard]] std::optional<ImportedFont> importFile(const QString &path);
     void remove(const ImportedFont &font);
 

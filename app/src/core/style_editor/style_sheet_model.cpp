@@ -1,5 +1,6 @@
 #include "core/style_editor/style_sheet_model.h"
 
+#include "core/ass/ass_names.h"
 #include "core/ass/ass_overrides.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/id_lookup.h"
@@ -82,7 +83,8 @@ void StyleSheetModel::submitMargin(LineProperty property, const QString &text)
 void StyleSheetModel::chooseFont(const QString &family)
 {
     const StyleSheetView current = view();
-    if (current.locked() || family.isEmpty() || family == current.shown.fontName)
+    if (current.locked() || family.isEmpty() || family == current.shown.fontName
+        || !fitsFontName(family))
         return;
     set(LineProperty::fontName, family);
 }

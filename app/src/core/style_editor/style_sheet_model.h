@@ -55,9 +55,10 @@ public:
 
     // The field's text as an integer, or the value shown before editing.
     void submitMargin(LineProperty property, const QString &text);
-    // A family the user picked; the shown font again changes nothing.
+    // A family the user picked; the shown font again, and a name no ASS
+    // line can carry, change nothing.
     void chooseFont(const QString &family);
-    // Nothing for a name that is blank once trimmed.
+    // Nothing for a name that is blank once trimmed or holds a comma.
     void newStyle(const QString &name);
     void setBackgroundBox(bool on);
     PresetResult applyPreset(const StylePreset &preset);

@@ -1,6 +1,8 @@
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 
+#include "common/widgets/field_error.h"
 #include "core/edit_dialog/hide_tags_controller.h"
+#include "core/edit_dialog/line_times.h"
 #include "core/editor/editor_controller.h"
 #include "core/preview/line_preview_document.h"
 #include "features/fonts/missing_glyphs.h"
@@ -127,9 +129,9 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     auto *buttons = new QDialogButtonBox;
     QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("edit-cancel"));
-    QPushButton *saveButton = buttons->addButton(qtTrId("save"), QDialogButtonBox::AcceptRole);
-    saveButton->setObjectName(QStringLiteral("edit-save"));
-    saveButton->setDefault(true);
+    m_save = buttons->addButton(qtTrId("save"), QDialogButtonBox::AcceptRole);
+    m_save->setObjectName(QStringLiteral("edit-save"));
+    m_save->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, &SubtitleEditDialog::save);
 
@@ -138,6 +140,7 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     outer->addWidget(scroll, 1);
     outer->addWidget(buttons);
 
+    checkTimes();
     fillStyles();
     connect(&m_editor, &EditorController::changed, this, &SubtitleEditDialog::fillStyles);
     connect(&m_hideTags, &HideTagsController::changed, this, &SubtitleEditDialog::followHideTags);
@@ -168,8 +171,12 @@ QWidget *SubtitleEditDialog::buildFields()
     times->addWidget(new QLabel(qtTrId("end")));
     times->addWidget(m_end, 1);
     form->addRow(times);
-    connect(m_start, &QLineEdit::textChanged, this, &SubtitleEditDialog::updatePreview);
-    connect(m_end, &QLineEdit::textChanged, this, &SubtitleEditDialog::updatePreview);
+    m_timeError = makeFieldError("edit-time-error");
+    form->addRow(m_timeError);
+    for (QLineEdit *field : {m_start, m_end}) {
+        connect(field, &QLineEdit::textChanged, this, &SubtitleEditDialog::checkTimes);
+        connect(field, &QLineEdit::textChanged, this, &SubtitleEditDialog::updatePreview);
+    }
     return box;
 }
 
@@ -260,6 +267,21 @@ AssEvent SubtitleEditDialog::previewLine() const
     return AssEvent(std::move(fields));
 }
 
+void SubtitleEditDialog::checkTimes()
+{
+    const LineTimes times = readLineTimes(m_start->text(), m_end->text());
+    markFieldWrong(m_start, !times.start);
+    markFieldWrong(m_end, !times.end || times.endBeforeStart());
+    QString error;
+    if (!times.start || !times.end)
+        error = qtTrId("timeUnreadable");
+    else if (times.endBeforeStart())
+        error = qtTrId("endBeforeStart");
+    showFieldError(m_timeError, error);
+    if (m_save)
+        m_save->setEnabled(times.valid());
+}
+
 void SubtitleEditDialog::updatePreview()
 {
     if (!m_preview || !m_field)
@@ -332,16 +354,21 @@ void SubtitleEditDialog::pickColour()
 void SubtitleEditDialog::pickFont()
 {
     const QTextCursor cursor = m_field->textCursor();
-    if (const auto family = m_services.pickFont(this, QString())) {
+    const auto family = m_services.pickFont(this, QString());
+    // A name "\fn" cannot carry is left out rather than breaking the line.
+    if (const auto tag = family ? edit_tags::font(*family) : std::nullopt) {
         m_field->setTextCursor(cursor);
-        insertTag(edit_tags::font(*family));
+        insertTag(*tag);
     }
 }
 
 void SubtitleEditDialog::save()
 {
-    const AssTime start = parseAssTime(m_start->text());
-    const AssTime end = parseAssTime(m_end->text());
+    const LineTimes times = readLineTimes(m_start->text(), m_end->text());
+    if (!times.valid())
+        return; // Save is disabled; this guards other ways of accepting
+    const AssTime start = *times.start;
+    const AssTime end = *times.end;
     const QString text = m_text.raw();
     // Saving an untouched line is no edit: nothing to undo afterwards.
     const bool unchanged = start == m_line.start() && end == m_line.end()

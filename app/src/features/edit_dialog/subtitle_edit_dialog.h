@@ -8,8 +8,10 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 
 namespace kolvane {
@@ -66,6 +68,9 @@ private:
     QWidget *buildToolbar();
     QWidget *buildText();
     QWidget *buildPreview();
+    // Shows what is wrong with the times; Save waits until both read and the
+    // end is not before the start.
+    void checkTimes();
     void updatePreview();
     void fillStyles();
     void followHideTags(bool hidden);
@@ -85,6 +90,8 @@ private:
     QComboBox *m_styles = nullptr;
     QLineEdit *m_start = nullptr;
     QLineEdit *m_end = nullptr;
+    QLabel *m_timeError = nullptr;
+    QPushButton *m_save = nullptr;
     QToolButton *m_hideSwitch = nullptr;
     QPlainTextEdit *m_field = nullptr;
     LibassLinePreview *m_preview = nullptr;

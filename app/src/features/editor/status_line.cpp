@@ -3,6 +3,7 @@
 #include "common/widgets/close_button.h"
 #include "core/editor/editor_controller.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextLayout>
@@ -69,6 +70,15 @@ void StatusLine::refresh()
     m_text->setToolTip(message);
     setVisible(!message.isEmpty());
     elide();
+}
+
+void StatusLine::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The editor keeps the message as text ids; it writes them out anew and
+    // publishes, which refreshes this line.
+    if (event->type() == QEvent::LanguageChange)
+        m_editor.retranslateStatus();
 }
 
 void StatusLine::resizeEvent(QResizeEvent *event)

@@ -10,7 +10,8 @@ namespace kolvane {
 class EditorController;
 
 // The editor's status message in small dim text (two lines at most) with a
-// close control. Takes no room while there is no message.
+// close control. Takes no room while there is no message; a change of
+// language shows the message in the new one.
 class StatusLine : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     [[nodiscard]] QToolButton *closeButton() const { return m_close; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -63,14 +63,14 @@ std::optional<QString> HardBurnFlow::askDestination(const ExportOptions &options
         const std::optional<QString> chosen = m_services.exporter.pickDestination(
             options.container, qtTrId("saveVideoDialogTitle"), suggested);
         if (!chosen) {
-            setStatus(qtTrId("videoNotSaved"));
+            setStatus(StatusText::text("videoNotSaved"));
             return std::nullopt;
         }
         if (!isSameFile(*chosen, videoPath))
             return chosen;
         // Said in the status line, and the dialog asks again: the user only
         // has to pick another name, not start over.
-        setStatus(qtTrId("exportErrSameAsSource"));
+        setStatus(StatusText::text("exportErrSameAsSource"));
     }
     return std::nullopt;
 }
@@ -84,7 +84,7 @@ void HardBurnFlow::burn(const ExportOptions &options,
     const std::optional<QString> conf = m_fontConf(
         document->info().language, m_services.localizations.state().localeName(), &confError);
     if (!conf) {
-        setStatus(qtTrId("exportFailed").arg(confError));
+        setStatus(StatusText::text("exportFailed", confError));
         return;
     }
     if (!m_screen)
@@ -123,14 +123,14 @@ void HardBurnFlow::showOutcome(const std::optional<QString> &delivered,
                                const std::optional<ExportException> &error)
 {
     if (delivered) {
-        setStatus(qtTrId("videoCreated").arg(*delivered));
+        setStatus(StatusText::text("videoCreated", *delivered));
         return;
     }
     if (!error)
         return;
     qCWarning(logExportFlow).noquote() << "video export failed:" << error->toString();
     if (error->code == ExportErrorCode::cancelled) {
-        setStatus(qtTrId("exportCancelled"));
+        setStatus(StatusText::text("exportCancelled"));
     } else if (m_screen) {
         QPointer<ExportErrorDialog> errorDialog = new ExportErrorDialog(*error, m_screen);
         errorDialog->exec();
@@ -138,9 +138,9 @@ void HardBurnFlow::showOutcome(const std::optional<QString> &delivered,
     }
 }
 
-void HardBurnFlow::setStatus(const QString &text)
+void HardBurnFlow::setStatus(const StatusText &status)
 {
-    m_services.editor.setStatus(text);
+    m_services.editor.setStatus(status);
 }
 
 } // namespace kolvane

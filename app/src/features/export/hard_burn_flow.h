@@ -18,6 +18,7 @@ class EditorController;
 class FfmpegExportService;
 class MessageBars;
 class Preferences;
+class StatusText;
 
 struct HardBurnServices
 {
@@ -62,7 +63,7 @@ private:
     void burn(const ExportOptions &options, const QString &videoPath, const QString &destination);
     void showOutcome(const std::optional<QString> &delivered,
                      const std::optional<ExportException> &error);
-    void setStatus(const QString &text);
+    void setStatus(const StatusText &status);
 
     HardBurnServices m_services;
     QPointer<QWidget> m_screen;

@@ -1,9 +1,13 @@
 #include "features/style_editor/new_style_dialog.h"
 
+#include "common/widgets/field_error.h"
+#include "core/ass/ass_names.h"
 #include "core/style_editor/style_sheet_model.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +17,7 @@ namespace kolvane {
 NewStyleDialog::NewStyleDialog(QWidget *parent)
     : QDialog(parent)
     , m_field(new QLineEdit(proposedStyleName(QDateTime::currentMSecsSinceEpoch())))
+    , m_error(makeFieldError("new-style-error"))
 {
     setObjectName(QStringLiteral("new-style-dialog"));
     setWindowTitle(qtTrId("newStyle"));
@@ -25,11 +30,11 @@ NewStyleDialog::NewStyleDialog(QWidget *parent)
     auto *buttons = new QDialogButtonBox;
     QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("new-style-cancel"));
-    QPushButton *add = buttons->addButton(qtTrId("add"), QDialogButtonBox::AcceptRole);
-    add->setObjectName(QStringLiteral("new-style-add"));
-    // Enter in the field must not press a button.
+    m_add = buttons->addButton(qtTrId("add"), QDialogButtonBox::AcceptRole);
+    m_add->setObjectName(QStringLiteral("new-style-add"));
+    // Enter in the field must not press a button (see keyPressEvent).
     cancel->setAutoDefault(false);
-    add->setAutoDefault(false);
+    m_add->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -37,14 +42,35 @@ NewStyleDialog::NewStyleDialog(QWidget *parent)
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(16);
     column->addWidget(m_field);
+    column->addWidget(m_error);
     column->addWidget(buttons);
+    connect(m_field, &QLineEdit::textChanged, this, &NewStyleDialog::checkName);
     m_field->setFocus();
+}
+
+void NewStyleDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The button box makes Add the default button when shown, and QDialog
+    // presses the default button on Enter.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void NewStyleDialog::checkName()
+{
+    const bool fits = fitsStyleName(m_field->text());
+    markFieldWrong(m_field, !fits);
+    showFieldError(m_error, fits ? QString() : qtTrId("styleNameComma"));
+    m_add->setEnabled(fits);
 }
 
 std::optional<QString> NewStyleDialog::ask(QWidget *parent)
 {
     NewStyleDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !fitsStyleName(dialog.field()->text()))
         return std::nullopt;
     return dialog.field()->text();
 }

@@ -2,12 +2,15 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace kolvane {
 
 // "New style": one name field, proposed as "Style_" and the clock's
-// milliseconds. Enter does not submit; only Add gives the name.
+// milliseconds. Enter does not submit; only Add gives the name. A name that
+// a Style line cannot carry (a comma) is refused with a message.
 class NewStyleDialog : public QDialog
 {
     Q_OBJECT
@@ -18,8 +21,15 @@ public:
     // The typed name, or nothing when cancelled or dismissed.
     [[nodiscard]] static std::optional<QString> ask(QWidget *parent);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void checkName();
+
     QLineEdit *m_field;
+    QLabel *m_error;
+    QPushButton *m_add = nullptr;
 };
 
 } // namespace kolvane

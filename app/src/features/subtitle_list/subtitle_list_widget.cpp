@@ -6,6 +6,7 @@
 #include "common/widgets/message_bars.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
+#include "core/subtitle_list/undo_offer.h"
 #include "features/subtitle_list/elided_label.h"
 #include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/subtitle_list_view.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -207,10 +209,18 @@ void deleteSelectedWithUndo(EditorController &editor,
     const qsizetype count = editor.state().selectedIds.size();
     // Desktop platforms have no haptic pulse to give here.
     editor.deleteSelected();
+    // The bar's Undo must take back this delete, not a later step: it goes
+    // with the offer.
+    auto *offer = new UndoOffer(editor);
     messages.show({.text = l10n.plural("subtitlesDeleted", count),
                    .actionLabel = l10n.text("undo"),
-                   .action = [&editor] { editor.undo(); },
-                   .persistent = true});
+                   .action =
+                       [offer = QPointer<UndoOffer>(offer)] {
+                           if (offer)
+                               offer->undo();
+                       },
+                   .persistent = true,
+                   .boundTo = offer});
 }
 
 } // namespace kolvane

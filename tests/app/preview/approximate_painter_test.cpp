@@ -1,5 +1,6 @@
 #include "features/preview/approximate_painter.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
@@ -7,6 +8,19 @@
 
 namespace kolvane {
 namespace {
+
+// A style drawn with a font the project ships, by name: whichever font a
+// machine would answer for "Arial" changes widths, wraps and outlines.
+AssStyle shippedStyle()
+{
+    static const bool loaded = QFontDatabase::addApplicationFont(QStringLiteral(
+                                   KOLVANE_SOURCE_DIR "/assets/subtitle_fonts/Arimo-Regular.ttf"))
+                               >= 0;
+    EXPECT_TRUE(loaded);
+    AssStyle style = shippedStyle();
+    style.fontName = QStringLiteral("Arimo");
+    return style;
+}
 
 AssEvent lineWithMarginV(int marginV)
 {
@@ -26,7 +40,7 @@ QImage painted(const ApproximateBlock &block)
 
 TEST(ApproximatePainterTest, MarginsAndAlignmentPlaceTheBox)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.marginV = 20;
     style.marginL = 30;
     style.alignment = 1;
@@ -48,7 +62,7 @@ TEST(ApproximatePainterTest, MarginsAndAlignmentPlaceTheBox)
 
 TEST(ApproximatePainterTest, LongLinesWrapBetweenWordsInsideTheArea)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.fontSize = 60;
     style.marginL = style.marginR = 20;
     const QString text = QStringLiteral("a line far too long for a narrow picture to hold");
@@ -71,7 +85,7 @@ TEST(ApproximatePainterTest, LongLinesWrapBetweenWordsInsideTheArea)
 
 TEST(ApproximatePainterTest, OpaqueBoxIsFilledWithTheOutlineColour)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.borderStyle = 3;
     style.outlineColour = ArgbColor::fromArgb(0xFF0000FF);
     style.alignment = 7;
@@ -85,7 +99,7 @@ TEST(ApproximatePainterTest, OpaqueBoxIsFilledWithTheOutlineColour)
 
 TEST(ApproximatePainterTest, OnlyStrokedRunsLeaveOutlineColourAroundThem)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.outline = 0;
     style.shadow = 0;
     style.fontSize = 80;

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -39,6 +40,10 @@ std::vector<std::unique_ptr<kolvane::test::ScopedEnv>> isolateHome(const QTempor
     set("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")));
     set("XDG_STATE_HOME", home.filePath(QStringLiteral(".local/state")));
     set("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")));
+    const QString runtime = home.filePath(QStringLiteral(".runtime"));
+    set("XDG_RUNTIME_DIR", runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return changed;
 }
 

@@ -17,7 +17,7 @@ AssStyle shippedStyle()
                                    KOLVANE_SOURCE_DIR "/assets/subtitle_fonts/Arimo-Regular.ttf"))
                                >= 0;
     EXPECT_TRUE(loaded);
-    AssStyle style = shippedStyle();
+    AssStyle style;
     style.fontName = QStringLiteral("Arimo");
     return style;
 }
@@ -65,7 +65,8 @@ TEST(ApproximatePainterTest, LongLinesWrapBetweenWordsInsideTheArea)
     AssStyle style = shippedStyle();
     style.fontSize = 60;
     style.marginL = style.marginR = 20;
-    const QString text = QStringLiteral("a line far too long for a narrow picture to hold");
+    const QString text
+        = QStringLiteral("a line far too long for a narrow picture to hold on a single row");
     const QRectF area(0, 0, 400, 300);
     const ApproximateLayout wide = layOutApproximate(
         approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse(text)),
@@ -109,14 +110,19 @@ TEST(ApproximatePainterTest, OnlyStrokedRunsLeaveOutlineColourAroundThem)
         = approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse("WWW{\\bord3}WWW"));
     const QImage image = painted(block);
     const ApproximateLayout layout = layOutApproximate(block, image.rect());
-    const double middle = layout.box.left() + 12 + layout.paragraph.width() / 2;
+    // Left of where the stroked run's outline can reach lies the plain run.
+    ASSERT_EQ(layout.runs.size(), 2);
+    const PlacedRun &stroked = layout.runs.back();
+    ASSERT_GT(stroked.run->strokeWidth, 0);
+    const double strokedLeft
+        = layout.box.left() + 12 + stroked.path.boundingRect().left() - stroked.run->strokeWidth;
     int redLeft = 0;
     int redRight = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60)
-                (x < middle ? redLeft : redRight)++;
+                (x < strokedLeft ? redLeft : redRight)++;
         }
     EXPECT_EQ(redLeft, 0);
     EXPECT_GT(redRight, 20);

@@ -219,7 +219,10 @@ TEST(BackupCrash, DISABLED_Child)
                                    session.doc().events()[0].copyWith({.text = "last edit"})}},
                                  "edit");
     const int saves = session.written();
-    std::printf("edited saves=%d pending=%d\n", saves, timers.pending());
+    std::printf("edited saves=%d pending=%d\nhome=%s\n",
+                saves,
+                timers.pending(),
+                qgetenv("HOME").constData());
     std::fflush(stdout);
     QEventLoop loop;
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
@@ -239,11 +242,17 @@ TEST(BackupCrash, AKilledProcessKeepsItsLastEdit)
     QByteArray out;
     while (!out.contains("edited") && child.waitForReadyRead(20000))
         out += child.readAllStandardOutput();
-    while (!out.contains('\n') && child.waitForReadyRead(20000))
+    while (!out.contains("home=") && child.waitForReadyRead(20000))
+        out += child.readAllStandardOutput();
+    while (!out.endsWith('\n') && child.waitForReadyRead(20000))
         out += child.readAllStandardOutput();
     // Killed inside the autosave's debounce: no save was made, one was due.
     child.kill();
     child.waitForFinished();
+    // The killed child cannot remove the home folder it was given.
+    const QString childHome = QString::fromLocal8Bit(out.mid(out.indexOf("home=") + 5).trimmed());
+    if (childHome.startsWith(QDir::tempPath() + "/kolvane-test-home-"))
+        QDir(childHome).removeRecursively();
     ASSERT_TRUE(out.contains("edited saves=0 pending=")) << out.toStdString();
     EXPECT_FALSE(out.contains("pending=0")) << out.toStdString();
 

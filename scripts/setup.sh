@@ -18,6 +18,9 @@ packages=(
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
     libsqlite3-dev libuchardet-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    # Not needed by the program: fonts most desktops have, so the tests run
+    # against the font choices of a real machine and catch any reliance on them.
+    fonts-urw-base35 fonts-liberation2
 )
 
 as_root() {

@@ -5,6 +5,7 @@
 #include "core/log/dev_log.h"
 #include "core/storage/user_folders.h"
 #include "core/window/method_channel.h"
+#include "support/scoped_env.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ TEST(GuardedApplicationTest, ExceptionInEventHandlerIsLoggedNotFatal)
 TEST(AppMainTest, MountsTheRootInTheWindowAndKeepsDataInTheUserFolder)
 {
     QTemporaryDir dir;
-    qputenv(UserFolders::kOverrideVariable, dir.path().toUtf8());
+    const test::ScopedEnv userDir(UserFolders::kOverrideVariable, dir.path().toUtf8());
     QMainWindow window;
     MethodChannels channels;
     auto providers = appMain(window, channels, {QStringLiteral("--ignored")});
@@ -94,7 +95,6 @@ TEST(AppMainTest, MountsTheRootInTheWindowAndKeepsDataInTheUserFolder)
     EXPECT_TRUE(QDir(UserFolders::documents()).entryList(QDir::Files).isEmpty());
     // The program always shows its dark theme.
     EXPECT_EQ(qApp->palette().color(QPalette::Window), QColor(0x0F, 0x0F, 0x12));
-    qunsetenv(UserFolders::kOverrideVariable);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "features/subtitle_list/subtitle_list_view.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 #include "features/subtitle_list/subtitle_row_delegate.h"
+#include "support/scoped_env.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -122,11 +123,13 @@ TEST(OpenEditBurn, TheEditedLineIsInTheSavedAssAndInTheBurnedVideo)
 {
     QTemporaryDir dir;
 
-    const auto path = [&](const char *name) { return dir.filePath(QLatin1String(name)); };
-    qputenv("KOLVANE_USER_DIR", path("user").toUtf8());
-    const auto restoreEnv = qScopeGuard([] { qunsetenv("KOLVANE_USER_DIR"); });
+    const auto path = [&](const char *name) {
+        return dir.filePath(QLatin1String(name));
+    };
+    const test::ScopedEnv userDir("KOLVANE_USER_DIR", path("user").toUtf8());
     QDir().mkpath(path("user/settings"));
-    ASSERT_TRUE(writeFile(path("user/settings/kolvane.ini"), "[General]\nhasSeenOnboarding=true\n"));
+    ASSERT_TRUE(
+        writeFile(path("user/settings/kolvane.ini"), "[General]\nhasSeenOnboarding=true\n"));
     ASSERT_TRUE(makeClip(path("clip.mp4")));
     ASSERT_TRUE(writeFile(path("lines.srt"), "1\n00:00:00,000 --> 00:00:02,000\nHi\n"));
 

@@ -1,5 +1,6 @@
 #include "features/preview/approximate_painter.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
@@ -7,6 +8,19 @@
 
 namespace kolvane {
 namespace {
+
+// A style drawn with a font the project ships, by name: whichever font a
+// machine would answer for "Arial" changes widths, wraps and outlines.
+AssStyle shippedStyle()
+{
+    static const bool loaded = QFontDatabase::addApplicationFont(QStringLiteral(
+                                   KOLVANE_SOURCE_DIR "/assets/subtitle_fonts/Arimo-Regular.ttf"))
+                               >= 0;
+    EXPECT_TRUE(loaded);
+    AssStyle style;
+    style.fontName = QStringLiteral("Arimo");
+    return style;
+}
 
 AssEvent lineWithMarginV(int marginV)
 {
@@ -26,7 +40,7 @@ QImage painted(const ApproximateBlock &block)
 
 TEST(ApproximatePainterTest, MarginsAndAlignmentPlaceTheBox)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.marginV = 20;
     style.marginL = 30;
     style.alignment = 1;
@@ -48,10 +62,11 @@ TEST(ApproximatePainterTest, MarginsAndAlignmentPlaceTheBox)
 
 TEST(ApproximatePainterTest, LongLinesWrapBetweenWordsInsideTheArea)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.fontSize = 60;
     style.marginL = style.marginR = 20;
-    const QString text = QStringLiteral("a line far too long for a narrow picture to hold");
+    const QString text
+        = QStringLiteral("a line far too long for a narrow picture to hold on a single row");
     const QRectF area(0, 0, 400, 300);
     const ApproximateLayout wide = layOutApproximate(
         approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse(text)),
@@ -71,7 +86,7 @@ TEST(ApproximatePainterTest, LongLinesWrapBetweenWordsInsideTheArea)
 
 TEST(ApproximatePainterTest, OpaqueBoxIsFilledWithTheOutlineColour)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.borderStyle = 3;
     style.outlineColour = ArgbColor::fromArgb(0xFF0000FF);
     style.alignment = 7;
@@ -85,7 +100,7 @@ TEST(ApproximatePainterTest, OpaqueBoxIsFilledWithTheOutlineColour)
 
 TEST(ApproximatePainterTest, OnlyStrokedRunsLeaveOutlineColourAroundThem)
 {
-    AssStyle style;
+    AssStyle style = shippedStyle();
     style.outline = 0;
     style.shadow = 0;
     style.fontSize = 80;
@@ -95,14 +110,19 @@ TEST(ApproximatePainterTest, OnlyStrokedRunsLeaveOutlineColourAroundThem)
         = approximateBlock(lineWithMarginV(0), style, AssInlineParser::parse("WWW{\\bord3}WWW"));
     const QImage image = painted(block);
     const ApproximateLayout layout = layOutApproximate(block, image.rect());
-    const double middle = layout.box.left() + 12 + layout.paragraph.width() / 2;
+    // Left of where the stroked run's outline can reach lies the plain run.
+    ASSERT_EQ(layout.runs.size(), 2);
+    const PlacedRun &stroked = layout.runs.back();
+    ASSERT_GT(stroked.run->strokeWidth, 0);
+    const double strokedLeft
+        = layout.box.left() + 12 + stroked.path.boundingRect().left() - stroked.run->strokeWidth;
     int redLeft = 0;
     int redRight = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60)
-                (x < middle ? redLeft : redRight)++;
+                (x < strokedLeft ? redLeft : redRight)++;
         }
     EXPECT_EQ(redLeft, 0);
     EXPECT_GT(redRight, 20);

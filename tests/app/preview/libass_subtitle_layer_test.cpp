@@ -57,7 +57,7 @@ protected:
     }
 
     PreviewFixture m_fixture;
-    QtTimers m_timers;
+    ManualTimers m_timers;
     SubtitleEngine m_engine;
     std::unique_ptr<LibassSubtitleLayer> m_layer;
 };
@@ -109,7 +109,9 @@ TEST_F(LayerTest, UnchangedFramesKeepThePictureWithoutARepaint)
     QSignalSpy renders(&m_engine, &SubtitleEngine::renderSent);
     m_layer->setPlayhead(2000ms); // same static line: the library answers "unchanged"
     ASSERT_TRUE(waitFor([&] { return renders.count() == 1; }));
-    waitFor([] { return false; }, 200);
+    // The worker answers in order: once a later request is back, so is the frame.
+    const QFuture<SubtitleFrame> fence = m_engine.renderDetached(QString(), 16, 16, 16, 16, 0);
+    ASSERT_TRUE(waitFor([&] { return fence.isFinished(); }));
     EXPECT_EQ(m_layer->image()->image().cacheKey(), key);
 }
 
@@ -136,7 +138,7 @@ class LinePreviewTest : public ::testing::Test
 {
 protected:
     PreviewFixture m_fixture;
-    QtTimers m_timers;
+    ManualTimers m_timers;
     SubtitleEngine m_engine;
 };
 
@@ -158,12 +160,21 @@ TEST_F(LinePreviewTest, RendersTheLineOnItsOwnAtTheEndOfItsEntrance)
     EXPECT_EQ(detached.back()[6].toLongLong(), 400);
     EXPECT_TRUE(detached.back()[1].toString().contains("0:00:00.00,0:00:02.00"));
 
-    // The same text, duration and style send nothing new.
-    waitFor([] { return false; }, 100); // the first debounce
+    // The same text, duration and style send nothing new; another text does,
+    // once the debounce has passed.
+    m_timers.advance(LibassLinePreview::kDebounce); // the first line's debounce
     const auto before = detached.count();
     preview.setLine(line, doc->styleOf(line), doc->info());
-    waitFor([] { return false; }, 100);
+    EXPECT_EQ(m_timers.pending(), 0);
+    m_timers.advance(LibassLinePreview::kDebounce);
     EXPECT_EQ(detached.count(), before);
+    const AssEvent changed = line.copyWith({.text = QStringLiteral("Other")});
+    preview.setLine(changed, doc->styleOf(changed), doc->info());
+    m_timers.advance(LibassLinePreview::kDebounce - 1ms);
+    EXPECT_EQ(detached.count(), before);
+    m_timers.advance(1ms);
+    ASSERT_EQ(detached.count(), before + 1);
+    EXPECT_TRUE(detached.back()[1].toString().contains("Other"));
 
     AssScriptInfo flat;
     flat.playResY = 0;

@@ -28,6 +28,34 @@ public:
     QStringList paths;
 };
 
+// Counts the players deleted so far: a released player is deleted from the
+// event loop, after which nothing of it can reach the preview any more.
+class PlayerDeletions : public QObject
+{
+public:
+    PlayerDeletions() { QCoreApplication::instance()->installEventFilter(this); }
+    // Deletions asked for outside any event delivery (the test's own calls)
+    // happen only when asked for explicitly.
+    bool waitUntil(int deleted)
+    {
+        return waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return m_count == deleted;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && qobject_cast<MpvPlayer *>(watched))
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
 class VideoPreviewTest : public ::testing::Test
 {
 protected:
@@ -45,16 +73,16 @@ protected:
 
     void TearDown() override { m_preview.reset(); }
 
-    bool waitForFrameAt(std::chrono::microseconds at)
+    // Waits until the player stands at `at` and the widget shows that frame
+    // (as ffmpeg decodes it), not an earlier one.
+    bool waitForFrameAt(std::chrono::microseconds at, const QImage &expected)
     {
-        const bool there = waitFor([&] {
+        return waitFor([&] {
             MpvPlayer *player = m_preview->player();
             return player && player->position()
                    && std::abs((*player->position() - at).count()) < 1000
-                   && !m_preview->picture().isNull();
+                   && psnr(m_preview->picture(), expected) > 35.0;
         });
-        waitFor([] { return false; }, 300); // the seek's frame reaches the widget
-        return there;
     }
 
     PreviewFixture m_fixture;
@@ -75,16 +103,14 @@ TEST_F(VideoPreviewTest, ShowsTheExactFrameAtThePlayheadWithTheSubtitlesOverIt)
     auto *layer = new LibassSubtitleLayer(
         engine, m_timers, m_fixture.l10n(), m_editor->state().document, 2s);
     m_preview->setSubtitleLayer(layer, [layer](QSizeF s) { layer->setVideoSize(s); });
+    const QImage expected = decodedFrame(video, 2.0, m_fixture.path("expected.png"));
+    ASSERT_FALSE(expected.isNull());
     m_preview->setPlayhead(2s);
     m_preview->setVideoPath(video);
-    ASSERT_TRUE(waitForFrameAt(2s));
+    ASSERT_TRUE(waitForFrameAt(2s, expected));
     EXPECT_EQ(m_preview->player()->videoSize(), QSize(640, 360));
     EXPECT_TRUE(waitFor([&] { return m_editor->state().videoDuration.has_value(); }));
     EXPECT_NEAR(double(m_editor->state().videoDuration->count()), 4e6, 5e4);
-
-    const QImage expected = decodedFrame(video, 2.0, m_fixture.path("expected.png"));
-    ASSERT_FALSE(expected.isNull());
-    EXPECT_GT(psnr(m_preview->picture(), expected), 35.0);
 
     // The subtitle's opaque pixels appear in the widget exactly where libass put them.
     ASSERT_TRUE(waitFor([&] { return !layer->image()->image().isNull(); }));
@@ -114,12 +140,18 @@ TEST_F(VideoPreviewTest, ASecondPathReplacesTheFirstPlayer)
     const QString second = m_fixture.path("second.mp4");
     ASSERT_TRUE(makeVideo(first, {320, 240}, 2));
     ASSERT_TRUE(makeVideo(second, {640, 360}, 2));
+    const QImage expected = decodedFrame(second, 0.0, m_fixture.path("expected.png"));
+    ASSERT_FALSE(expected.isNull());
+    PlayerDeletions deletions;
     m_preview->setVideoPath(first);
     m_preview->setVideoPath(second);
-    ASSERT_TRUE(waitForFrameAt(0s));
+    ASSERT_TRUE(waitForFrameAt(0s, expected));
     EXPECT_EQ(m_preview->player()->videoSize(), QSize(640, 360));
-    waitFor([] { return false; }, 300);
+    // Once the first player is gone it can no longer take the preview back.
+    ASSERT_TRUE(deletions.waitUntil(1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_preview->player()->videoSize(), QSize(640, 360));
+    EXPECT_GT(psnr(m_preview->picture(), expected), 35.0);
     EXPECT_TRUE(m_remuxer.paths.isEmpty());
 }
 
@@ -138,9 +170,12 @@ TEST_F(VideoPreviewTest, AFileWithoutALengthAsksForOnePlayableCopy)
                            "-f",
                            "h264",
                            still}));
+    PlayerDeletions deletions;
     m_preview->setVideoPath(still);
     ASSERT_TRUE(waitFor([&] { return !m_remuxer.paths.isEmpty(); }, 10000));
-    waitFor([] { return false; }, 200);
+    // The player that found no length is dropped, and asks nothing more.
+    ASSERT_TRUE(deletions.waitUntil(1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_remuxer.paths, QStringList{still});
     EXPECT_EQ(m_preview->player(), nullptr);
 }
@@ -188,7 +223,9 @@ TEST_F(VideoPreviewTest, AskedForOpenGlWithoutAScreenItDrawsInSoftware)
 TEST_F(VideoPreviewTest, AMissingFileLeavesThePlaceholder)
 {
     m_preview->setVideoPath(m_fixture.path("absent.mp4"));
-    waitFor([] { return false; }, 100);
+    // Nothing is started for a missing file; what it queued is delivered here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_preview->player(), nullptr);
     EXPECT_FALSE(m_editor->state().videoDuration.has_value());
 }

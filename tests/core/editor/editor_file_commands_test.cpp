@@ -1,10 +1,17 @@
 #include "editor_fixture.h"
 
+#include "core/ass/ass_generator.h"
 #include "core/log/dev_log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+
+#include <sys/resource.h>
+#endif
 
 namespace kolvane::testing {
 namespace {
@@ -206,6 +213,50 @@ TEST_F(EditorFiles, ExportAlwaysWritesTheChosenFile)
     EXPECT_EQ(editor->state().statusMessage, "kept");
     EXPECT_EQ(history.state().past.size(), steps);
 }
+
+#ifdef Q_OS_UNIX
+// Makes every write past `bytes` into a file fail (as on a full disk) until
+// destroyed; the signal that would end the process is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_old), 0);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(EditorFiles, AnExportThatFailsPartWayKeepsTheOldFile)
+{
+    const QByteArray old = "[Script Info]\nTitle: the user's earlier work\n";
+    const QString existing = write("work.ass", old);
+    dialogs.save = existing;
+    ASSERT_GT(AssGenerator::generate(doc()).toUtf8().size(), 4 * old.size());
+    {
+        const FileSizeLimit full(old.size() + 16);
+        EXPECT_FALSE(editor->exportAss());
+    }
+    EXPECT_TRUE(editor->state().statusMessage->startsWith("Couldn't export ASS: "));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    // No half-written copy is left beside it either.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"work.ass"});
+}
+#endif
 
 TEST_F(EditorFiles, PickVideoSetsThePathWithoutAnUndoStep)
 {

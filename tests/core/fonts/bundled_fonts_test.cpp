@@ -2,6 +2,7 @@
 #include "core/fonts/font_config.h"
 #include "core/licenses/license_registry.h"
 #include "core/log/dev_log.h"
+#include "support/scoped_env.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -207,9 +208,10 @@ TEST(BundledFontsLocator, FallsBackToASourceTreeAboveTheBuildFolder)
 TEST(FontPaths, PlatformDefaultPlacesUserFoldersUnderSupportAndCache)
 {
     QTemporaryDir user;
-    qputenv("KOLVANE_USER_DIR", user.path().toUtf8());
-    const FontPaths paths = FontPaths::platformDefault();
-    qunsetenv("KOLVANE_USER_DIR");
+    const FontPaths paths = [&] {
+        const test::ScopedEnv userDir("KOLVANE_USER_DIR", user.path().toUtf8());
+        return FontPaths::platformDefault();
+    }();
     EXPECT_EQ(paths.userDir, user.filePath("support/fonts"));
     EXPECT_EQ(paths.confDir, user.filePath("support/fontconfig"));
     EXPECT_EQ(paths.cacheDir, user.filePath("cache/fontconfig"));

@@ -3,14 +3,14 @@
 #include "core/log/dev_log.h"
 #include "core/storage/backup_service.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace kolvane::testing {
 namespace {
@@ -93,6 +93,23 @@ TEST_F(Backup, QuickEditsAreWrittenOnceAndUnchangedStateNotAgain)
     EXPECT_EQ(session.written(), 2);
 }
 
+TEST_F(Backup, AChangeMadeWhileASaveIsWrittenIsKeptUntilItsOwnSave)
+{
+    Session session(folder.path(), timers);
+    const QString id = session.doc().events()[0].id();
+    session.editor->shiftEvent(id, 100ms);
+    timers.advance(800ms); // the first change's save is handed to the writer
+    session.editor->shiftEvent(id, 100ms);
+    const AssTime latest = session.doc().events()[0].start();
+    EXPECT_EQ(session.written(), 1);
+
+    // What the next start would find if the program died now.
+    ManualTimers otherClock;
+    Session next(folder.path(), otherClock);
+    EXPECT_EQ(next.doc().events()[0].start(), latest);
+    EXPECT_EQ(next.editor->state().statusMessage, "Backup restored");
+}
+
 TEST_F(Backup, AVideoPathStaysWhenADocumentIsSavedWithoutOne)
 {
     auto boxes = std::make_shared<BoxDatabase>(folder.path());
@@ -153,7 +170,9 @@ TEST_F(Backup, RestoresWhatOpeningTheSameTextAsAFileWould)
     };
     for (const auto &c : cases) {
         {
+            // Only this text: not what the last session kept of its own.
             auto box = BoxDatabase(folder.path()).open("kolvane_backup");
+            ASSERT_TRUE(box->clear());
             ASSERT_TRUE(box->put("document_ass", c.stored));
         }
         Session session(folder.path(), timers);
@@ -185,19 +204,25 @@ TEST_F(Backup, RestoreRunsTheRepairsAfterOpening)
     EXPECT_EQ(session.doc().events()[0].effect(), "Fade(300");
 }
 
-// The child half of the test below: edits, reports, then waits to be killed.
+// The child half of the test below: edits, waits until its writer is idle
+// while the debounced save is still pending (its clock never moves), says so
+// with the number of saves made, then waits to be killed.
 TEST(BackupCrash, DISABLED_Child)
 {
     const QString folder = qEnvironmentVariable("KOLVANE_CRASH_CHILD_DIR");
     if (folder.isEmpty())
         GTEST_SKIP();
-    QtTimers timers;
+    ManualTimers timers;
     Session session(folder, timers);
     session.editor->setVideoPath("/media/crash.mp4");
     session.editor->updateEvents({{session.doc().events()[0].id(),
                                    session.doc().events()[0].copyWith({.text = "last edit"})}},
                                  "edit");
-    std::fputs("edited\n", stdout);
+    const int saves = session.written();
+    std::printf("edited saves=%d pending=%d\nhome=%s\n",
+                saves,
+                timers.pending(),
+                qgetenv("HOME").constData());
     std::fflush(stdout);
     QEventLoop loop;
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
@@ -215,22 +240,21 @@ TEST(BackupCrash, AKilledProcessKeepsItsLastEdit)
                 {"--gtest_also_run_disabled_tests", "--gtest_filter=BackupCrash.DISABLED_Child"});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
-    while (!out.contains("edited\n") && child.waitForReadyRead(20000))
+    while (!out.contains("edited") && child.waitForReadyRead(20000))
         out += child.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("edited\n")) << out.toStdString();
-    // The edit's autosave is due 800 ms after it; kill the child as soon as
-    // the box holds it, however slow the machine.
-    {
-        const std::shared_ptr<Box> box = BoxDatabase(folder.path()).open("kolvane_backup");
-        ASSERT_TRUE(box);
-        QDeadlineTimer deadline(60'000);
-        while (!box->get("document_ass").value_or(QString()).contains("last edit")
-               && !deadline.hasExpired())
-            QThread::msleep(20);
-        ASSERT_FALSE(deadline.hasExpired()) << "the autosave never arrived";
-    }
+    while (!out.contains("home=") && child.waitForReadyRead(20000))
+        out += child.readAllStandardOutput();
+    while (!out.endsWith('\n') && child.waitForReadyRead(20000))
+        out += child.readAllStandardOutput();
+    // Killed inside the autosave's debounce: no save was made, one was due.
     child.kill();
     child.waitForFinished();
+    // The killed child cannot remove the home folder it was given.
+    const QString childHome = QString::fromLocal8Bit(out.mid(out.indexOf("home=") + 5).trimmed());
+    if (childHome.startsWith(QDir::tempPath() + "/kolvane-test-home-"))
+        QDir(childHome).removeRecursively();
+    ASSERT_TRUE(out.contains("edited saves=0 pending=")) << out.toStdString();
+    EXPECT_FALSE(out.contains("pending=0")) << out.toStdString();
 
     ManualTimers timers;
     Session restarted(folder.path(), timers);

@@ -1,8 +1,11 @@
 #include "core/storage/preferences.h"
 #include "core/storage/user_folders.h"
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,8 @@ TEST(PreferencesTest, UnwritableStoreReportsFailure)
 TEST(UserFoldersTest, OverrideMovesEveryFolderBelowIt)
 {
     QTemporaryDir dir;
-    qputenv(UserFolders::kOverrideVariable, dir.path().toUtf8());
+    auto userDir
+        = std::make_unique<test::ScopedEnv>(UserFolders::kOverrideVariable, dir.path().toUtf8());
     EXPECT_TRUE(UserFolders::documents().startsWith(dir.path()));
     EXPECT_TRUE(UserFolders::appSupport().startsWith(dir.path()));
     EXPECT_TRUE(UserFolders::cache().startsWith(dir.path()));
@@ -53,7 +57,7 @@ TEST(UserFoldersTest, OverrideMovesEveryFolderBelowIt)
     auto prefs = Preferences::openDefault();
     prefs->setText(QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_TRUE(QFile::exists(UserFolders::settingsFile()));
-    qunsetenv(UserFolders::kOverrideVariable);
+    userDir.reset();
     EXPECT_FALSE(UserFolders::documents().startsWith(dir.path()));
 }
 

@@ -42,11 +42,15 @@ QString baseNameOf(const QString &path)
 }
 
 // Writes through a temporary file in the same folder and renames it over the
-// target, so a failed write never leaves a half-written file behind.
+// target, so a failed write never leaves a half-written file behind. The
+// explicit flush matters: commit() does not notice a buffered write that
+// fails only when the buffer is emptied (a full disk), and would rename a
+// cut-off file over the old one.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit()) {
         *error = file.errorString();
         return false;
     }

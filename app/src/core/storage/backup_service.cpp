@@ -66,6 +66,35 @@ void BackupService::scheduleSave(std::shared_ptr<const AssDocument> document,
         auto timer = std::move(m_saveTimer); // released after the save, not during it
         saveNow(document, videoPath);
     });
+    journal(std::move(document), std::move(videoPath));
+}
+
+void BackupService::journal(std::shared_ptr<const AssDocument> document,
+                            std::optional<QString> videoPath)
+{
+    if (!document || !init())
+        return;
+    {
+        // A journal write already waiting takes this newer state instead.
+        const QMutexLocker lock(&m_journalMutex);
+        ++m_journaled;
+        const bool queued = m_journalNext.has_value();
+        m_journalNext = Pending{std::move(document), std::move(videoPath)};
+        if (queued)
+            return;
+    }
+    m_writer->start([this, box = m_box] {
+        std::optional<Pending> next;
+        {
+            const QMutexLocker lock(&m_journalMutex);
+            next = std::exchange(m_journalNext, std::nullopt);
+        }
+        if (next
+            && !box->putAll({{kJournalKey, AssGenerator::generate(*next->document)},
+                             {kJournalVideoPathKey, next->videoPath.value_or(QString())}}))
+            qCWarning(logBackup).noquote() << "backup save failed: the journal write to"
+                                           << box->filePath() << "did not complete";
+    });
 }
 
 void BackupService::flush(std::shared_ptr<const AssDocument> document,
@@ -88,8 +117,19 @@ void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
     }
     m_lastDocument = document;
     m_lastVideoPath = videoPath;
-    m_writer->start([this, box = m_box, document, videoPath] {
+    quint64 journaled = 0;
+    {
+        const QMutexLocker lock(&m_journalMutex);
+        journaled = m_journaled;
+    }
+    m_writer->start([this, box = m_box, document, videoPath, journaled] {
         QList<QPair<QString, QString>> entries{{kDocumentKey, AssGenerator::generate(*document)}};
+        {
+            // The journal goes once nothing newer than this save is in it.
+            const QMutexLocker lock(&m_journalMutex);
+            if (m_journaled == journaled)
+                entries.append({{kJournalKey, QString()}, {kJournalVideoPathKey, QString()}});
+        }
         if (videoPath)
             entries.append({kVideoPathKey, *videoPath});
         const bool ok = box->putAll(entries);
@@ -115,7 +155,9 @@ std::optional<AssDocument> BackupService::restore() const
     m_writer->waitForDone();
     if (!m_box)
         return std::nullopt;
-    const std::optional<QString> text = m_box->get(kDocumentKey);
+    std::optional<QString> text = m_box->get(kJournalKey);
+    if (!text || text->isEmpty())
+        text = m_box->get(kDocumentKey);
     if (!text)
         return std::nullopt;
     // Through the same reader as an opened file, so the autosave accepts
@@ -128,7 +170,12 @@ std::optional<QString> BackupService::restoreVideoPath() const
     m_writer->waitForDone();
     if (!m_box)
         return std::nullopt;
-    std::optional<QString> path = m_box->get(kVideoPathKey);
+    // The journal's path, when a journal with one is waiting; else the saved one.
+    std::optional<QString> path = m_box->get(kJournalKey).value_or(QString()).isEmpty()
+                                      ? std::nullopt
+                                      : m_box->get(kJournalVideoPathKey);
+    if (!path || path->isEmpty())
+        path = m_box->get(kVideoPathKey);
     if (path && path->isEmpty())
         return std::nullopt;
     return path;

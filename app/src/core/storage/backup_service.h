@@ -4,6 +4,7 @@
 #include "core/storage/box_database.h"
 #include "core/timing/timers.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QThreadPool>
 
@@ -19,6 +20,9 @@ namespace kolvane {
 // writing a large document takes tens of milliseconds, so it happens on one
 // background writer: the UI thread only hands over the immutable document.
 // Writes run in the order they were asked for, so the last one wins.
+// Until the debounced save is written, every change is also kept at once as
+// a journal entry (the newest one only, by the same writer), so a killed or
+// crashed program loses no edit; a completed save clears it.
 class BackupService : public QObject
 {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
     static inline const QString kBoxName = QStringLiteral("kolvane_backup");
     static inline const QString kDocumentKey = QStringLiteral("document_ass");
     static inline const QString kVideoPathKey = QStringLiteral("video_path");
+    static inline const QString kJournalKey = QStringLiteral("journal_document_ass");
+    static inline const QString kJournalVideoPathKey = QStringLiteral("journal_video_path");
 
     BackupService(std::shared_ptr<BoxDatabase> boxes, Timers &timers, QObject *parent = nullptr);
     ~BackupService() override;
@@ -53,7 +59,14 @@ signals:
     void saved();
 
 private:
+    struct Pending
+    {
+        std::shared_ptr<const AssDocument> document;
+        std::optional<QString> videoPath;
+    };
+
     void writeFailed(const std::shared_ptr<const AssDocument> &document);
+    void journal(std::shared_ptr<const AssDocument> document, std::optional<QString> videoPath);
 
     std::shared_ptr<BoxDatabase> m_boxes;
     Timers &m_timers;
@@ -61,6 +74,10 @@ private:
     std::unique_ptr<TimerHandle> m_saveTimer;
     std::shared_ptr<const AssDocument> m_lastDocument;
     std::optional<QString> m_lastVideoPath;
+    // The newest change not yet in the journal; shared with the writer.
+    QMutex m_journalMutex;
+    std::optional<Pending> m_journalNext;
+    quint64 m_journaled = 0;               // changes handed to the journal so far
     std::unique_ptr<QThreadPool> m_writer; // one thread: writes stay in order
 };
 

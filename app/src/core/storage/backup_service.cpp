@@ -56,7 +56,35 @@ bool BackupService::init()
             << "backup box unreadable, recreating:" << m_boxes->pathOf(kBoxName) << "(kept as"
             << movedAside + ")";
     }
-    return m_box != nullptr;
+    if (m_box)
+        return true;
+    if (!m_heldBack) {
+        m_heldBack = true;
+        m_retryTimer = m_timers.periodic(kRetryPeriod, [this] { retryHeldBox(); });
+    }
+    return false;
+}
+
+void BackupService::retryHeldBox()
+{
+    auto timer = std::move(m_retryTimer); // released after this tick, not during it
+    if (init())
+        handOverHeldBox();
+    if (m_heldBack)
+        m_retryTimer = std::move(timer);
+}
+
+bool BackupService::handOverHeldBox()
+{
+    if (!std::exchange(m_heldBack, false))
+        return false;
+    m_retryTimer.reset();
+    const std::optional<QString> stored = m_box->get(kDocumentKey);
+    if (!stored || stored->trimmed().isEmpty())
+        return false;
+    qCInfo(logBackup).noquote() << "backup box opened after all:" << m_box->filePath();
+    emit heldBoxOpened();
+    return true;
 }
 
 void BackupService::scheduleSave(std::shared_ptr<const AssDocument> document,
@@ -86,6 +114,8 @@ void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
         qCWarning(logBackup).noquote() << "backup save failed: the backup box is not open";
         return;
     }
+    if (handOverHeldBox())
+        return;
     m_lastDocument = document;
     m_lastVideoPath = videoPath;
     m_writer->start([this, box = m_box, document, videoPath] {

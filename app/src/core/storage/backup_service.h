@@ -19,11 +19,15 @@ namespace kolvane {
 // writing a large document takes tens of milliseconds, so it happens on one
 // background writer: the UI thread only hands over the immutable document.
 // Writes run in the order they were asked for, so the last one wins.
+// A box that does not open may hold work that was never restored: nothing is
+// written to it until it has opened and been handed back for restoring.
 class BackupService : public QObject
 {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kSaveDelay{800};
+    // How often a box that did not open is tried again.
+    static constexpr std::chrono::milliseconds kRetryPeriod{5000};
     static inline const QString kBoxName = QStringLiteral("kolvane_backup");
     static inline const QString kDocumentKey = QStringLiteral("document_ass");
     static inline const QString kVideoPathKey = QStringLiteral("video_path");
@@ -32,8 +36,11 @@ public:
     ~BackupService() override;
 
     // Opens the box once; a damaged box file is kept aside and a new one made.
-    // False when no box could be opened.
+    // False when no box could be opened: the box is then held back, tried
+    // again every kRetryPeriod and at each save, and never written before
+    // heldBoxOpened() has let its document be restored.
     bool init();
+    [[nodiscard]] bool isHeldBack() const { return m_heldBack; }
 
     void scheduleSave(std::shared_ptr<const AssDocument> document,
                       std::optional<QString> videoPath);
@@ -51,14 +58,22 @@ public:
 signals:
     // After each completed write.
     void saved();
+    // A held-back box opened and holds a document: restore it now. The save
+    // that found it open was dropped; the listener saves what it then shows.
+    void heldBoxOpened();
 
 private:
     void writeFailed(const std::shared_ptr<const AssDocument> &document);
+    void retryHeldBox();
+    // True when a held-back box opened and was handed over instead of written.
+    bool handOverHeldBox();
 
     std::shared_ptr<BoxDatabase> m_boxes;
     Timers &m_timers;
     std::shared_ptr<Box> m_box;
     std::unique_ptr<TimerHandle> m_saveTimer;
+    std::unique_ptr<TimerHandle> m_retryTimer;
+    bool m_heldBack = false;
     std::shared_ptr<const AssDocument> m_lastDocument;
     std::optional<QString> m_lastVideoPath;
     std::unique_ptr<QThreadPool> m_writer; // one thread: writes stay in order

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>المربع جزء من النمط: فعّل «تطبيق على كل الترجمات» لتغييره.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>تعذّر فتح النسخة الاحتياطية؛ ستبقى محفوظة وستُستعاد فور فتحها</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>تمت استعادة النسخة الاحتياطية</translation>

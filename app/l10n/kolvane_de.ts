@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Die Box gehört zum Stil: „Auf alle Untertitel anwenden“ einschalten, um sie zu ändern.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Sicherung konnte nicht geöffnet werden; sie bleibt erhalten und wird wiederhergestellt, sobald sie sich öffnen lässt</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Sicherung wiederhergestellt</translation>

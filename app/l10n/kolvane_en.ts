@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>The box is part of the style: turn on “Apply to all subtitles” to change it.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Couldn't open the backup; it is kept and will be restored as soon as it opens</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Backup restored</translation>

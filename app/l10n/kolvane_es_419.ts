@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>La caja es parte del estilo: activa &quot;Aplicar a todos los subtítulos&quot; para cambiarla.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>No se pudo abrir la copia de seguridad; se conserva y se restaurará en cuanto se pueda abrir</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Copia de seguridad restaurada</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>La boîte fait partie du style&#160;: activez «&#160;Appliquer à tous les sous-titres&#160;» pour la modifier.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Impossible d’ouvrir la sauvegarde&#160;; elle est conservée et sera restaurée dès qu’elle pourra être ouverte</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Sauvegarde restaurée</translation>

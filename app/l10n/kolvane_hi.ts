@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>बॉक्स स्टाइल का हिस्सा है: इसे बदलने के लिए “सभी सबटाइटल पर लागू करें” चालू करें।</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>बैकअप नहीं खुल सका; इसे सुरक्षित रखा गया है और खुलते ही पुनर्स्थापित किया जाएगा</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>बैकअप पुनर्स्थापित किया गया</translation>

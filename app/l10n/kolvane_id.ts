@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Kotak ini bagian dari gaya: aktifkan “Terapkan ke semua subtitle” untuk mengubahnya.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Gagal membuka cadangan; cadangan tetap disimpan dan akan dipulihkan begitu bisa dibuka</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Cadangan dipulihkan</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Il riquadro fa parte dello stile: attiva «Applica a tutti i sottotitoli» per modificarlo.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Impossibile aprire il backup; viene conservato e sarà ripristinato non appena si potrà aprire</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Backup ripristinato</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>ボックスはスタイルの一部です。変更するには「すべての字幕に適用」をオンにしてください。</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>バックアップを開けませんでした。バックアップはそのまま保持され、開けるようになり次第復元されます</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>バックアップを復元しました</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>상자는 스타일의 일부입니다. 변경하려면 ‘모든 자막에 적용’을 켜세요.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>백업을 열지 못했습니다. 백업은 그대로 보관되며 열 수 있게 되는 즉시 복원됩니다</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>백업을 복원했습니다</translation>

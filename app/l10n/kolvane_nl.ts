@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Het vak hoort bij de stijl: zet ‘Toepassen op alle ondertitels’ aan om het te wijzigen.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Kan back-up niet openen; de back-up blijft bewaard en wordt hersteld zodra hij geopend kan worden</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Back-up hersteld</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Pole tła jest częścią stylu: włącz „Zastosuj do wszystkich napisów”, aby je zmienić.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Nie udało się otworzyć kopii zapasowej; pozostaje nienaruszona i zostanie przywrócona, gdy tylko da się ją otworzyć</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Przywrócono kopię zapasową</translation>

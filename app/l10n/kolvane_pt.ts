@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>A caixa faz parte do estilo: ative “Aplicar a todas as legendas” para alterá-la.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Não foi possível abrir o backup; ele será mantido e restaurado assim que puder ser aberto</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Backup restaurado</translation>

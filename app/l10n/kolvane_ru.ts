@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Подложка входит в стиль: включите «Применить ко всем субтитрам», чтобы изменить её.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Не удалось открыть резервную копию; она сохранена и будет восстановлена, как только откроется</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Резервная копия восстановлена</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>กล่องพื้นหลังเป็นส่วนหนึ่งของสไตล์ เปิด “ใช้กับคำบรรยายทั้งหมด” เพื่อเปลี่ยน</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>เปิดข้อมูลสำรองไม่ได้ ข้อมูลสำรองจะถูกเก็บไว้และกู้คืนทันทีที่เปิดได้</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>กู้คืนข้อมูลสำรองแล้ว</translation>

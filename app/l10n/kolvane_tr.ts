@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Kutu stilin bir parçasıdır: değiştirmek için “Tüm altyazılara uygula” seçeneğini açın.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Yedek açılamadı; yedek korunuyor ve açılabildiği anda geri yüklenecek</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Yedek geri yüklendi</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Підкладка є частиною стилю: увімкніть «Застосувати до всіх субтитрів», щоб змінити її.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Не вдалося відкрити резервну копію; її збережено, і її буде відновлено, щойно вона відкриється</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Резервну копію відновлено</translation>

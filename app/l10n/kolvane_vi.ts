@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>Hộp nền thuộc về kiểu: bật “Áp dụng cho mọi phụ đề” để thay đổi.</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>Không thể mở bản sao lưu; bản sao lưu được giữ nguyên và sẽ được khôi phục ngay khi mở được</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>Đã khôi phục bản sao lưu</translation>

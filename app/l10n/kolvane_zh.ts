@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>背景框属于样式的一部分：请开启“应用到所有字幕”后再修改。</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>无法打开备份；备份已保留，一旦能够打开将立即恢复</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>已恢复备份</translation>

@@ -63,6 +63,10 @@
         <source>The box is part of the style: turn on “Apply to all subtitles” to change it.</source>
         <translation>背景框屬於樣式的一部分：請開啟「套用到所有字幕」後再修改。</translation>
     </message>
+    <message id="backupNotOpened">
+        <source>Couldn't open the backup; it is kept and will be restored as soon as it opens</source>
+        <translation>無法開啟備份；備份已保留，一旦能夠開啟將立即還原</translation>
+    </message>
     <message id="backupRestored">
         <source>Backup restored</source>
         <translation>已還原備份</translation>

@@ -41,20 +41,43 @@ protected:
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             env.insert(it.key(), it.value());
         m_program.setProcessEnvironment(env);
+        m_log.clear();
         m_program.setWorkingDirectory(m_dir.path());
         m_program.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane"), arguments);
         ASSERT_TRUE(m_program.waitForStarted(10000));
     }
 
     // Waits for the log line that follows the command-line open: the edit.
-    void waitForTheEdit()
+    void waitForTheEdit() { waitForLog("opened from the command line"); }
+
+    void waitForLog(const QByteArray &line)
     {
         m_program.setReadChannel(QProcess::StandardError);
-        QByteArray log;
-        while (!log.contains("opened from the command line")) {
-            ASSERT_TRUE(m_program.waitForReadyRead(20000)) << log.toStdString();
-            log += m_program.readAllStandardError();
+        while (!m_log.contains(line)) {
+            ASSERT_TRUE(m_program.waitForReadyRead(20000)) << m_log.toStdString();
+            m_log += m_program.readAllStandardError();
         }
+    }
+
+    void makeClip()
+    {
+        const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-v",
+                      "error",
+                      "-y",
+                      "-f",
+                      "lavfi",
+                      "-i",
+                      "testsrc=size=320x240:rate=25",
+                      "-t",
+                      "1",
+                      "-pix_fmt",
+                      "yuv420p",
+                      clip});
+        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+        ASSERT_TRUE(QFile::exists(clip));
     }
 
     void expectCleanExit()
@@ -87,6 +110,7 @@ protected:
 
     QTemporaryDir m_dir;
     QProcess m_program;
+    QByteArray m_log; // the developer log read so far
     QtTimers m_timers;
 };
 
@@ -111,23 +135,7 @@ TEST_F(ProgramExitTest, TerminationSignalsKeepTheEditAndEndWithCodeZero)
 
 TEST_F(ProgramExitTest, OpensTheVideoAndSubtitlesNamedOnTheCommandLine)
 {
-    const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v",
-                  "error",
-                  "-y",
-                  "-f",
-                  "lavfi",
-                  "-i",
-                  "testsrc=size=320x240:rate=25",
-                  "-t",
-                  "1",
-                  "-pix_fmt",
-                  "yuv420p",
-                  clip});
-    ASSERT_TRUE(ffmpeg.waitForFinished(60000));
-    ASSERT_TRUE(QFile::exists(clip));
+    ASSERT_NO_FATAL_FAILURE(makeClip());
 
     // Relative names, as typed in a shell in that folder.
     start({QStringLiteral("clip.mp4"), QStringLiteral("subs.srt")},
@@ -136,6 +144,33 @@ TEST_F(ProgramExitTest, OpensTheVideoAndSubtitlesNamedOnTheCommandLine)
     const Saved saved = savedWork();
     EXPECT_TRUE(holdsTheEdit(saved));
     EXPECT_EQ(saved.videoPath, QDir(m_dir.path()).absoluteFilePath(QStringLiteral("clip.mp4")));
+}
+
+TEST_F(ProgramExitTest, WithoutLibmpvTheSubtitlesStillOpenAndTheVideoReportsItsFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(makeClip());
+    // A libmpv the system's loader cannot use comes first on its path: a
+    // program linked to libmpv would not even start.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("unusable")));
+    QFile unusable(m_dir.filePath(QStringLiteral("unusable/libmpv.so.2")));
+    ASSERT_TRUE(unusable.open(QIODevice::WriteOnly));
+    unusable.close();
+    const QString libraryPath = qEnvironmentVariable("LD_LIBRARY_PATH");
+    start({QStringLiteral("clip.mp4"), QStringLiteral("subs.srt")},
+          {{QStringLiteral("LD_LIBRARY_PATH"),
+            m_dir.filePath(QStringLiteral("unusable"))
+                + (libraryPath.isEmpty() ? QString() : QStringLiteral(":") + libraryPath)},
+           {QStringLiteral("KOLVANE_LIBMPV"), m_dir.filePath(QStringLiteral("no/libmpv.so.2"))}});
+    ASSERT_NO_FATAL_FAILURE(waitForTheEdit());
+    ASSERT_NO_FATAL_FAILURE(waitForLog("video preview failed for "
+                                       + m_dir.filePath("clip.mp4").toUtf8()
+                                       + ": libmpv unavailable: "));
+    ASSERT_NO_FATAL_FAILURE(waitForLog("video backend registration failed:"));
+    ::kill(static_cast<pid_t>(m_program.processId()), SIGTERM);
+    expectCleanExit();
+    const Saved saved = savedWork();
+    EXPECT_TRUE(holdsTheEdit(saved));
+    EXPECT_EQ(saved.videoPath, m_dir.filePath(QStringLiteral("clip.mp4")));
 }
 
 } // namespace

@@ -9,12 +9,12 @@
 #include "core/fonts/bundled_fonts.h"
 #include "core/fonts/preview_font_choice.h"
 #include "core/log/dev_log.h"
+#include "core/preview/mpv_player.h"
 #include "core/storage/user_folders.h"
 #include "features/editor/editor_screen.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -30,16 +30,8 @@ void registerVideoBackend()
 {
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
-    QLibrary mpv;
-    for (const char *name : {"mpv", "libmpv-2", "mpv-2"}) {
-        mpv.setFileNameAndVersion(QString::fromLatin1(name), 2);
-        if (mpv.load())
-            return;
-        mpv.setFileName(QString::fromLatin1(name));
-        if (mpv.load())
-            return;
-    }
-    throw std::runtime_error(mpv.errorString().toStdString());
+    if (const std::optional<QString> error = MpvPlayer::loadBackend())
+        throw std::runtime_error(error->toStdString());
 }
 
 void registerVideoBackendLogged()

@@ -126,6 +126,54 @@ TEST(EditorShortcutsTest, MatchExactlyTheirModifiers)
     }
 }
 
+struct LayoutKeyCase
+{
+    const char *layout;
+    int key; // what key() reports: the letter that layout types
+    Qt::KeyboardModifiers modifiers;
+    quint32 nativeVirtualKey; // the Latin key at that position
+    std::optional<EditorCommand> command;
+};
+
+TEST(EditorShortcutsTest, NonLatinLayoutsMatchByTheKeyPosition)
+{
+    using C = EditorCommand;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const LayoutKeyCase cases[] = {
+        {"Russian Ctrl+Я", 0x042F, ctrl, 'Z', C::undo},
+        {"Russian Ctrl+Shift+Я", 0x042F, ctrl | Qt::ShiftModifier, 'Z', C::redo},
+        {"Russian Ctrl+Н", 0x041D, ctrl, 'Y', C::redo},
+        {"Russian Ctrl+Ф", 0x0424, ctrl, 'A', C::selectAll},
+        {"Russian Ctrl+Ы", 0x042B, ctrl, 'S', C::exportAss},
+        {"Russian Ctrl+Т", 0x0422, ctrl, 'N', C::addSubtitle},
+        {"Russian Ctrl+Щ", 0x0429, ctrl, 'O', C::pickVideo},
+        {"Greek Ctrl+Ζ", 0x0396, ctrl, 'Z', C::undo},
+        {"Arabic Ctrl+ئ", 0x0626, ctrl, 'Z', C::undo},
+        {"Thai Ctrl+ผ", 0x0E1C, ctrl, 'Z', C::undo},
+        {"Russian Я without Ctrl", 0x042F, Qt::NoModifier, 'Z', std::nullopt},
+        {"Russian Ctrl+Alt+Я", 0x042F, ctrl | Qt::AltModifier, 'Z', std::nullopt},
+        {"no native key", 0x042F, ctrl, 0, std::nullopt},
+        {"native key not a letter", 0x042F, ctrl, 0xFF08, std::nullopt},
+        // A Latin layout means the letter it types: AZERTY's Z sits where QWERTY has W.
+        {"AZERTY Ctrl+Z", Qt::Key_Z, ctrl, 'W', C::undo},
+        {"AZERTY Ctrl+W", Qt::Key_W, ctrl, 'Z', std::nullopt},
+    };
+    for (const LayoutKeyCase &c : cases) {
+        const std::optional<EditorShortcut> match
+            = matchEditorShortcut(c.key, c.modifiers, c.nativeVirtualKey);
+        ASSERT_EQ(match.has_value(), c.command.has_value()) << c.layout;
+        if (match) {
+            EXPECT_EQ(match->command, *c.command) << c.layout;
+        }
+    }
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // XKB reports the lower-case keysym of a letter key.
+    const std::optional<EditorShortcut> keysym = matchEditorShortcut(0x044F, ctrl, 'z');
+    ASSERT_TRUE(keysym);
+    EXPECT_EQ(keysym->command, C::undo);
+#endif
+}
+
 TEST(EditorShortcutsTest, TypingHoldsBackOnlyTheMarkedIntents)
 {
     int runs = 0;

@@ -108,6 +108,27 @@ TEST_F(EditorInputTest, ShortcutsMatchTheirExactModifiersAndFireOnRepeat)
     EXPECT_EQ(lineCount(), 0);
 }
 
+TEST_F(EditorInputTest, CtrlShortcutsFireOnARussianLayout)
+{
+    EditorScreen &screen = activeScreen();
+    // What a Russian layout delivers: the Cyrillic letter as the key, the
+    // Latin key of the same position as the native key.
+    const auto press = [&screen](int cyrillic, const QString &text, quint32 scanCode, char latin) {
+        QKeyEvent event(
+            QEvent::KeyPress, cyrillic, Qt::ControlModifier, scanCode, quint32(latin), 0, text);
+        QApplication::sendEvent(&screen, &event);
+    };
+    const qsizetype before = lineCount();
+    press(0x0422, QStringLiteral("т"), 57, 'N'); // Ctrl+N
+    ASSERT_EQ(lineCount(), before + 1);
+    press(0x042F, QStringLiteral("я"), 52, 'Z'); // Ctrl+Z
+    EXPECT_EQ(lineCount(), before);
+    press(0x041D, QStringLiteral("н"), 29, 'Y'); // Ctrl+Y
+    EXPECT_EQ(lineCount(), before + 1);
+    press(0x0424, QStringLiteral("ф"), 38, 'A'); // Ctrl+A
+    EXPECT_EQ(editor().state().selectedIds.size(), lineCount());
+}
+
 TEST_F(EditorInputTest, DeleteWithNothingSelectedRecordsNothing)
 {
     EditorScreen &screen = activeScreen();

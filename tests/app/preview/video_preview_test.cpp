@@ -155,6 +155,29 @@ TEST_F(VideoPreviewTest, ASecondPathReplacesTheFirstPlayer)
     EXPECT_TRUE(m_remuxer.paths.isEmpty());
 }
 
+TEST_F(VideoPreviewTest, AReplacementThatFailsToOpenDuringPlaybackPauses)
+{
+    const QString good = m_fixture.path("clip.mp4");
+    const QString broken = m_fixture.path("broken.mp4");
+    ASSERT_TRUE(makeVideo(good, {320, 240}, 3));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QStringList failed;
+    QObject::connect(m_preview.get(), &VideoPreview::loadFailed, [&](const QString &path) {
+        failed.append(path);
+    });
+    m_preview->setVideoPath(good);
+    ASSERT_TRUE(waitFor([&] { return m_preview->player() != nullptr; }));
+    m_editor->togglePlay();
+    m_preview->syncPlayState();
+    m_preview->setVideoPath(broken);
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+    EXPECT_EQ(failed, QStringList{broken});
+    EXPECT_FALSE(m_editor->state().isPlaying) << "nothing left to play by";
+}
+
 TEST_F(VideoPreviewTest, AFileWithoutALengthAsksForOnePlayableCopy)
 {
     // A bare stream has no container to say how long it is.

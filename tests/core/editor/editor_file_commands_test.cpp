@@ -290,10 +290,12 @@ TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)
     EXPECT_EQ(editor->state().videoPath, "/media/b.mp4");
 
     clearRecentDevLogLines();
+    editor->togglePlay();
     editor->remuxVideoForPreview("/media/b.mp4");
     remuxer.pending({.path = std::nullopt, .error = "no video stream"});
     EXPECT_EQ(editor->state().videoPath, "/media/b.mp4");
     EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: b.mp4");
+    EXPECT_FALSE(editor->state().isPlaying) << "no video to play by";
     EXPECT_TRUE(recentDevLogLines().join('\n').contains(
         "remux for preview failed for /media/b.mp4: no video stream"));
 }

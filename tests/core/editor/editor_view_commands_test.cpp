@@ -115,6 +115,26 @@ TEST_F(EditorView, VideoClockStopsThePlayTimer)
     EXPECT_EQ(timers.pending(), 0);
 }
 
+TEST_F(EditorView, PlaybackThatLosesItsVideoKeepsMovingUntilPaused)
+{
+    editor->togglePlay();
+    editor->setVideoClock(true);
+    editor->setPlayhead(2s);      // the video's report
+    editor->setVideoClock(false); // the video was replaced or removed
+    timers.advance(300ms);
+    EXPECT_EQ(editor->state().playhead, 2300ms);
+    editor->setVideoClock(true); // the new video took over
+    timers.advance(300ms);
+    EXPECT_EQ(editor->state().playhead, 2300ms);
+
+    editor->setVideoClock(false);
+    editor->pause(); // and it did not open
+    EXPECT_FALSE(editor->state().isPlaying);
+    EXPECT_EQ(timers.pending(), 0);
+    editor->pause();
+    EXPECT_FALSE(editor->state().isPlaying);
+}
+
 TEST_F(EditorView, VideoDurationAndStatus)
 {
     int published = 0;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace kolvane::testing {
 namespace {
@@ -141,6 +142,103 @@ TEST_F(Backup, ADamagedBoxIsKeptAsideAndTheDemoShown)
     session.editor->addSubtitle();
     timers.advance(800ms);
     EXPECT_EQ(session.written(), 1); // the new box works
+}
+
+// Another program holding the box file, as a second instance mid-write or a
+// backup tool might: while it does, the box does not open.
+class BoxHolder
+{
+public:
+    explicit BoxHolder(const QString &path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
+        m_held = sqlite3_exec(m_db,
+                              "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                              "INSERT OR REPLACE INTO kv VALUES('lock', 'held');",
+                              nullptr,
+                              nullptr,
+                              nullptr)
+                 == SQLITE_OK;
+    }
+    ~BoxHolder() { release(); }
+    [[nodiscard]] bool held() const { return m_held; }
+    void release()
+    {
+        if (!m_db)
+            return;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
+};
+
+class HeldBackup : public Backup
+{
+protected:
+    // A first run leaves its work in the box: the demo less its first line.
+    void SetUp() override
+    {
+        Session first(folder.path(), timers);
+        first.editor->setVideoPath("/media/film.mkv");
+        first.editor->select(first.doc().events()[0].id());
+        first.editor->deleteSelected();
+        timers.advance(1000ms);
+        ASSERT_EQ(first.written(), 1);
+    }
+    QString storedText() const
+    {
+        return BoxDatabase(folder.path()).open("kolvane_backup")->get("document_ass").value_or("");
+    }
+    QString path() const { return BoxDatabase(folder.path()).pathOf("kolvane_backup"); }
+};
+
+TEST_F(HeldBackup, IsNotWrittenOverButRestoredWhenTheNextSaveFindsItOpen)
+{
+    const QString stored = storedText();
+    BoxHolder holder(path());
+    ASSERT_TRUE(holder.held());
+    Session second(folder.path(), timers);
+    EXPECT_EQ(second.doc().events().size(), 3); // the demo, for now
+    EXPECT_EQ(second.editor->state().statusMessage,
+              "Couldn't open the backup; it is kept and will be restored as soon as it opens");
+    second.editor->addSubtitle();
+    timers.advance(1000ms); // the save finds the box still held
+    EXPECT_EQ(second.written(), 0);
+
+    holder.release();
+    second.editor->addSubtitle();
+    timers.advance(800ms); // this save finds it open: the backup comes back first
+    EXPECT_EQ(second.written(), 0);
+    EXPECT_EQ(storedText(), stored);
+    EXPECT_EQ(second.doc().events().size(), 2);
+    EXPECT_EQ(second.editor->state().videoPath, "/media/film.mkv");
+    EXPECT_EQ(second.editor->state().statusMessage, "Backup restored");
+    timers.advance(800ms);
+    EXPECT_EQ(second.written(), 1); // and then what is on screen is saved
+
+    second.editor->undo(); // the work done meanwhile is one step back
+    EXPECT_EQ(second.doc().events().size(), 5);
+}
+
+TEST_F(HeldBackup, IsRestoredByARetryWithoutAnyEdit)
+{
+    BoxHolder holder(path());
+    ASSERT_TRUE(holder.held());
+    Session second(folder.path(), timers);
+    EXPECT_EQ(second.doc().events().size(), 3);
+    EXPECT_TRUE(second.backup.isHeldBack());
+    holder.release();
+    timers.advance(BackupService::kRetryPeriod);
+    EXPECT_EQ(second.doc().events().size(), 2);
+    EXPECT_FALSE(second.history.state().canUndo()); // as if restored at start
+    EXPECT_FALSE(second.backup.isHeldBack());
+    timers.advance(1000ms);
+    EXPECT_EQ(second.written(), 1);
+    EXPECT_EQ(timers.pending(), 0); // no more retries
 }
 
 TEST_F(Backup, StoredTextThatIsNotAssLeavesTheDemo)

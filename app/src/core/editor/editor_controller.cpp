@@ -28,6 +28,14 @@ EditorController::EditorController(EditorServices services, QObject *parent)
         m_texts = m_ownTexts.get();
     }
     m_state.document = std::make_shared<const AssDocument>(demoDocument(*m_texts, uiLanguage()));
+    if (m_services.backup) {
+        // A box that did not open at start is restored when it does; what is
+        // on screen then is saved, restored or not.
+        connect(m_services.backup, &BackupService::heldBoxOpened, this, [this] {
+            restoreBackup();
+            scheduleBackup();
+        });
+    }
     QMetaObject::invokeMethod(
         this, [this] { runStartupTasks(); }, Qt::QueuedConnection);
 }
@@ -116,19 +124,27 @@ void EditorController::restoreBackup()
         return;
     try {
         if (!backup->init()) {
+            // The service keeps it untouched and hands it back once it opens.
             qCWarning(logEditor).noquote() << "backup restore failed: the box did not open";
+            setStatus(StatusText::text("backupNotOpened"));
             return;
         }
         std::optional<AssDocument> document = backup->restore();
         if (!document)
             return;
+        // Restored late, after changes of the user's own: those stay one undo away.
+        const bool keepHistory = m_history.state().canUndo();
         EditorStateChanges changes;
         changes.document = std::make_shared<const AssDocument>(std::move(*document));
         changes.videoPath = backup->restoreVideoPath();
+        changes.selectedIds = QStringList{};
         changes.status = StatusText::text("backupRestored");
         publish(m_state.copyWith(changes));
         scheduleBackup();
-        m_history.pushInitial(*m_state.document, m_state.videoPath);
+        if (keepHistory)
+            recordHistory(QStringLiteral("restore"), false);
+        else
+            m_history.pushInitial(*m_state.document, m_state.videoPath);
         repairAfterOpen(StatusText::text("backupRestored"));
     } catch (const std::exception &e) {
         qCWarning(logEditor).noquote() << "backup restore failed:" << e.what();

@@ -122,6 +122,10 @@ public:
     // Playback and view.
     void setPlayhead(Microseconds position);
     void togglePlay();
+    // Stops playback if it runs: a video that could not be opened has no
+    // clock to play by.
+    void pause();
+    // Losing the video clock mid-play hands playback to the editor's own timer.
     void setVideoClock(bool active);
     void setVideoDuration(std::optional<Microseconds> duration);
     const EditorState &setZoom(double pxPerSecond);
@@ -189,6 +193,7 @@ private:
     void runStartupTasks();
     void restoreBackup();
     [[nodiscard]] bool hasLine(const QString &id) const;
+    void startPlayTimer();
     void stopPlayTimer();
     void onPlayTick();
     [[nodiscard]] QHash<QString, QString> legacyAliases();

@@ -228,8 +228,10 @@ void EditorController::remuxVideoForPreview(const QString &path)
     const QString folder = QDir(temp).filePath(QStringLiteral("kolvane_playback"));
     auto fail = [this, path](const QString &error) {
         qCWarning(logEditor).noquote() << "remux for preview failed for" << path + ":" << error;
-        if (m_state.videoPath == path)
+        if (m_state.videoPath == path) {
+            pause();
             setStatus(StatusText::text("videoOpenFailed", baseNameOf(path)));
+        }
     };
     if (!m_services.remuxer) {
         fail(QStringLiteral("no video export service"));

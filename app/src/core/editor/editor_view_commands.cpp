@@ -107,7 +107,18 @@ void EditorController::togglePlay()
     changes.isPlaying = true;
     publish(m_state.copyWith(changes));
     if (!m_videoClock)
-        m_playTimer = m_timers.periodic(kPlayTick, [this] { onPlayTick(); });
+        startPlayTimer();
+}
+
+void EditorController::pause()
+{
+    if (m_state.isPlaying)
+        togglePlay();
+}
+
+void EditorController::startPlayTimer()
+{
+    m_playTimer = m_timers.periodic(kPlayTick, [this] { onPlayTick(); });
 }
 
 void EditorController::onPlayTick()
@@ -135,6 +146,8 @@ void EditorController::setVideoClock(bool active)
     m_videoClock = active;
     if (active)
         stopPlayTimer();
+    else if (m_state.isPlaying && !m_playTimer)
+        startPlayTimer(); // "playing" never means a playhead that stands still
 }
 
 void EditorController::setVideoDuration(std::optional<Microseconds> duration)

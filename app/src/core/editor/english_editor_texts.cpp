@@ -35,6 +35,9 @@ constexpr Entry kTexts[] = {
     {"videoOpenFailed", nullptr, "Couldn't open video: %1"},
     {"saveAssDialogTitle", nullptr, "Save ASS file"},
     {"backupRestored", nullptr, "Backup restored"},
+    {"backupNotOpened",
+     nullptr,
+     "Couldn't open the backup; it is kept and will be restored as soon as it opens"},
     {"repairedTransitions", "Repaired %n old transition line", "Repaired %n old transition lines"},
     {"migratedFontNames", "Updated %n font name", "Updated %n font names"},
 };

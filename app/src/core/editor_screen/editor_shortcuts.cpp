@@ -20,15 +20,60 @@ const QList<EditorShortcut> &editorShortcuts()
     return shortcuts;
 }
 
-std::optional<EditorShortcut> matchEditorShortcut(int key, Qt::KeyboardModifiers modifiers)
+namespace {
+
+std::optional<EditorShortcut> bindingOf(int key, Qt::KeyboardModifiers chord)
 {
-    const Qt::KeyboardModifiers chord
-        = modifiers
-          & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     for (const EditorShortcut &s : editorShortcuts()) {
         if (s.key == key && s.modifiers == chord)
             return s;
     }
+    return std::nullopt;
+}
+
+// Keys of the Latin-1 range: letters, digits and punctuation of a Latin layout.
+bool isLatinKey(int key)
+{
+    return key >= 0x20 && key <= 0xff;
+}
+
+} // namespace
+
+std::optional<int> latinKeyOf(quint32 nativeVirtualKey)
+{
+#if defined(Q_OS_MACOS)
+    // macOS key codes number positions in their own order.
+    Q_UNUSED(nativeVirtualKey);
+    return std::nullopt;
+#else
+    // Qt::Key_A..Key_Z and Key_0..Key_9 are the ASCII upper-case letters and
+    // digits, as are the virtual-key codes and the upper-case keysyms.
+    const quint32 code = nativeVirtualKey;
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return int(code);
+#if !defined(Q_OS_WIN)
+    // Lower-case keysyms; on Windows these codes are the keypad's.
+    if (code >= 'a' && code <= 'z')
+        return int(code - 'a' + 'A');
+#endif
+    return std::nullopt;
+#endif
+}
+
+std::optional<EditorShortcut>
+matchEditorShortcut(int key, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey)
+{
+    const Qt::KeyboardModifiers chord
+        = modifiers
+          & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (std::optional<EditorShortcut> direct = bindingOf(key, chord))
+        return direct;
+    // Only a letter of another script falls back to its key's position: on a
+    // Latin layout (AZERTY, Dvorak) the letter typed is the one meant.
+    if (isLatinKey(key) || key >= Qt::Key_Escape)
+        return std::nullopt;
+    if (const std::optional<int> latin = latinKeyOf(nativeVirtualKey))
+        return bindingOf(*latin, chord);
     return std::nullopt;
 }
 

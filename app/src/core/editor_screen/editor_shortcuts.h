@@ -33,9 +33,17 @@ struct EditorShortcut
 [[nodiscard]] const QList<EditorShortcut> &editorShortcuts();
 
 // The binding for a key press, if any. Keypad and group-switch state are not
-// part of the chord, so the keypad's Delete counts as Delete.
-[[nodiscard]] std::optional<EditorShortcut> matchEditorShortcut(int key,
-                                                                Qt::KeyboardModifiers modifiers);
+// part of the chord, so the keypad's Delete counts as Delete. When the layout
+// types another script (Cyrillic, Greek, Arabic, Thai...), `key` is that
+// script's letter and the press is matched by the Latin key at the same
+// position instead, read from `nativeVirtualKey` (QKeyEvent's): Ctrl+Я on a
+// Russian layout is Ctrl+Z, as Qt's own shortcuts take it.
+[[nodiscard]] std::optional<EditorShortcut>
+matchEditorShortcut(int key, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey = 0);
+
+// The Latin letter or digit key at the position a native key code names, if
+// any: Windows' virtual-key codes, XKB's keysyms elsewhere.
+[[nodiscard]] std::optional<int> latinKeyOf(quint32 nativeVirtualKey);
 
 // One shortcut's request: the command to run and whether typing holds it back.
 struct EditorIntent

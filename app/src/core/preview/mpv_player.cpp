@@ -1,7 +1,7 @@
 #include "core/preview/mpv_player.h"
 
-#include <mpv/client.h>
-#include <mpv/render.h>
+#include "core/preview/mpv_library.h"
+
 #include <mpv/render_gl.h>
 
 #include <QMetaObject>
@@ -11,54 +11,62 @@ namespace {
 
 constexpr int kRowAlignment = 64; // libmpv's fast path wants 64-byte rows
 
-void setOption(mpv_handle *mpv, const char *name, const char *value)
-{
-    mpv_set_option_string(mpv, name, value);
-}
-
 } // namespace
+
+std::optional<QString> MpvPlayer::loadBackend()
+{
+    if (MpvLibrary::get())
+        return std::nullopt;
+    return MpvLibrary::loadError();
+}
 
 MpvPlayer::MpvPlayer(Options options, QObject *parent)
     : QObject(parent)
     , m_options(options)
-    , m_mpv(mpv_create())
+    , m_lib(MpvLibrary::get())
 {
+    if (!m_lib)
+        return;
+    m_mpv = m_lib->create();
     if (!m_mpv)
         return;
-    setOption(m_mpv, "vo", "libmpv");
-    setOption(m_mpv, "hwdec", "no");
-    setOption(m_mpv, "pause", "yes");
-    setOption(m_mpv, "idle", "yes");
-    setOption(m_mpv, "keep-open", "yes");
-    setOption(m_mpv, "hr-seek", "yes");
+    const auto setOption = [this](const char *name, const char *value) {
+        m_lib->set_option_string(m_mpv, name, value);
+    };
+    setOption("vo", "libmpv");
+    setOption("hwdec", "no");
+    setOption("pause", "yes");
+    setOption("idle", "yes");
+    setOption("keep-open", "yes");
+    setOption("hr-seek", "yes");
     // Random dithering would make every still frame differ from the decoded one.
-    setOption(m_mpv, "zimg-dither", "no");
-    setOption(m_mpv, "dither", "no");
-    setOption(m_mpv, "terminal", "no");
-    setOption(m_mpv, "input-default-bindings", "no");
-    setOption(m_mpv, "sub-auto", "no");
-    setOption(m_mpv, "sid", "no"); // the subtitles come from the editor, not the file
+    setOption("zimg-dither", "no");
+    setOption("dither", "no");
+    setOption("terminal", "no");
+    setOption("input-default-bindings", "no");
+    setOption("sub-auto", "no");
+    setOption("sid", "no"); // the subtitles come from the editor, not the file
     if (m_options.render == VideoRenderApi::software) {
         // The software path converts to the primaries of its RGB output (BT.709)
         // where the OpenGL path, other players and the exported file keep the
         // decoded colours: SD video (BT.601 primaries) came out orange-red and
         // yellow-green. Decode by the matrix only, as everywhere else.
-        setOption(m_mpv, "vf", "format=primaries=bt.709");
+        setOption("vf", "format=primaries=bt.709");
     }
     if (!m_options.audio)
-        setOption(m_mpv, "ao", "null");
+        setOption("ao", "null");
     if (m_options.start) {
         const QByteArray seconds
             = QByteArray::number(double(m_options.start->count()) / 1e6, 'f', 6);
-        setOption(m_mpv, "start", seconds.constData());
+        setOption("start", seconds.constData());
     }
-    if (mpv_initialize(m_mpv) < 0) {
-        mpv_terminate_destroy(m_mpv);
+    if (m_lib->initialize(m_mpv) < 0) {
+        m_lib->terminate_destroy(m_mpv);
         m_mpv = nullptr;
         return;
     }
     // libmpv calls these from its own threads: only post back here.
-    mpv_set_wakeup_callback(
+    m_lib->set_wakeup_callback(
         m_mpv,
         [](void *self) {
             QMetaObject::invokeMethod(
@@ -71,7 +79,7 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
         mpv_render_param params[]
             = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
                {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_create(&m_render, m_mpv, params) < 0)
+        if (m_lib->render_context_create(&m_render, m_mpv, params) < 0)
             m_render = nullptr;
         watchRenderer();
     }
@@ -88,7 +96,7 @@ bool MpvPlayer::createGlRenderer(GlProcAddress procAddress,
         = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
            {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_create(&m_render, m_mpv, params) < 0) {
+    if (m_lib->render_context_create(&m_render, m_mpv, params) < 0) {
         m_render = nullptr;
         return false;
     }
@@ -102,7 +110,7 @@ void MpvPlayer::watchRenderer()
     if (!m_render)
         return;
     // Called on libmpv's threads: only post back here, never call into libmpv.
-    mpv_render_context_set_update_callback(
+    m_lib->render_context_set_update_callback(
         m_render,
         [](void *self) {
             QMetaObject::invokeMethod(
@@ -117,8 +125,8 @@ void MpvPlayer::freeRenderer()
         return;
     if (m_glCurrent)
         m_glCurrent(true);
-    mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
-    mpv_render_context_free(m_render);
+    m_lib->render_context_set_update_callback(m_render, nullptr, nullptr);
+    m_lib->render_context_free(m_render);
     m_render = nullptr;
     if (m_glCurrent)
         m_glCurrent(false);
@@ -129,23 +137,24 @@ MpvPlayer::~MpvPlayer()
 {
     freeRenderer();
     if (m_mpv) {
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
+        m_lib->set_wakeup_callback(m_mpv, nullptr, nullptr);
+        m_lib->terminate_destroy(m_mpv);
     }
 }
 
 void MpvPlayer::open(const QString &path)
 {
     if (!m_mpv || !m_render) {
+        const QString error
+            = m_lib ? QStringLiteral("the video player could not be started")
+                    : QStringLiteral("libmpv unavailable: ") + MpvLibrary::loadError();
         QMetaObject::invokeMethod(
-            this,
-            [this] { emit failed(QStringLiteral("the video player could not be started")); },
-            Qt::QueuedConnection);
+            this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
         return;
     }
     const QByteArray file = path.toUtf8();
     const char *args[] = {"loadfile", file.constData(), nullptr};
-    const int code = mpv_command_async(m_mpv, 0, args);
+    const int code = m_lib->command_async(m_mpv, 0, args);
     if (code < 0) {
         const QString error = lastError(code);
         QMetaObject::invokeMethod(
@@ -156,7 +165,7 @@ void MpvPlayer::open(const QString &path)
 std::optional<std::chrono::microseconds> MpvPlayer::duration() const
 {
     double seconds = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &seconds) < 0)
+    if (!m_mpv || m_lib->get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return std::nullopt;
     return std::chrono::microseconds(qint64(seconds * 1e6));
 }
@@ -164,7 +173,7 @@ std::optional<std::chrono::microseconds> MpvPlayer::duration() const
 std::optional<std::chrono::microseconds> MpvPlayer::position() const
 {
     double seconds = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+    if (!m_mpv || m_lib->get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return std::nullopt;
     return std::chrono::microseconds(qint64(seconds * 1e6));
 }
@@ -172,7 +181,8 @@ std::optional<std::chrono::microseconds> MpvPlayer::position() const
 std::optional<std::chrono::microseconds> MpvPlayer::frameDuration() const
 {
     double fps = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &fps) < 0 || fps <= 0)
+    if (!m_mpv || m_lib->get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &fps) < 0
+        || fps <= 0)
         return std::nullopt;
     return std::chrono::microseconds(qint64(1e6 / fps));
 }
@@ -180,7 +190,7 @@ std::optional<std::chrono::microseconds> MpvPlayer::frameDuration() const
 bool MpvPlayer::isPlaying() const
 {
     int paused = 1;
-    if (!m_mpv || mpv_get_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused) < 0)
+    if (!m_mpv || m_lib->get_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused) < 0)
         return false;
     return !paused;
 }
@@ -189,19 +199,19 @@ void MpvPlayer::play()
 {
     int no = 0;
     if (m_mpv)
-        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &no);
+        m_lib->set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &no);
 }
 
 void MpvPlayer::pause()
 {
     int yes = 1;
     if (m_mpv)
-        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &yes);
+        m_lib->set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &yes);
 }
 
 bool MpvPlayer::setLooping(bool on)
 {
-    return m_mpv && mpv_set_property_string(m_mpv, "loop-file", on ? "inf" : "no") >= 0;
+    return m_mpv && m_lib->set_property_string(m_mpv, "loop-file", on ? "inf" : "no") >= 0;
 }
 
 bool MpvPlayer::seek(std::chrono::microseconds target)
@@ -210,7 +220,7 @@ bool MpvPlayer::seek(std::chrono::microseconds target)
         return false;
     const QByteArray seconds = QByteArray::number(double(target.count()) / 1e6, 'f', 6);
     const char *args[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
-    return mpv_command_async(m_mpv, 0, args) >= 0;
+    return m_lib->command_async(m_mpv, 0, args) >= 0;
 }
 
 VideoFrame MpvPlayer::renderFrame(QSize size)
@@ -231,7 +241,7 @@ VideoFrame MpvPlayer::renderFrame(QSize size)
                                  {MPV_RENDER_PARAM_SW_POINTER, frame.bytes.data()},
                                  {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &dontBlock},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_render(m_render, params) < 0)
+    if (m_lib->render_context_render(m_render, params) < 0)
         return {};
     return frame;
 }
@@ -247,26 +257,26 @@ void MpvPlayer::renderGl(int fbo, QSize size)
                                  {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                  {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &dontBlock},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-    mpv_render_context_render(m_render, params);
+    m_lib->render_context_render(m_render, params);
 }
 
 bool MpvPlayer::takeNewFrame()
 {
-    return m_render && (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME);
+    return m_render && (m_lib->render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME);
 }
 
 void MpvPlayer::drainEvents()
 {
     while (m_mpv) {
-        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        const mpv_event *event = m_lib->wait_event(m_mpv, 0);
         switch (event->event_id) {
         case MPV_EVENT_NONE:
             return;
         case MPV_EVENT_FILE_LOADED: {
             m_loaded = true;
-            char *vid = mpv_get_property_string(m_mpv, "vid");
+            char *vid = m_lib->get_property_string(m_mpv, "vid");
             const bool noVideo = !vid || qstrcmp(vid, "no") == 0;
-            mpv_free(vid);
+            m_lib->free(vid);
             if (noVideo)
                 markInitialised();
             break;
@@ -274,8 +284,8 @@ void MpvPlayer::drainEvents()
         case MPV_EVENT_VIDEO_RECONFIG: {
             int64_t w = 0;
             int64_t h = 0;
-            if (mpv_get_property(m_mpv, "dwidth", MPV_FORMAT_INT64, &w) >= 0
-                && mpv_get_property(m_mpv, "dheight", MPV_FORMAT_INT64, &h) >= 0)
+            if (m_lib->get_property(m_mpv, "dwidth", MPV_FORMAT_INT64, &w) >= 0
+                && m_lib->get_property(m_mpv, "dheight", MPV_FORMAT_INT64, &h) >= 0)
                 m_videoSize = QSize(int(w), int(h));
             if (m_loaded)
                 markInitialised();
@@ -307,7 +317,7 @@ void MpvPlayer::markInitialised()
 
 QString MpvPlayer::lastError(int code) const
 {
-    return QString::fromUtf8(mpv_error_string(code));
+    return QString::fromUtf8(m_lib->error_string(code));
 }
 
 } // namespace kolvane

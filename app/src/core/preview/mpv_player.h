@@ -14,6 +14,8 @@ struct mpv_render_context;
 
 namespace kolvane {
 
+struct MpvLibrary;
+
 // One decoded picture in "rgb0" (R, G, B, padding) rows of `stride` bytes.
 struct VideoFrame
 {
@@ -46,6 +48,10 @@ public:
     using GlCurrent = std::function<void(bool)>;
     using GlProcAddress = void *(*)(void *context, const char *name);
 
+    // Loads libmpv now, once per process, rather than with the first player;
+    // the reason when it cannot be loaded.
+    [[nodiscard]] static std::optional<QString> loadBackend();
+
     explicit MpvPlayer(Options options, QObject *parent = nullptr);
     // Frees the render context before the handle, as libmpv requires.
     ~MpvPlayer() override;
@@ -60,6 +66,8 @@ public:
     [[nodiscard]] bool hasRenderer() const { return m_render != nullptr; }
     [[nodiscard]] VideoRenderApi renderApi() const { return m_options.render; }
 
+    // False when libmpv is missing or refused to start: open() then fails.
+    [[nodiscard]] bool isStarted() const { return m_mpv != nullptr; }
     // Starts loading; ends in initialised() or failed(). Paused, no looping.
     void open(const QString &path);
 
@@ -98,6 +106,7 @@ private:
     [[nodiscard]] QString lastError(int code) const;
 
     Options m_options;
+    const MpvLibrary *m_lib = nullptr; // null without libmpv
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_render = nullptr;
     GlCurrent m_glCurrent;

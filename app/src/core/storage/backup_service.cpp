@@ -56,7 +56,37 @@ bool BackupService::init()
             << "backup box unreadable, recreating:" << m_boxes->pathOf(kBoxName) << "(kept as"
             << movedAside + ")";
     }
-    return m_box != nullptr;
+    if (m_box)
+        return true;
+    if (!m_heldBack) {
+        m_heldBack = true;
+        m_retryTimer = m_timers.periodic(kRetryPeriod, [this] { retryHeldBox(); });
+    }
+    return false;
+}
+
+void BackupService::retryHeldBox()
+{
+    auto timer = std::move(m_retryTimer); // released after this tick, not during it
+    if (init())
+        handOverHeldBox();
+    if (m_heldBack)
+        m_retryTimer = std::move(timer);
+}
+
+bool BackupService::handOverHeldBox()
+{
+    if (!std::exchange(m_heldBack, false))
+        return false;
+    m_retryTimer.reset();
+    // A journal alone (a program killed before its first save) is work too.
+    const bool holdsWork = !m_box->get(kJournalKey).value_or(QString()).trimmed().isEmpty()
+                           || !m_box->get(kDocumentKey).value_or(QString()).trimmed().isEmpty();
+    if (!holdsWork)
+        return false;
+    qCInfo(logBackup).noquote() << "backup box opened after all:" << m_box->filePath();
+    emit heldBoxOpened();
+    return true;
 }
 
 void BackupService::scheduleSave(std::shared_ptr<const AssDocument> document,
@@ -72,7 +102,8 @@ void BackupService::scheduleSave(std::shared_ptr<const AssDocument> document,
 void BackupService::journal(std::shared_ptr<const AssDocument> document,
                             std::optional<QString> videoPath)
 {
-    if (!document || !init())
+    // A held box that opens now is handed back before anything is written to it.
+    if (!document || !init() || handOverHeldBox())
         return;
     {
         // A journal write already waiting takes this newer state instead.
@@ -115,6 +146,8 @@ void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
         qCWarning(logBackup).noquote() << "backup save failed: the backup box is not open";
         return;
     }
+    if (handOverHeldBox())
+        return;
     m_lastDocument = document;
     m_lastVideoPath = videoPath;
     quint64 journaled = 0;

@@ -23,11 +23,15 @@ namespace kolvane {
 // Until the debounced save is written, every change is also kept at once as
 // a journal entry (the newest one only, by the same writer), so a killed or
 // crashed program loses no edit; a completed save clears it.
+// A box that does not open may hold work that was never restored: nothing is
+// written to it until it has opened and been handed back for restoring.
 class BackupService : public QObject
 {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kSaveDelay{800};
+    // How often a box that did not open is tried again.
+    static constexpr std::chrono::milliseconds kRetryPeriod{5000};
     static inline const QString kBoxName = QStringLiteral("kolvane_backup");
     static inline const QString kDocumentKey = QStringLiteral("document_ass");
     static inline const QString kVideoPathKey = QStringLiteral("video_path");
@@ -38,8 +42,11 @@ public:
     ~BackupService() override;
 
     // Opens the box once; a damaged box file is kept aside and a new one made.
-    // False when no box could be opened.
+    // False when no box could be opened: the box is then held back, tried
+    // again every kRetryPeriod and at each save, and never written before
+    // heldBoxOpened() has let its document be restored.
     bool init();
+    [[nodiscard]] bool isHeldBack() const { return m_heldBack; }
 
     void scheduleSave(std::shared_ptr<const AssDocument> document,
                       std::optional<QString> videoPath);
@@ -57,6 +64,9 @@ public:
 signals:
     // After each completed write.
     void saved();
+    // A held-back box opened and holds a document: restore it now. The save
+    // that found it open was dropped; the listener saves what it then shows.
+    void heldBoxOpened();
 
 private:
     struct Pending
@@ -67,11 +77,16 @@ private:
 
     void writeFailed(const std::shared_ptr<const AssDocument> &document);
     void journal(std::shared_ptr<const AssDocument> document, std::optional<QString> videoPath);
+    void retryHeldBox();
+    // True when a held-back box opened and was handed over instead of written.
+    bool handOverHeldBox();
 
     std::shared_ptr<BoxDatabase> m_boxes;
     Timers &m_timers;
     std::shared_ptr<Box> m_box;
     std::unique_ptr<TimerHandle> m_saveTimer;
+    std::unique_ptr<TimerHandle> m_retryTimer;
+    bool m_heldBack = false;
     std::shared_ptr<const AssDocument> m_lastDocument;
     std::optional<QString> m_lastVideoPath;
     // The newest change not yet in the journal; shared with the writer.

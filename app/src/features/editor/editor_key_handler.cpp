@@ -50,7 +50,7 @@ bool EditorKeyHandler::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const std::optional<EditorShortcut> shortcut
-        = matchEditorShortcut(key->key(), key->modifiers());
+        = matchEditorShortcut(key->key(), key->modifiers(), key->nativeVirtualKey());
     if (!shortcut)
         return false;
     EditorIntent intent = m_intentFor(shortcut->command);

@@ -126,10 +126,13 @@ void VideoPreview::load(const std::optional<QString> &path)
         release(m_loading);
         update();
         reportDuration(std::nullopt);
+        m_editor.pause();
         emit loadFailed(file, error);
     });
     m_loadingPath = file;
-    if (m_surface) {
+    // Without libmpv there is no renderer to make: open() says so at once,
+    // rather than OpenGL taking the blame.
+    if (m_surface && player->isStarted()) {
         m_surface->setGeometry(pictureRect().toAlignedRect());
         m_surface->attach(player); // opens once the renderer exists
     } else {

@@ -118,6 +118,25 @@ TEST_F(BlockDragTest, SecondFingerEndsTheMoveAndPinchZooms)
     QTest::touchEvent(widget.get(), touch).release(0, at).release(1, at);
 }
 
+TEST_F(BlockDragTest, APressDuringALiveDragEndsItBeforeHitTesting)
+{
+    select({"a"});
+    const QPointF at = centreOf("a");
+    mouse(QEvent::MouseButtonPress, at);
+    mouse(QEvent::MouseMove, at + QPointF(16, 0));
+    ASSERT_EQ(calls, (QStringList{"begin"}));
+    // The release went to another window: the next press finds the drag live.
+    // Ending it re-lays every block, and the press must not read the old ones.
+    const QPointF again = centreOf("a");
+    mouse(QEvent::MouseButtonPress, again);
+    EXPECT_EQ(calls, (QStringList{"begin", "end"}));
+    EXPECT_EQ(widget->runningBlockGestures(), 0);
+    mouse(QEvent::MouseMove, again + QPointF(8, 0));
+    mouse(QEvent::MouseButtonRelease, again + QPointF(8, 0));
+    EXPECT_EQ(lineOf("a").start(), 29300ms);
+    EXPECT_EQ(calls, (QStringList{"begin", "end", "begin", "end"}));
+}
+
 TEST_F(BlockDragTest, ALineThatGoesAwayMidGestureStillEndsIt)
 {
     mouse(QEvent::MouseButtonPress, centreOf("a"));

@@ -71,6 +71,11 @@ void TimelineWidget::setLaneScroll(double scroll)
 void TimelineWidget::pointerDown(QPointF pos, bool touch, qint64 timestampMs)
 {
     m_fling.stop();
+    // A press while a block gesture is still live (its release went to another
+    // window) ends that gesture first: ending re-lays the blocks, so the hit
+    // test below must see the new layout, not the one it replaced.
+    if (m_gesture && m_gesture->live())
+        m_gesture->end();
     m_taps.pointerDown(pos);
     m_pressPos = pos;
     m_lastDragX = pos.x();
@@ -91,7 +96,7 @@ void TimelineWidget::pointerDown(QPointF pos, bool touch, qint64 timestampMs)
     if (!block)
         return;
     m_pressId = block->line.id();
-    startBlockGesture(*block);
+    startBlockGesture(block->line);
     // Grips let hits through to the block below, so a long press works there too.
     m_longPressTimer = m_timers.singleShot(kLongPress, [this] { onLongPress(); });
 }

@@ -260,11 +260,13 @@ void TimelineWidget::syncGestureLine()
     });
 }
 
-void TimelineWidget::startBlockGesture(const BlockPlacement &block)
+void TimelineWidget::startBlockGesture(AssEvent line)
 {
+    // By value: ending a live gesture re-lays the blocks, which frees the
+    // placement the caller read the line from.
     if (m_gesture && m_gesture->live())
         m_gesture->end();
-    m_gestureId = block.line.id();
+    m_gestureId = line.id();
     m_gesture = std::make_unique<BlockGesture>(BlockGesture::Callbacks{
         .onMove =
             [this, id = m_gestureId](Microseconds delta) {
@@ -280,7 +282,7 @@ void TimelineWidget::startBlockGesture(const BlockPlacement &block)
         .onGestureEnd = [this] { blockGestureEnded(); },
         .multiTouch = [this] { return multiTouch(); },
     });
-    m_gesture->setLine(block.line);
+    m_gesture->setLine(line);
     m_gesture->setPps(m_pps);
 }
 

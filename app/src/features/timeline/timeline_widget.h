@@ -176,7 +176,7 @@ private:
     [[nodiscard]] double dragVelocity() const;
 
     // Block gestures.
-    void startBlockGesture(const BlockPlacement &block);
+    void startBlockGesture(AssEvent line);
     void blockGestureStarted();
     void blockGestureEnded();
     void syncGestureLine();

@@ -186,7 +186,11 @@ void VideoPreview::onInitialised(quint64 generation, const QString &path)
     if (!player->setLooping(true) || !player->seek(m_playhead))
         qCWarning(logApp).noquote() << "video setup failed for " + path + ": player refused";
     m_player = std::move(player);
-    connect(m_player.get(), &MpvPlayer::frameReady, this, &VideoPreview::refreshPicture);
+    connect(m_player.get(), &MpvPlayer::frameReady, this, [this] { refreshPicture(); });
+    // The frame a seek lands on is drawn even when the renderer's "new frame"
+    // flag was already taken by an earlier refresh, which would keep the
+    // picture from before the seek on screen.
+    connect(m_player.get(), &MpvPlayer::seekDone, this, [this] { refreshPicture(true); });
     m_editor.setVideoClock(true);
     reportDuration(duration);
     syncPlayState();
@@ -339,11 +343,11 @@ void VideoPreview::placeLayer()
         m_setLayerVideoSize(content);
 }
 
-void VideoPreview::refreshPicture()
+void VideoPreview::refreshPicture(bool force)
 {
     if (!m_player)
         return;
-    const bool newFrame = m_player->takeNewFrame();
+    const bool newFrame = m_player->takeNewFrame() || force;
     if (m_surface) {
         if (newFrame)
             m_surface->update();

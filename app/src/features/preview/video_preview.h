@@ -77,7 +77,7 @@ private:
     void reportDuration(std::optional<std::chrono::microseconds> duration);
     void reportPosition();
     void seek(std::chrono::microseconds target);
-    void refreshPicture();
+    void refreshPicture(bool force = false);
     void placeLayer();
     void retranslate();
 

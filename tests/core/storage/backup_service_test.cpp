@@ -210,8 +210,7 @@ TEST_F(HeldBackup, IsNotWrittenOverButRestoredWhenTheNextSaveFindsItOpen)
     EXPECT_EQ(second.written(), 0);
 
     holder.release();
-    second.editor->addSubtitle();
-    timers.advance(800ms); // this save finds it open: the backup comes back first
+    second.editor->addSubtitle(); // this change finds it open: the backup comes back first
     EXPECT_EQ(second.written(), 0);
     EXPECT_EQ(storedText(), stored);
     EXPECT_EQ(second.doc().events().size(), 2);

@@ -269,7 +269,10 @@ Environment FontConfigWriter::processEnvironment()
     return environment;
 }
 
-std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QString *error)
+namespace {
+
+// The files for the user's folders, as the preview and the export share them.
+std::optional<FontConfigFiles> writeUserFontConfs(QString *error)
 {
     const FontPaths paths = FontPaths::platformDefault();
     const FontConfigWriter writer(paths.shippedDir,
@@ -277,7 +280,14 @@ std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QStri
                                   paths.cacheDir,
                                   FontConfigWriter::currentPlatform(),
                                   FontConfigWriter::processEnvironment());
-    const std::optional<FontConfigFiles> files = writer.writeAll(paths.confDir, error);
+    return writer.writeAll(paths.confDir, error);
+}
+
+} // namespace
+
+std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QString *error)
+{
+    const std::optional<FontConfigFiles> files = writeUserFontConfs(error);
     if (!files)
         return std::nullopt;
     return files->local(HanFallback::of(documentLanguage, QLocale::system().name()));
@@ -286,13 +296,7 @@ std::optional<QString> writeLocalFontConf(const QString &documentLanguage, QStri
 std::optional<QString>
 writeRenderFontConf(const QString &documentLanguage, const QString &uiLocale, QString *error)
 {
-    const FontPaths paths = FontPaths::platformDefault();
-    const FontConfigWriter writer(paths.shippedDir,
-                                  paths.userDir,
-                                  paths.cacheDir,
-                                  FontConfigWriter::currentPlatform(),
-                                  FontConfigWriter::processEnvironment());
-    const std::optional<FontConfigFiles> files = writer.writeAll(paths.confDir, error);
+    const std::optional<FontConfigFiles> files = writeUserFontConfs(error);
     if (!files)
         return std::nullopt;
     return files->full(HanFallback::of(documentLanguage, uiLocale));

@@ -63,8 +63,12 @@ void EditorController::publish(EditorState state)
 {
     if (state.status && !state.statusMessage)
         state.statusMessage = state.status->in(*m_texts);
+    const EditorChanges what = changesBetween(m_state, state);
     m_state = std::move(state);
-    emit changed();
+    if (what.testFlag(EditorChange::playhead))
+        emit playheadChanged(m_state.playhead);
+    if (what)
+        emit changed(what);
 }
 
 AssDocument EditorController::withEvents(QList<AssEvent> events) const

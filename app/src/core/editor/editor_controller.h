@@ -178,7 +178,10 @@ public:
     void flushBackup();
 
 signals:
-    void changed();
+    // Emitted once per new state that differs from the last, saying what differs.
+    void changed(kolvane::EditorChanges what);
+    // The playhead moved: ten times a second during playback.
+    void playheadChanged(kolvane::Microseconds position);
 
 private:
     void publish(EditorState state);

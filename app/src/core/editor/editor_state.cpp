@@ -39,4 +39,26 @@ EditorState EditorState::copyWith(const EditorStateChanges &c) const
     return next;
 }
 
+EditorChanges changesBetween(const EditorState &before, const EditorState &after)
+{
+    EditorChanges what;
+    if (before.document != after.document)
+        what |= EditorChange::document;
+    if (before.selectedIds != after.selectedIds)
+        what |= EditorChange::selection;
+    if (before.playhead != after.playhead)
+        what |= EditorChange::playhead;
+    if (before.isPlaying != after.isPlaying)
+        what |= EditorChange::playing;
+    if (before.timelinePxPerSecond != after.timelinePxPerSecond)
+        what |= EditorChange::zoom;
+    if (before.videoPath != after.videoPath || before.videoDuration != after.videoDuration)
+        what |= EditorChange::video;
+    if (before.status != after.status || before.statusMessage != after.statusMessage)
+        what |= EditorChange::status;
+    if (before.timelineMultiSelect != after.timelineMultiSelect)
+        what |= EditorChange::multiSelect;
+    return what;
+}
+
 } // namespace kolvane

@@ -3,6 +3,7 @@
 #include "core/ass/ass_model.h"
 #include "core/editor/status_text.h"
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 
@@ -57,5 +58,22 @@ struct EditorStateChanges
     bool clearVideoDuration = false;
     bool clearStatus = false;
 };
+
+// What a new state changed, so that each pane wakes only for what it shows.
+enum class EditorChange : unsigned {
+    document = 1U << 0,
+    selection = 1U << 1,
+    playhead = 1U << 2,
+    playing = 1U << 3,
+    zoom = 1U << 4,
+    video = 1U << 5, // the path or the duration
+    status = 1U << 6,
+    multiSelect = 1U << 7,
+};
+Q_DECLARE_FLAGS(EditorChanges, EditorChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(EditorChanges)
+
+// Cheap: the document is compared by pointer.
+[[nodiscard]] EditorChanges changesBetween(const EditorState &before, const EditorState &after);
 
 } // namespace kolvane

@@ -125,7 +125,7 @@ protected:
         FontChoiceTest::SetUp();
         translators.install(l10n->state());
         fonts->holdFullScan = true;
-        sheet.reset(makeStyleEditor(*editor, messages, {}, fonts->fonts.get()));
+        sheet.reset(makeStyleEditor(*editor, messages, *l10n, {}, fonts->fonts.get()));
         sheet->show();
     }
     void showFont(const QString &family)

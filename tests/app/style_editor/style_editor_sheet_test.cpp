@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTest>
@@ -38,6 +39,7 @@ protected:
         sheet = std::make_unique<StyleEditorSheet>(StyleEditorServices{
             .editor = *editor,
             .messages = messages,
+            .l10n = *l10n,
             .pickFont = [this](QWidget *, const QString &) { return pickedFont; },
         });
         sheet->resize(380, 900);
@@ -271,6 +273,69 @@ TEST_F(TransitionSectionTest, SlidesAreLockedByAMoveAndTwoSlidesShowTheNote)
     editor->select("a"); // another selection discards the pending choices
     EXPECT_FALSE(part<QWidget>("transition-forced-fade")->isVisible());
     EXPECT_EQ(section().draft().pending().inPreset, TransitionPreset::none);
+}
+
+// Playback, zoom and the status show nothing the pane shows, so they must not
+// reach it: each refresh would also undo what the user is in the middle of
+// in that section. The lines and the selection bring every section back.
+TEST_F(TransitionSectionTest, OnlyLineAndSelectionChangesReachTheSections)
+{
+    editor->select("b");
+    struct Control
+    {
+        const char *section;
+        std::function<QString()> read;
+        std::function<void()> disturb;
+    };
+    const Control controls[] = {
+        {"target",
+         [this] { return part<QComboBox>("active-style")->currentText(); },
+         [this] {
+             part<QComboBox>("active-style")->setCurrentIndex(-1);
+         }},
+        {"colour tabs",
+         [this] { return QString::number(slider("fontSize")->slider()->value()); },
+         [this] {
+             const QSignalBlocker block(slider("fontSize")->slider());
+             slider("fontSize")->slider()->setValue(3);
+         }},
+        {"line look",
+         [this] { return part<QLineEdit>("margin-left")->text(); },
+         [this] {
+             part<QLineEdit>("margin-left")->setText("99");
+         }},
+        {"font",
+         [this] { return part<QLineEdit>("font-name-field")->text(); },
+         [this] {
+             part<QLineEdit>("font-name-field")->setText("Stale");
+         }},
+        {"transitions",
+         [this] { return QString::number(section().entranceSlider()->value()); },
+         [this] {
+             const QSignalBlocker block(section().entranceSlider());
+             section().entranceSlider()->setValue(1500);
+         }},
+    };
+    QStringList shown;
+    QStringList disturbed;
+    for (const Control &control : controls) {
+        shown.append(control.read());
+        control.disturb();
+        disturbed.append(control.read());
+        ASSERT_NE(disturbed.last(), shown.last()) << control.section;
+    }
+    editor->setPlayhead(1500ms);
+    editor->togglePlay();
+    editor->pause();
+    editor->setZoom(200);
+    editor->setStatus(QStringLiteral("Saved"));
+    for (int i = 0; i < int(std::size(controls)); ++i)
+        EXPECT_EQ(controls[i].read(), disturbed[i]) << controls[i].section;
+
+    editor->clearSelection();
+    editor->select("b");
+    for (int i = 0; i < int(std::size(controls)); ++i)
+        EXPECT_EQ(controls[i].read(), shown[i]) << controls[i].section;
 }
 
 } // namespace

@@ -34,6 +34,9 @@ AppThemeData makeDark()
     t.onSurfaceVariant = QColor(0xC9, 0xC4, 0xD2);
     t.outline = QColor(0x93, 0x8F, 0x9C);
     t.error = QColor(0xFF, 0xB4, 0xAB);
+    t.warning = QColor(0xFF, 0xB7, 0x4D);
+    t.sampleTile = QColor(0x3A, 0x38, 0x40);
+    t.sampleTileHover = QColor(0x4A, 0x47, 0x52);
     t.font = themeFont();
     return t;
 }
@@ -52,6 +55,9 @@ AppThemeData makeLight()
     t.onSurfaceVariant = QColor(0x47, 0x45, 0x52);
     t.outline = QColor(0x78, 0x75, 0x82);
     t.error = QColor(0xBA, 0x1A, 0x1A);
+    t.warning = QColor(0x8A, 0x51, 0x00);
+    t.sampleTile = QColor(0x3A, 0x38, 0x40);
+    t.sampleTileHover = QColor(0x4A, 0x47, 0x52);
     t.filledButtonRadius = 12;
     t.font = themeFont();
     return t;

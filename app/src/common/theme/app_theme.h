@@ -24,6 +24,9 @@ struct AppThemeData
     QColor onSurfaceVariant;
     QColor outline;
     QColor error;
+    QColor warning;         // marks that need a look but block nothing
+    QColor sampleTile;      // behind style samples: light and dark text both read
+    QColor sampleTileHover;
     int cardRadius = 16;
     int filledButtonRadius = 20;
     QFont font;

@@ -1,6 +1,7 @@
 #include "common/widgets/empty_state.h"
 
 #include "common/theme/app_theme.h"
+#include "common/theme/theme_styles.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -59,7 +60,7 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, const QString &m
     titleFont.setPointSizeF(16);
     titleFont.setWeight(QFont::DemiBold);
     m_title->setFont(titleFont);
-    m_title->setStyleSheet(QStringLiteral("color: white;"));
+    applyThemeStyle(*m_title, ThemeStyle::emptyStateTitle);
     m_title->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_title, 0, Qt::AlignHCenter);
 
@@ -67,7 +68,7 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, const QString &m
     QFont messageFont = font();
     messageFont.setPointSizeF(13);
     m_message->setFont(messageFont);
-    m_message->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 138);"));
+    applyThemeStyle(*m_message, ThemeStyle::emptyStateMessage);
     m_message->setAlignment(Qt::AlignHCenter);
     m_message->setWordWrap(true);
     column->addWidget(m_message, 0, Qt::AlignHCenter);
@@ -86,8 +87,7 @@ EmptyState::EmptyState(const QIcon &icon, const QString &title, const QString &m
     // unscoped rule would also reach the action button and hide its fill.
     scroll->setObjectName(QStringLiteral("emptyStateScroll"));
     content->setObjectName(QStringLiteral("emptyStateContent"));
-    scroll->setStyleSheet(QStringLiteral("#emptyStateScroll, #emptyStateScroll > QWidget,"
-                                         " #emptyStateContent { background: transparent; }"));
+    applyThemeStyle(*scroll, ThemeStyle::emptyStateScroll);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -1,6 +1,7 @@
 #include "common/widgets/field_error.h"
 
 #include "common/theme/app_theme.h"
+#include "common/theme/theme_styles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +28,7 @@ void showFieldError(QLabel *label, const QString &text)
 
 void markFieldWrong(QLineEdit *field, bool wrong)
 {
-    field->setStyleSheet(wrong ? QStringLiteral("QLineEdit { border: 1px solid %1; }")
-                                     .arg(AppTheme::dark().error.name())
-                               : QString());
+    applyThemeStyle(*field, wrong ? ThemeStyle::fieldError : ThemeStyle::none);
 }
 
 } // namespace kolvane

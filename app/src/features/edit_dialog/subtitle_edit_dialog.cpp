@@ -1,5 +1,6 @@
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 
+#include "common/theme/theme_styles.h"
 #include "common/widgets/field_error.h"
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/edit_dialog/line_times.h"
@@ -238,7 +239,7 @@ QWidget *SubtitleEditDialog::buildPreview()
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("edit-preview"));
     box->setFixedHeight(kPreviewHeight);
-    box->setStyleSheet(QStringLiteral("#edit-preview { background: black; border-radius: 8px; }"));
+    applyThemeStyle(*box, ThemeStyle::previewBox);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_services.engine && m_services.timers) {

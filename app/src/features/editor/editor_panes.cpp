@@ -84,11 +84,12 @@ QWidget *makeListPane(EditorController &editor,
 
 QWidget *makeStyleEditor(EditorController &editor,
                          MessageBars &messages,
+                         const CurrentLocalizations &l10n,
                          ShowFontPicker pickFont,
                          FontsController *fonts)
 {
     StyleEditorServices services{
-        .editor = editor, .messages = messages, .pickFont = std::move(pickFont)};
+        .editor = editor, .messages = messages, .l10n = l10n, .pickFont = std::move(pickFont)};
     if (fonts) {
         // Nothing is flagged before the system's fonts are scanned too.
         services.fontMatch = [fonts](const QString &family) -> std::optional<FamilyMatch> {

@@ -45,6 +45,7 @@ makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocaliz
 // `fonts` (optional) tells which families exist, for the missing-font warning.
 [[nodiscard]] QWidget *makeStyleEditor(EditorController &editor,
                                        MessageBars &messages,
+                                       const CurrentLocalizations &l10n,
                                        ShowFontPicker pickFont,
                                        FontsController *fonts);
 

@@ -96,7 +96,7 @@ void EditorScreen::buildBody()
     panes.narrowTimeline = makeTimelinePane(
         editor, *m_playhead, l10n, *m_messages, dialogs, [this] { showStyle(); });
     panes.styleEditor
-        = makeStyleEditor(editor, *m_messages, m_services.pickFont, m_services.fonts);
+        = makeStyleEditor(editor, *m_messages, l10n, m_services.pickFont, m_services.fonts);
     m_statusLine = new StatusLine(editor);
     panes.statusLine = m_statusLine;
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);

@@ -1,5 +1,6 @@
 #include "features/editor/status_line.h"
 
+#include "common/theme/theme_styles.h"
 #include "common/widgets/close_button.h"
 #include "core/editor/editor_controller.h"
 
@@ -45,7 +46,7 @@ StatusLine::StatusLine(EditorController &editor, QWidget *parent)
     QFont small = m_text->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_text->setFont(small);
-    m_text->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 150);"));
+    applyThemeStyle(*m_text, ThemeStyle::statusText);
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_close->setIconSize(QSize(14, 14));
     m_close->setFixedSize(24, 24);

@@ -1,6 +1,7 @@
 #include "features/export/export_options_dialog.h"
 
 #include "common/theme/app_theme.h"
+#include "common/theme/theme_styles.h"
 #include "common/widgets/dialog_title.h"
 
 #include <QButtonGroup>
@@ -39,21 +40,6 @@ QLabel *sectionLabel(const char *key)
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
     return label;
-}
-
-// Three joined buttons, one of them lit: the segmented look without a check mark.
-QString segmentStyle()
-{
-    const AppThemeData &t = AppTheme::dark();
-    return QStringLiteral(
-               "QPushButton { background: transparent; color: %1; border: 1px solid %2;"
-               " padding: 7px 0px; min-width: 0px; }"
-               "QPushButton:checked { background: %3; color: %4; border-color: %3; }"
-               "QPushButton:focus { border-color: %5; }"
-               "QPushButton#first { border-top-left-radius: 8px; border-bottom-left-radius: 8px; }"
-               "QPushButton#last { border-top-right-radius: 8px; border-bottom-right-radius: 8px; }")
-        .arg(t.onSurface.name(), t.outline.name(), t.surfaceHigh.name(), t.primary.name(),
-             t.primary.name());
 }
 
 } // namespace
@@ -106,7 +92,7 @@ QWidget *ExportOptionsDialog::buildFormat(ExportContainer start)
     auto *segments = new QWidget;
     segments->setObjectName(QStringLiteral("export-format"));
     segments->setAccessibleName(qtTrId("exportFormat"));
-    segments->setStyleSheet(segmentStyle());
+    applyThemeStyle(*segments, ThemeStyle::segmentedButtons);
     // Joined segments read left to right in every language, like the file names.
     segments->setLayoutDirection(Qt::LeftToRight);
     auto *row = new QHBoxLayout(segments);

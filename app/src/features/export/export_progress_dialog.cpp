@@ -1,6 +1,7 @@
 #include "features/export/export_progress_dialog.h"
 
 #include "common/theme/app_theme.h"
+#include "common/theme/theme_styles.h"
 #include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
 
@@ -37,11 +38,7 @@ ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget
     m_bar->setAccessibleName(qtTrId("exporting"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
-    const AppThemeData &theme = AppTheme::dark();
-    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none;"
-                                        " border-radius: 3px; }"
-                                        "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                             .arg(theme.surfaceHigh.name(), theme.primary.name()));
+    applyThemeStyle(*m_bar, ThemeStyle::progressBar);
     column->addWidget(m_bar);
     m_label->setObjectName(QStringLiteral("export-progress-text"));
     QFont small = m_label->font();

@@ -1,5 +1,6 @@
 #include "features/preview/approximate_overlay.h"
 
+#include "common/theme/theme_styles.h"
 #include "core/l10n/current_localizations.h"
 #include "core/preview/approximate_layout.h"
 #include "features/preview/approximate_painter.h"
@@ -40,9 +41,7 @@ ApproximateOverlay::ApproximateOverlay(CurrentLocalizations &l10n, QWidget *pare
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_chip->setObjectName(QStringLiteral("preview-approximate-chip"));
-    m_chip->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px;"
-                                         " background: rgba(93, 64, 55, 204);"
-                                         " border-radius: 10px; padding: 2px 8px; }"));
+    applyThemeStyle(*m_chip, ThemeStyle::approximateChip);
     m_chip->setTextFormat(Qt::PlainText);
     m_renderer->hide();
     connect(&m_l10n, &CurrentLocalizations::changed, this, &ApproximateOverlay::retranslate);

@@ -1,6 +1,7 @@
 #include "features/preview/preview_tab.h"
 
 #include "common/theme/icons.h"
+#include "common/theme/theme_styles.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/preview/preview_time.h"
@@ -65,8 +66,7 @@ PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWi
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
+    applyThemeStyle(*scroll, ThemeStyle::transparentScroll);
     boxLayout->addWidget(scroll);
 
     m_add->setObjectName(QStringLiteral("preview-add"));

@@ -1,6 +1,7 @@
 #include "features/preview/video_preview.h"
 
 #include "common/theme/icons.h"
+#include "common/theme/theme_styles.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/log/dev_log.h"
@@ -68,15 +69,14 @@ VideoPreview::VideoPreview(EditorController &editor,
     }
     // A child, so that it stays over the OpenGL picture too.
     m_timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timeLabel->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+    applyThemeStyle(*m_timeLabel, ThemeStyle::videoTime);
     m_timeLabel->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom);
     m_timeLabel->setText(formatPreviewTime(m_playhead));
     m_playButton->setObjectName(QStringLiteral("preview-play"));
     m_playButton->setAutoRaise(true);
     m_playButton->setIconSize(QSize(22, 22));
     m_playButton->setFixedSize(36, 36);
-    m_playButton->setStyleSheet(
-        QStringLiteral("QToolButton { background: rgba(0, 0, 0, 140); border-radius: 18px; }"));
+    applyThemeStyle(*m_playButton, ThemeStyle::videoPlayButton);
     connect(m_playButton, &QToolButton::clicked, &m_editor, &EditorController::togglePlay);
     connect(&m_l10n, &CurrentLocalizations::changed, this, &VideoPreview::retranslate);
     retranslate();

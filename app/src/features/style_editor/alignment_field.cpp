@@ -1,6 +1,8 @@
 #include "features/style_editor/alignment_field.h"
 
 #include "common/theme/app_theme.h"
+#include "common/theme/theme_styles.h"
+#include "core/l10n/current_localizations.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -120,8 +122,6 @@ AlignmentMenu::AlignmentMenu(QWidget *parent)
     for (int alignment = 1; alignment <= 9; ++alignment) {
         auto *cell = new QToolButton;
         cell->setObjectName(QStringLiteral("align-%1").arg(alignment));
-        cell->setAccessibleName(qtTrId("alignment") + QLatin1Char(' ')
-                                + QString::number(alignment));
         cell->setFixedSize(kCell, kCell);
         cell->setIconSize(QSize(24, 24));
         cell->setAutoRaise(true);
@@ -133,12 +133,7 @@ AlignmentMenu::AlignmentMenu(QWidget *parent)
         grid->addWidget(cell, 2 - (alignment - 1) / 3, (alignment - 1) % 3);
         m_cells.append(cell);
     }
-    const AppThemeData &theme = AppTheme::dark();
-    setStyleSheet(QStringLiteral("#alignment-menu { background: %1; border: 1px solid %2;"
-                                 " border-radius: 10px; }"
-                                 "#alignment-menu QToolButton { border-radius: 8px; }"
-                                 "#alignment-menu QToolButton:checked { background: %3; }")
-                      .arg(theme.surfaceHigh.name(), theme.outline.name(), theme.primary.name()));
+    applyThemeStyle(*this, ThemeStyle::alignmentMenu);
     setCurrent(2);
 }
 
@@ -157,8 +152,15 @@ QToolButton *AlignmentMenu::cell(int alignment) const
     return m_cells.value(alignment - 1);
 }
 
-AlignmentField::AlignmentField(QWidget *parent)
+void AlignmentMenu::setCellNames(const QString &alignment)
+{
+    for (int i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->setAccessibleName(alignment + QLatin1Char(' ') + QString::number(i + 1));
+}
+
+AlignmentField::AlignmentField(const CurrentLocalizations &l10n, QWidget *parent)
     : QAbstractButton(parent)
+    , m_l10n(l10n)
     , m_diagram(new AlignmentDiagram(this))
     , m_menu(new AlignmentMenu(this))
 {
@@ -168,8 +170,8 @@ AlignmentField::AlignmentField(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &AlignmentField::toggleMenu);
     connect(m_menu, &AlignmentMenu::chosen, this, &AlignmentField::chosen);
-    setText(qtTrId("alignment"));
-    setAccessibleName(qtTrId("alignment"));
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &AlignmentField::retranslate);
+    retranslate();
 }
 
 QSize AlignmentField::sizeHint() const
@@ -243,14 +245,12 @@ void AlignmentField::paintEvent(QPaintEvent *)
     painter.drawPath(mark);
 }
 
-void AlignmentField::changeEvent(QEvent *event)
+void AlignmentField::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange) {
-        setText(qtTrId("alignment"));
-        setAccessibleName(qtTrId("alignment"));
-        update();
-    }
-    QAbstractButton::changeEvent(event);
+    setText(m_l10n.text("alignment"));
+    setAccessibleName(m_l10n.text("alignment"));
+    m_menu->setCellNames(m_l10n.text("alignment"));
+    update();
 }
 
 } // namespace kolvane

@@ -11,6 +11,8 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
+
 // A 32 by 22 frame with a bar where a numpad alignment puts the text.
 class AlignmentDiagram : public QWidget
 {
@@ -41,6 +43,8 @@ public:
     explicit AlignmentMenu(QWidget *parent = nullptr);
     void setCurrent(int alignment);
     [[nodiscard]] QToolButton *cell(int alignment) const;
+    // Names each cell "`alignment` n".
+    void setCellNames(const QString &alignment);
 
 signals:
     void chosen(int alignment);
@@ -55,7 +59,7 @@ class AlignmentField : public QAbstractButton
 {
     Q_OBJECT
 public:
-    explicit AlignmentField(QWidget *parent = nullptr);
+    explicit AlignmentField(const CurrentLocalizations &l10n, QWidget *parent = nullptr);
     void setAlignment(int alignment);
     [[nodiscard]] AlignmentMenu *menu() const { return m_menu; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -65,11 +69,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void toggleMenu();
+    void retranslate();
 
+    const CurrentLocalizations &m_l10n;
     int m_alignment = 2;
     AlignmentDiagram *m_diagram;
     AlignmentMenu *m_menu;

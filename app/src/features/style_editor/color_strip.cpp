@@ -1,30 +1,25 @@
 #include "features/style_editor/color_strip.h"
 
-#include "common/theme/app_theme.h"
+#include "core/l10n/current_localizations.h"
 #include "core/style_editor/style_colours.h"
 #include "features/style_editor/color_picker_dialog.h"
 #include "features/style_editor/flow_layout.h"
 #include "features/style_editor/swatch.h"
 
-#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace kolvane {
-namespace {
 
-QString opacityText(int percent)
-{
-    return qtTrId("opacityPercent").arg(percent);
-}
-
-} // namespace
-
-ColorStrip::ColorStrip(const QString &id, const char *labelKey, QWidget *parent)
+ColorStrip::ColorStrip(const QString &id,
+                       const char *labelKey,
+                       const CurrentLocalizations &l10n,
+                       QWidget *parent)
     : QWidget(parent)
     , m_labelKey(labelKey)
+    , m_l10n(l10n)
     , m_picker([](QWidget *owner, ArgbColor start) { return pickColor(owner, start); })
     , m_label(new QLabel)
     , m_value(new QLabel)
@@ -41,12 +36,15 @@ ColorStrip::ColorStrip(const QString &id, const char *labelKey, QWidget *parent)
     header->addWidget(m_label, 1);
     header->addWidget(m_value);
 
+    const auto opacity = [this](int percent) {
+        return opacityText(percent);
+    };
     auto *swatches = new FlowLayout(8);
     for (int i = 0; i < int(kStripPalette.size()); ++i) {
         auto *swatch = new Swatch(false);
         swatch->setObjectName(QStringLiteral("swatch-%1-%2").arg(id).arg(i));
         swatch->setColour(ArgbColor::fromArgb(kStripPalette[i]));
-        swatch->setLabel(humanColor(swatch->colour(), opacityText));
+        swatch->setLabel(humanColor(swatch->colour(), opacity));
         connect(swatch, &Swatch::clicked, this, [this, i] {
             emit picked(paletteColourKeepingAlpha(i, m_colour));
         });
@@ -62,6 +60,7 @@ ColorStrip::ColorStrip(const QString &id, const char *labelKey, QWidget *parent)
     column->setSpacing(8);
     column->addLayout(header);
     column->addLayout(swatches);
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &ColorStrip::retranslate);
     retranslate();
     setColour(ArgbColor::fromArgb(0xFFFFFFFF));
 }
@@ -69,7 +68,10 @@ ColorStrip::ColorStrip(const QString &id, const char *labelKey, QWidget *parent)
 void ColorStrip::setColour(ArgbColor colour)
 {
     m_colour = colour;
-    m_value->setText(humanColor(colour, opacityText));
+    const auto opacity = [this](int percent) {
+        return opacityText(percent);
+    };
+    m_value->setText(humanColor(colour, opacity));
     m_value->setToolTip(QStringLiteral("ASS: ") + AssColor::toAss(colour));
     const std::optional<int> match = paletteIndexOf(colour);
     for (int i = 0; i < m_swatches.size(); ++i)
@@ -92,20 +94,21 @@ void ColorStrip::pickCustom()
         emit picked(*chosen);
 }
 
-void ColorStrip::retranslate()
+QString ColorStrip::opacityText(int percent) const
 {
-    m_label->setText(qtTrId(m_labelKey));
-    m_custom->setLabel(qtTrId("pickColor"));
-    m_value->setText(humanColor(m_colour, opacityText));
-    for (Swatch *swatch : std::as_const(m_swatches))
-        swatch->setLabel(humanColor(swatch->colour(), opacityText));
+    return m_l10n.text("opacityPercent", QString::number(percent));
 }
 
-void ColorStrip::changeEvent(QEvent *event)
+void ColorStrip::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
+    const auto opacity = [this](int percent) {
+        return opacityText(percent);
+    };
+    m_label->setText(m_l10n.text(m_labelKey));
+    m_custom->setLabel(m_l10n.text("pickColor"));
+    m_value->setText(humanColor(m_colour, opacity));
+    for (Swatch *swatch : std::as_const(m_swatches))
+        swatch->setLabel(humanColor(swatch->colour(), opacity));
 }
 
 } // namespace kolvane

@@ -12,6 +12,7 @@ class QLabel;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class Swatch;
 
 // One colour row of the style pane: its label, the colour as text, the ten
@@ -23,7 +24,10 @@ class ColorStrip : public QWidget
 public:
     using Picker = std::function<std::optional<ArgbColor>(QWidget *parent, ArgbColor start)>;
 
-    ColorStrip(const QString &id, const char *labelKey, QWidget *parent = nullptr);
+    ColorStrip(const QString &id,
+               const char *labelKey,
+               const CurrentLocalizations &l10n,
+               QWidget *parent = nullptr);
 
     void setColour(ArgbColor colour);
     [[nodiscard]] ArgbColor colour() const { return m_colour; }
@@ -37,14 +41,13 @@ public:
 signals:
     void picked(kolvane::ArgbColor colour);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslate();
     void pickCustom();
+    [[nodiscard]] QString opacityText(int percent) const;
 
     const char *m_labelKey;
+    const CurrentLocalizations &m_l10n;
     ArgbColor m_colour;
     Picker m_picker;
     QLabel *m_label;

@@ -1,8 +1,8 @@
 #include "features/style_editor/preset_strip.h"
 
 #include "common/theme/app_theme.h"
+#include "core/l10n/current_localizations.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -26,17 +26,18 @@ QColor qColour(ArgbColor colour)
 
 } // namespace
 
-QString presetName(const StylePreset &preset)
+QString presetName(const StylePreset &preset, const CurrentLocalizations &l10n)
 {
     const QByteArray key = preset.nameKey().toLatin1();
-    const QString name = qtTrId(key.constData());
-    // Without a text qtTrId gives the key back.
+    const QString name = l10n.text(key.constData());
+    // Without a text the lookup gives the key back.
     return name.isEmpty() || name == preset.nameKey() ? preset.id : name;
 }
 
-PresetChip::PresetChip(StylePreset preset, QWidget *parent)
+PresetChip::PresetChip(StylePreset preset, const CurrentLocalizations &l10n, QWidget *parent)
     : QAbstractButton(parent)
     , m_preset(std::move(preset))
+    , m_l10n(l10n)
 {
     setObjectName(QStringLiteral("preset-") + m_preset.id);
     setCursor(Qt::PointingHandCursor);
@@ -55,7 +56,7 @@ QSize PresetChip::sizeHint() const
 
 void PresetChip::retranslate()
 {
-    const QString name = presetName(m_preset);
+    const QString name = presetName(m_preset, m_l10n);
     setText(name);
     setToolTip(name);
     setAccessibleName(name);
@@ -72,8 +73,7 @@ void PresetChip::paintEvent(QPaintEvent *)
     const QRectF tile(0.5, 0.5, kTileWidth - 1, kTileHeight - 1);
     // A mid-grey tile: both the white and the black looks stay readable.
     painter.setPen(QPen(hasFocus() ? theme.primary : theme.outline, hasFocus() ? 2 : 1));
-    painter.setBrush(underMouse() && isEnabled() ? QColor(0x4A, 0x47, 0x52)
-                                                 : QColor(0x3A, 0x38, 0x40));
+    painter.setBrush(underMouse() && isEnabled() ? theme.sampleTileHover : theme.sampleTile);
     painter.drawRoundedRect(tile, 10, 10);
     paintSample(painter, tile);
 
@@ -125,8 +125,9 @@ void PresetChip::paintSample(QPainter &painter, const QRectF &tile) const
     painter.drawPath(path);
 }
 
-PresetStrip::PresetStrip(QWidget *parent)
+PresetStrip::PresetStrip(const CurrentLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
+    , m_l10n(l10n)
     , m_label(new QLabel)
 {
     setObjectName(QStringLiteral("preset-strip"));
@@ -135,7 +136,7 @@ PresetStrip::PresetStrip(QWidget *parent)
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(8);
     for (const StylePreset &preset : StylePreset::all()) {
-        auto *chip = new PresetChip(preset);
+        auto *chip = new PresetChip(preset, m_l10n);
         connect(chip, &PresetChip::clicked, this, [this, chip] { emit chosen(chip->preset()); });
         chips->addWidget(chip);
         m_chips.append(chip);
@@ -158,7 +159,8 @@ PresetStrip::PresetStrip(QWidget *parent)
     column->setSpacing(6);
     column->addWidget(m_label);
     column->addWidget(scroll);
-    m_label->setText(qtTrId("stylePresets"));
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &PresetStrip::retranslate);
+    retranslate();
 }
 
 void PresetStrip::setLive(bool live)
@@ -167,14 +169,11 @@ void PresetStrip::setLive(bool live)
         chip->setEnabled(live);
 }
 
-void PresetStrip::changeEvent(QEvent *event)
+void PresetStrip::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange) {
-        m_label->setText(qtTrId("stylePresets"));
-        for (PresetChip *chip : std::as_const(m_chips))
-            chip->retranslate();
-    }
-    QWidget::changeEvent(event);
+    m_label->setText(m_l10n.text("stylePresets"));
+    for (PresetChip *chip : std::as_const(m_chips))
+        chip->retranslate();
 }
 
 } // namespace kolvane

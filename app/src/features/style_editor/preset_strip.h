@@ -10,8 +10,10 @@ class QLabel;
 
 namespace kolvane {
 
+class CurrentLocalizations;
+
 // The preset's name in the current language, or its id when it has none.
-[[nodiscard]] QString presetName(const StylePreset &preset);
+[[nodiscard]] QString presetName(const StylePreset &preset, const CurrentLocalizations &l10n);
 
 // One preset: a 64 by 48 tile with a painted "Aa" sample in the preset's look,
 // and its name under it.
@@ -22,7 +24,7 @@ public:
     static constexpr int kTileWidth = 64;
     static constexpr int kTileHeight = 48;
 
-    explicit PresetChip(StylePreset preset, QWidget *parent = nullptr);
+    PresetChip(StylePreset preset, const CurrentLocalizations &l10n, QWidget *parent = nullptr);
     [[nodiscard]] const StylePreset &preset() const { return m_preset; }
     [[nodiscard]] QSize sizeHint() const override;
     void retranslate();
@@ -34,6 +36,7 @@ private:
     void paintSample(QPainter &painter, const QRectF &tile) const;
 
     StylePreset m_preset;
+    const CurrentLocalizations &m_l10n;
 };
 
 // "Presets" and one sideways-scrolling row of the ten built-in presets.
@@ -41,17 +44,17 @@ class PresetStrip : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PresetStrip(QWidget *parent = nullptr);
+    explicit PresetStrip(const CurrentLocalizations &l10n, QWidget *parent = nullptr);
     void setLive(bool live);
     [[nodiscard]] const QList<PresetChip *> &chips() const { return m_chips; }
 
 signals:
     void chosen(const kolvane::StylePreset &preset);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
+    void retranslate();
+
+    const CurrentLocalizations &m_l10n;
     QLabel *m_label;
     QList<PresetChip *> m_chips;
 };

@@ -3,30 +3,22 @@
 #include "core/fonts/font_registry.h"
 #include "core/style_editor/style_sheet_model.h"
 #include "features/style_editor/font_choice.h"
+#include "features/style_editor/style_colour_tabs.h"
 
 #include <QFrame>
-#include <QHash>
-#include <QList>
 
 #include <functional>
 #include <optional>
 
-class QAbstractButton;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+class QScrollArea;
 
 namespace kolvane {
 
-class AlignmentField;
-class ColorStrip;
+class CurrentLocalizations;
 class EditorController;
+class LineLookSection;
 class MessageBars;
-class PresetStrip;
-class StyleSliderRow;
-class ToggleSwitch;
+class StyleTargetSection;
 class TransitionSection;
 
 // What the style pane works with.
@@ -34,6 +26,7 @@ struct StyleEditorServices
 {
     EditorController &editor;
     MessageBars &messages;
+    const CurrentLocalizations &l10n;
     // None: a list of the shipped families.
     ShowFontPicker pickFont{};
     // The family that draws a font: the font itself, a metric-compatible
@@ -45,19 +38,21 @@ struct StyleEditorServices
 };
 
 // The style pane: edits the look of the selected lines (as override tags) or,
-// with "Apply to all subtitles", the style of the first selected line.
+// with "Apply to all subtitles", the style of the first selected line. A
+// scrolling column of sections, each following the editor on its own: what
+// the edits go to, the colour tabs, the line's look and the transitions.
 class StyleEditorSheet : public QFrame
 {
     Q_OBJECT
 public:
-    enum class Tab { text, stroke, shadow, background };
+    using Tab = StyleColourTabs::Tab;
 
     explicit StyleEditorSheet(StyleEditorServices services, QWidget *parent = nullptr);
     ~StyleEditorSheet() override;
 
     [[nodiscard]] const StyleSheetModel &model() const { return m_model; }
-    [[nodiscard]] Tab tab() const { return m_tab; }
-    void setTab(Tab tab);
+    [[nodiscard]] Tab tab() const { return m_tabs->tab(); }
+    void setTab(Tab tab) { m_tabs->setTab(tab); }
     [[nodiscard]] TransitionSection *transitions() const { return m_transitions; }
 
     // Runs the font picker, then the import: the two font actions.
@@ -67,56 +62,15 @@ public:
     // The missing-font mark follows the fonts; call when they change.
     void refreshFontWarning();
 
-protected:
-    void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QWidget *buildHeader();
-    QWidget *buildApplyToAll();
-    QWidget *buildActiveStyle();
-    QWidget *buildTabs();
-    QWidget *buildTabPage(Tab tab);
-    QWidget *buildFormatToggles();
-    QWidget *buildFontField();
-    QWidget *buildMargins();
-    QWidget *hintRow(const QString &name, const char *key);
-    StyleSliderRow *addSlider(const char *id);
-    ColorStrip *addStrip(const QString &id, const char *labelKey, LineProperty property);
-    void refresh();
     void retranslate();
-    void choosePreset(const StylePreset &preset);
 
-    StyleEditorServices m_services;
+    const CurrentLocalizations &m_l10n;
     StyleSheetModel m_model;
-    Tab m_tab = Tab::text;
-    QLabel *m_title = nullptr;
-    QLabel *m_selected = nullptr;
-    QWidget *m_lockedHint = nullptr;
-    PresetStrip *m_presets = nullptr;
-    QLabel *m_applyLabel = nullptr;
-    QLabel *m_applyHint = nullptr;
-    ToggleSwitch *m_applySwitch = nullptr;
-    QLabel *m_activeLabel = nullptr;
-    QComboBox *m_activeStyle = nullptr;
-    QPushButton *m_newStyle = nullptr;
-    QList<QPushButton *> m_tabButtons;
-    QList<QWidget *> m_pages;
-    QWidget *m_strokeHint = nullptr;
-    QLabel *m_boxLabel = nullptr;
-    ToggleSwitch *m_boxSwitch = nullptr;
-    QWidget *m_boxHint = nullptr;
-    QHash<QString, ColorStrip *> m_strips;
-    QHash<QString, LineProperty> m_stripProperties;
-    QHash<QString, StyleSliderRow *> m_sliders;
-    QList<QToolButton *> m_formats;
-    QLabel *m_fontLabel = nullptr;
-    QLabel *m_fontMissing = nullptr;
-    QLineEdit *m_font = nullptr;
-    QToolButton *m_fontImport = nullptr;
-    AlignmentField *m_alignment = nullptr;
-    QList<QLabel *> m_marginLabels;
-    QList<QLineEdit *> m_margins;
+    QScrollArea *m_scroll = nullptr;
+    StyleTargetSection *m_target = nullptr;
+    StyleColourTabs *m_tabs = nullptr;
+    LineLookSection *m_look = nullptr;
     TransitionSection *m_transitions = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "features/style_editor/style_slider_row.h"
 
+#include "core/l10n/current_localizations.h"
 #include "features/style_editor/wheel_guard.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -11,9 +11,12 @@
 
 namespace kolvane {
 
-StyleSliderRow::StyleSliderRow(const StyleSlider &slider, QWidget *parent)
+StyleSliderRow::StyleSliderRow(const StyleSlider &slider,
+                               const CurrentLocalizations &l10n,
+                               QWidget *parent)
     : QWidget(parent)
     , m_spec(slider)
+    , m_l10n(l10n)
     , m_label(new QLabel)
     , m_value(new QLabel)
     , m_slider(new WheelGuarded<QSlider>(Qt::Horizontal))
@@ -43,8 +46,8 @@ StyleSliderRow::StyleSliderRow(const StyleSlider &slider, QWidget *parent)
         m_value->setText(sliderValueText(value));
         emit moved(value);
     });
-    QEvent retranslate(QEvent::LanguageChange);
-    changeEvent(&retranslate);
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &StyleSliderRow::retranslate);
+    retranslate();
 }
 
 QString StyleSliderRow::valueText() const
@@ -62,13 +65,10 @@ void StyleSliderRow::setValue(double value)
     m_slider->setValue(m_spec.tickOf(value));
 }
 
-void StyleSliderRow::changeEvent(QEvent *event)
+void StyleSliderRow::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange) {
-        m_label->setText(qtTrId(m_spec.labelKey));
-        m_slider->setAccessibleName(qtTrId(m_spec.labelKey));
-    }
-    QWidget::changeEvent(event);
+    m_label->setText(m_l10n.text(m_spec.labelKey));
+    m_slider->setAccessibleName(m_l10n.text(m_spec.labelKey));
 }
 
 } // namespace kolvane

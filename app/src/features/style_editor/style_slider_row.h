@@ -8,6 +8,10 @@ class QLabel;
 class QSlider;
 
 namespace kolvane {
+class CurrentLocalizations;
+}
+
+namespace kolvane {
 
 // A slider of the style pane: its label and value above, the slider under.
 // A drag emits dragStarted, moved on every change and dragEnded; a key or a
@@ -16,7 +20,9 @@ class StyleSliderRow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StyleSliderRow(const StyleSlider &slider, QWidget *parent = nullptr);
+    StyleSliderRow(const StyleSlider &slider,
+                   const CurrentLocalizations &l10n,
+                   QWidget *parent = nullptr);
 
     [[nodiscard]] const StyleSlider &spec() const { return m_spec; }
     [[nodiscard]] QSlider *slider() const { return m_slider; }
@@ -29,11 +35,11 @@ signals:
     void moved(double value);
     void dragEnded();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
+    void retranslate();
+
     const StyleSlider &m_spec;
+    const CurrentLocalizations &m_l10n;
     QLabel *m_label;
     QLabel *m_value;
     QSlider *m_slider;

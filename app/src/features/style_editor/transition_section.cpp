@@ -1,13 +1,13 @@
 #include "features/style_editor/transition_section.h"
 
-#include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
+#include "common/theme/theme_styles.h"
 #include "core/editor/editor_controller.h"
-
+#include "core/l10n/current_localizations.h"
+#include "features/style_editor/style_pane_parts.h"
 #include "features/style_editor/wheel_guard.h"
-#include <QComboBox>
 
-#include <QEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,11 +40,6 @@ QByteArray presetKey(TransitionPreset preset)
     return keys[int(preset)];
 }
 
-QString msText(const std::optional<int> &ms)
-{
-    return ms ? QString::number(*ms) : qtTrId("transitionMixed");
-}
-
 QLabel *boldLabel()
 {
     auto *label = new QLabel;
@@ -65,9 +60,12 @@ QHBoxLayout *labelRow(QLabel *label, QLabel *value)
 
 } // namespace
 
-TransitionSection::TransitionSection(EditorController &editor, QWidget *parent)
+TransitionSection::TransitionSection(EditorController &editor,
+                                     const CurrentLocalizations &l10n,
+                                     QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
+    , m_l10n(l10n)
     , m_title(boldLabel())
     , m_inLabel(new QLabel)
     , m_inMsLabel(new QLabel)
@@ -85,9 +83,7 @@ TransitionSection::TransitionSection(EditorController &editor, QWidget *parent)
     setObjectName(QStringLiteral("transition-section"));
     m_forcedFade->setObjectName(QStringLiteral("transition-forced-fade"));
     m_forcedFade->setWordWrap(true);
-    QPalette warning = m_forcedFade->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xFF, 0xB7, 0x4D));
-    m_forcedFade->setPalette(warning);
+    applyThemeStyle(*m_forcedFade, ThemeStyle::warningText);
     m_apply->setObjectName(QStringLiteral("apply-transition"));
     m_apply->setProperty("tonal", true);
     m_apply->setIcon(appIcon(QStringLiteral("star_shine")));
@@ -128,7 +124,9 @@ TransitionSection::TransitionSection(EditorController &editor, QWidget *parent)
         refresh();
     });
     connect(m_apply, &QPushButton::clicked, this, &TransitionSection::apply);
-    connect(&m_editor, &EditorController::changed, this, &TransitionSection::followEditor);
+    // The draft follows the selected lines; other changes keep the user's choices.
+    followStyleChanges(m_editor, this, [this] { followEditor(); });
+    connect(&m_l10n, &CurrentLocalizations::changed, this, &TransitionSection::retranslate);
     retranslate();
     followEditor();
 }
@@ -177,19 +175,19 @@ void TransitionSection::refresh()
             const bool refused = m_draft.slideLocked() && isSlide(choice);
             if (QStandardItem *item = model ? model->item(row) : nullptr) {
                 item->setEnabled(!refused);
-                item->setToolTip(refused ? qtTrId("transitionSlideDisabled") : QString());
+                item->setToolTip(refused ? m_l10n.text("transitionSlideDisabled") : QString());
             }
         }
         box->setCurrentIndex(preset ? box->findData(int(*preset), kPresetRole) : -1);
     };
     showPreset(m_in, pending.inPreset);
     showPreset(m_out, pending.outPreset);
-    const auto showMs = [](QSlider *slider, QLabel *value, const std::optional<int> &ms) {
+    const auto showMs = [this](QSlider *slider, QLabel *value, const std::optional<int> &ms) {
         if (!slider->isSliderDown()) {
             const QSignalBlocker block(slider);
             slider->setValue(ms.value_or(TransitionDraft::kShownWhenMixed));
         }
-        value->setText(msText(ms));
+        value->setText(ms ? QString::number(*ms) : m_l10n.text("transitionMixed"));
     };
     showMs(m_inSlider, m_inMsValue, pending.inMs);
     showMs(m_outSlider, m_outMsValue, pending.outMs);
@@ -199,22 +197,22 @@ void TransitionSection::refresh()
 
 void TransitionSection::retranslate()
 {
-    m_title->setText(qtTrId("transition"));
-    m_inLabel->setText(qtTrId("transitionEntrance"));
-    m_outLabel->setText(qtTrId("transitionExit"));
-    m_inMsLabel->setText(qtTrId("transitionEntranceDuration"));
-    m_outMsLabel->setText(qtTrId("transitionExitDuration"));
-    m_in->setAccessibleName(qtTrId("transitionEntrance"));
-    m_out->setAccessibleName(qtTrId("transitionExit"));
-    m_inSlider->setAccessibleName(qtTrId("transitionEntranceDuration"));
-    m_outSlider->setAccessibleName(qtTrId("transitionExitDuration"));
-    m_forcedFade->setText(qtTrId("transitionExitForcedFade"));
-    m_apply->setText(qtTrId("applyTransitionToSelected"));
+    m_title->setText(m_l10n.text("transition"));
+    m_inLabel->setText(m_l10n.text("transitionEntrance"));
+    m_outLabel->setText(m_l10n.text("transitionExit"));
+    m_inMsLabel->setText(m_l10n.text("transitionEntranceDuration"));
+    m_outMsLabel->setText(m_l10n.text("transitionExitDuration"));
+    m_in->setAccessibleName(m_l10n.text("transitionEntrance"));
+    m_out->setAccessibleName(m_l10n.text("transitionExit"));
+    m_inSlider->setAccessibleName(m_l10n.text("transitionEntranceDuration"));
+    m_outSlider->setAccessibleName(m_l10n.text("transitionExitDuration"));
+    m_forcedFade->setText(m_l10n.text("transitionExitForcedFade"));
+    m_apply->setText(m_l10n.text("applyTransitionToSelected"));
     for (QComboBox *box : {m_in, m_out}) {
-        box->setPlaceholderText(qtTrId("transitionMixed"));
+        box->setPlaceholderText(m_l10n.text("transitionMixed"));
         for (int row = 0; row < box->count(); ++row) {
             const auto preset = TransitionPreset(box->itemData(row, kPresetRole).toInt());
-            box->setItemText(row, qtTrId(presetKey(preset).constData()));
+            box->setItemText(row, m_l10n.text(presetKey(preset).constData()));
         }
     }
     refresh();
@@ -224,13 +222,6 @@ void TransitionSection::apply()
 {
     if (m_draft.canApply())
         m_editor.setTransitionOfSelected(m_draft.pending());
-}
-
-void TransitionSection::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
 }
 
 } // namespace kolvane

@@ -11,6 +11,7 @@ class QSlider;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class EditorController;
 
 // The entrance and exit effects of the selected lines: choices are kept in a
@@ -19,16 +20,15 @@ class TransitionSection : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TransitionSection(EditorController &editor, QWidget *parent = nullptr);
+    TransitionSection(EditorController &editor,
+                      const CurrentLocalizations &l10n,
+                      QWidget *parent = nullptr);
 
     [[nodiscard]] const TransitionDraft &draft() const { return m_draft; }
     [[nodiscard]] QComboBox *entrance() const { return m_in; }
     [[nodiscard]] QComboBox *exit() const { return m_out; }
     [[nodiscard]] QSlider *entranceSlider() const { return m_inSlider; }
     [[nodiscard]] QSlider *exitSlider() const { return m_outSlider; }
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     QComboBox *makePresetBox(const QString &id, const QList<TransitionPreset> &choices);
@@ -39,6 +39,7 @@ private:
     void apply();
 
     EditorController &m_editor;
+    const CurrentLocalizations &m_l10n;
     TransitionDraft m_draft;
     QLabel *m_title;
     QLabel *m_inLabel;

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
+#include "common/theme/theme_styles.h"
 #include "common/widgets/empty_state.h"
 #include "common/widgets/message_bars.h"
 #include "core/editor/editor_controller.h"
@@ -24,9 +25,6 @@
 
 namespace kolvane {
 namespace {
-
-// Half the button's height: Qt drops corner radii larger than that.
-constexpr int kEmptyAddRadius = 16;
 
 QToolButton *headerButton(const QString &objectName, const QIcon &icon)
 {
@@ -74,7 +72,7 @@ SubtitleListWidget::SubtitleListWidget(EditorController &editor,
     column->addWidget(buildHeader());
     auto *divider = new QFrame;
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: rgba(147, 143, 156, 60);"));
+    applyThemeStyle(*divider, ThemeStyle::divider);
     column->addWidget(divider);
     column->addSpacing(4);
     m_body = new QStackedWidget;
@@ -141,13 +139,7 @@ QWidget *SubtitleListWidget::buildEmptyState()
     m_emptyAdd = new QPushButton(appIcon(QStringLiteral("add"), AppTheme::dark().onPrimary), {});
     m_emptyAdd->setObjectName(QStringLiteral("subtitle-list-empty-add"));
     m_emptyAdd->setProperty("filled", true);
-    // The placeholder's transparent background rule reaches its children and
-    // would hide the filled look; the button's own rule wins over it.
-    const AppThemeData &theme = AppTheme::dark();
-    m_emptyAdd->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                       " border-radius: %3px; padding: 8px 18px; }")
-            .arg(theme.primary.name(), theme.onPrimary.name(), QString::number(kEmptyAddRadius)));
+    applyThemeStyle(*m_emptyAdd, ThemeStyle::filledButton);
     connect(m_emptyAdd, &QPushButton::clicked, &m_editor, &EditorController::addSubtitle);
     m_empty = new EmptyState(appIcon(QStringLiteral("subtitles")), {}, {}, m_emptyAdd);
     m_empty->setObjectName(QStringLiteral("subtitle-list-empty"));

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
+#include "common/theme/theme_styles.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
 
@@ -69,12 +70,7 @@ TimelineActions::nudgeButton(const char *objectName, const QString &icon, const 
     button->setIcon(appIcon(icon, Qt::white));
     button->setAutoRaise(false);
     button->setFixedSize(32, 32);
-    const QColor seed = AppTheme::dark().seed;
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none;"
-                                         " border-radius: 8px; }"
-                                         "QToolButton:hover { background: %2; }"
-                                         "QToolButton:pressed { background: %3; }")
-                              .arg(seed.name(), seed.lighter(115).name(), seed.darker(115).name()));
+    applyThemeStyle(*button, ThemeStyle::nudgeButton);
     return button;
 }
 
@@ -105,9 +101,7 @@ void TimelineActions::buildSelectionSet()
 
     m_chip = new QWidget;
     m_chip->setObjectName(QStringLiteral("timeline-selection-chip"));
-    m_chip->setStyleSheet(
-        QStringLiteral("#timeline-selection-chip { background: rgba(255,255,255,20);"
-                       " border-radius: 8px; }"));
+    applyThemeStyle(*m_chip, ThemeStyle::selectionChip);
     auto *chipRow = row(m_chip, 0);
     chipRow->setContentsMargins(10, 0, 2, 0);
     m_chipLabel = new QLabel;

@@ -3,6 +3,7 @@
 #include "features/subtitle_list/subtitle_list_widget.h"
 
 #include "common/theme/icons.h"
+#include "common/theme/theme_styles.h"
 #include "common/widgets/message_bars.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
@@ -55,12 +56,7 @@ public:
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(QStringLiteral(
-            "QScrollArea { background: transparent; }"
-            "QScrollBar:horizontal { height: 3px; background: transparent; margin: 0; }"
-            "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 56);"
-            " border-radius: 1px; min-width: 24px; }"
-            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"));
+        applyThemeStyle(*this, ThemeStyle::timelineScroller);
         viewport()->setAutoFillBackground(false);
     }
 
@@ -91,7 +87,7 @@ TimelinePane::TimelinePane(EditorController &editor,
     QFont timeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     timeFont.setPointSizeF(11);
     m_timeLabel->setFont(timeFont);
-    m_timeLabel->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 179);"));
+    applyThemeStyle(*m_timeLabel, ThemeStyle::timelineTime);
 
     m_actions = new TimelineActions(
         editor,

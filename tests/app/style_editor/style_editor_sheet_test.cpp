@@ -348,7 +348,7 @@ namespace {
 // the default button as soon as the dialog shows.
 TEST_F(StyleEditorSheetTest, NewStyleDialogTakesNoEnterAndRefusesAComma)
 {
-    NewStyleDialog dialog(sheet.get());
+    NewStyleDialog dialog(*l10n, sheet.get());
     dialog.show();
     QLineEdit *name = dialog.field();
     auto *add = dialog.findChild<QPushButton *>("new-style-add");

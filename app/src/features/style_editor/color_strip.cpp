@@ -106,9 +106,12 @@ void ColorStrip::retranslate()
     };
     m_label->setText(m_l10n.text(m_labelKey));
     m_custom->setLabel(m_l10n.text("pickColor"));
+    m_custom->setSelectedText(m_l10n.text("selectedState"));
     m_value->setText(humanColor(m_colour, opacity));
-    for (Swatch *swatch : std::as_const(m_swatches))
+    for (Swatch *swatch : std::as_const(m_swatches)) {
         swatch->setLabel(humanColor(swatch->colour(), opacity));
+        swatch->setSelectedText(m_l10n.text("selectedState"));
+    }
 }
 
 } // namespace kolvane

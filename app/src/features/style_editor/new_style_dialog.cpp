@@ -2,6 +2,7 @@
 
 #include "common/widgets/field_error.h"
 #include "core/ass/ass_names.h"
+#include "core/l10n/current_localizations.h"
 #include "core/style_editor/style_sheet_model.h"
 
 #include <QDateTime>
@@ -14,23 +15,24 @@
 
 namespace kolvane {
 
-NewStyleDialog::NewStyleDialog(QWidget *parent)
+NewStyleDialog::NewStyleDialog(const CurrentLocalizations &l10n, QWidget *parent)
     : QDialog(parent)
+    , m_l10n(l10n)
     , m_field(new QLineEdit(proposedStyleName(QDateTime::currentMSecsSinceEpoch())))
     , m_error(makeFieldError("new-style-error"))
 {
     setObjectName(QStringLiteral("new-style-dialog"));
-    setWindowTitle(qtTrId("newStyle"));
+    setWindowTitle(m_l10n.text("newStyle"));
     m_field->setObjectName(QStringLiteral("new-style-name"));
-    m_field->setPlaceholderText(qtTrId("styleNameHint"));
-    m_field->setAccessibleName(qtTrId("styleNameHint"));
+    m_field->setPlaceholderText(m_l10n.text("styleNameHint"));
+    m_field->setAccessibleName(m_l10n.text("styleNameHint"));
     m_field->setMinimumWidth(280);
     m_field->selectAll();
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(m_l10n.text("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("new-style-cancel"));
-    m_add = buttons->addButton(qtTrId("add"), QDialogButtonBox::AcceptRole);
+    m_add = buttons->addButton(m_l10n.text("add"), QDialogButtonBox::AcceptRole);
     m_add->setObjectName(QStringLiteral("new-style-add"));
     // Enter in the field must not press a button (see keyPressEvent).
     cancel->setAutoDefault(false);
@@ -63,13 +65,13 @@ void NewStyleDialog::checkName()
 {
     const bool fits = fitsStyleName(m_field->text());
     markFieldWrong(m_field, !fits);
-    showFieldError(m_error, fits ? QString() : qtTrId("styleNameComma"));
+    showFieldError(m_error, fits ? QString() : m_l10n.text("styleNameComma"));
     m_add->setEnabled(fits);
 }
 
-std::optional<QString> NewStyleDialog::ask(QWidget *parent)
+std::optional<QString> NewStyleDialog::ask(const CurrentLocalizations &l10n, QWidget *parent)
 {
-    NewStyleDialog dialog(parent);
+    NewStyleDialog dialog(l10n, parent);
     if (dialog.exec() != QDialog::Accepted || !fitsStyleName(dialog.field()->text()))
         return std::nullopt;
     return dialog.field()->text();

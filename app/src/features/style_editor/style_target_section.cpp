@@ -160,7 +160,7 @@ void StyleTargetSection::newStyle()
 {
     if (m_model.view().locked())
         return;
-    if (const std::optional<QString> name = NewStyleDialog::ask(this))
+    if (const std::optional<QString> name = NewStyleDialog::ask(m_l10n, this))
         m_model.newStyle(*name);
 }
 

@@ -29,8 +29,14 @@ void Swatch::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    setAccessibleDescription(selected ? qtTrId("selectedState") : QString());
+    setAccessibleDescription(selected ? m_selectedText : QString());
     update();
+}
+
+void Swatch::setSelectedText(const QString &text)
+{
+    m_selectedText = text;
+    setAccessibleDescription(m_selected ? m_selectedText : QString());
 }
 
 void Swatch::setLabel(const QString &label)

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] bool selected() const { return m_selected; }
     [[nodiscard]] bool custom() const { return m_custom; }
     void setLabel(const QString &label);
+    // What a screen reader adds while the swatch is selected.
+    void setSelectedText(const QString &text);
 
     [[nodiscard]] QSize sizeHint() const override { return {kSize, kSize}; }
 
@@ -34,6 +36,7 @@ private:
     bool m_custom;
     ArgbColor m_colour;
     bool m_selected = false;
+    QString m_selectedText;
 };
 
 } // namespace kolvane

@@ -74,12 +74,16 @@ void StyleFontField::refresh()
     syncField(m_field, view.shown.fontName);
     m_field->setEnabled(!view.locked());
     m_import->setEnabled(!view.locked());
-    refreshWarning();
+    showMatch(view.shown.fontName);
 }
 
 void StyleFontField::refreshWarning()
 {
-    const QString font = m_model.view().shown.fontName;
+    showMatch(m_model.view().shown.fontName);
+}
+
+void StyleFontField::showMatch(const QString &font)
+{
     const std::optional<FamilyMatch> match
         = m_services.fontMatch ? m_services.fontMatch(font) : FamilyMatch{font};
     m_missing->setVisible(!match);

@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showMatch(const QString &font);
     void retranslate();
 
     StyleSheetModel &m_model;

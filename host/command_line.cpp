@@ -26,12 +26,12 @@ HostCommandLine HostCommandLine::parse(const QStringList &arguments)
         }
     }
     // Help and version win over a mistake elsewhere on the line.
-    if (help)
-        line.action = Action::help;
-    else if (version)
-        line.action = Action::version;
-    else if (!line.error.isEmpty())
+    if (help || version) {
+        line.action = help ? Action::help : Action::version;
+        line.error.clear();
+    } else if (!line.error.isEmpty()) {
         line.action = Action::error;
+    }
     return line;
 }
 

@@ -40,26 +40,25 @@ void acceptHandedOverFiles(kolvane::SingleInstance &instance,
                            QWidget &window,
                            kolvane::EditorController &editor)
 {
-    QObject::connect(
-        &instance,
-        &kolvane::SingleInstance::filesReceived,
-        &window,
-        [&window, &editor](const QStringList &paths) {
-            if (window.isMinimized())
-                window.showNormal();
-            window.raise();
-            window.activateWindow();
-            if (paths.isEmpty())
-                return;
-            QMetaObject::invokeMethod(
-                &editor,
-                [&editor, paths] {
-                    editor.openDroppedFiles(paths);
-                    qCInfo(logApp).noquote()
-                        << "opened from another start:" << paths.size() << "files";
-                },
-                Qt::QueuedConnection);
-        });
+    QObject::connect(&instance,
+                     &kolvane::SingleInstance::filesReceived,
+                     &window,
+                     [&window, &editor](const QStringList &paths) {
+                         if (window.isMinimized())
+                             window.showNormal();
+                         window.raise();
+                         window.activateWindow();
+                         if (paths.isEmpty())
+                             return;
+                         QMetaObject::invokeMethod(
+                             &editor,
+                             [&editor, paths] {
+                                 editor.openDroppedFiles(paths);
+                                 qCInfo(logApp).noquote()
+                                     << "opened from another start:" << paths.size() << "files";
+                             },
+                             Qt::QueuedConnection);
+                     });
 }
 
 } // namespace
@@ -76,8 +75,7 @@ int main(int argc, char **argv)
     app.setDesktopFileName(QStringLiteral("org.kolvane.Kolvane"));
 
     // The toolkit has taken its own options out by now.
-    const kolvane::HostCommandLine line
-        = kolvane::HostCommandLine::parse(app.arguments().mid(1));
+    const kolvane::HostCommandLine line = kolvane::HostCommandLine::parse(app.arguments().mid(1));
     if (line.action == kolvane::HostCommandLine::Action::error) {
         std::fprintf(stderr,
                      "kolvane: %s\nRun \"kolvane --help\" for the options.\n",
@@ -102,9 +100,8 @@ int main(int argc, char **argv)
     case kolvane::SingleInstance::Role::alone:
         break;
     }
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, [&instance] {
-        instance.stop();
-    });
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &instance, [&instance] { instance.stop(); });
 
     kolvane::QuitSignals quitSignals;
     QObject::connect(

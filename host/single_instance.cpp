@@ -69,8 +69,8 @@ Decoded decode(const QByteArray &bytes)
 {
     const QByteArrayView header(kHeader, kHeaderSize);
     if (bytes.size() < kHeaderSize + kLengthSize) {
-        const bool prefix = header.startsWith(QByteArrayView(bytes).first(
-                                std::min(bytes.size(), kHeaderSize)));
+        const bool prefix
+            = header.startsWith(QByteArrayView(bytes).first(std::min(bytes.size(), kHeaderSize)));
         return {prefix ? Status::incomplete : Status::invalid, {}};
     }
     if (!bytes.startsWith(header))
@@ -113,8 +113,7 @@ QString privateRuntimeDir()
 #ifdef Q_OS_UNIX
     const QFileInfo info(dir);
     constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::WriteOther
-                                          | QFile::ExeOther;
+                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     if (!info.isDir() || info.ownerId() != ::geteuid() || (info.permissions() & others)) {
         qCWarning(logInstance).noquote() << "runtime folder not private:" << dir;
         return {};
@@ -166,13 +165,13 @@ QString SingleInstance::socketPath(const QString &dataDir)
     if (runtime.isEmpty())
         return {};
     // Two data folders are two separate autosaves: each has its own editor.
-    const QByteArray key = QCryptographicHash::hash(
-                               QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath()).toUtf8(),
-                               QCryptographicHash::Sha256)
-                               .toHex()
-                               .left(16);
-    return QDir(runtime).filePath(QStringLiteral("kolvane-%1-%2.socket")
-                                      .arg(userId(), QString::fromLatin1(key)));
+    const QByteArray key
+        = QCryptographicHash::hash(QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath()).toUtf8(),
+                                   QCryptographicHash::Sha256)
+              .toHex()
+              .left(16);
+    return QDir(runtime).filePath(
+        QStringLiteral("kolvane-%1-%2.socket").arg(userId(), QString::fromLatin1(key)));
 }
 
 SingleInstance::Role
@@ -209,7 +208,8 @@ SingleInstance::handOver(QLocalSocket &socket, const QStringList &paths, int tim
         socket.write(messages[i]);
         QByteArray answer;
         while (socket.bytesToWrite() > 0
-               && socket.waitForBytesWritten(int(deadline.remainingTime()))) {}
+               && socket.waitForBytesWritten(int(deadline.remainingTime()))) {
+        }
         while (!answer.endsWith('\n') && answer.size() < handover::kAnswer.size()
                && socket.waitForReadyRead(int(deadline.remainingTime())))
             answer += socket.readAll();

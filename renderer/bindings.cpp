@@ -28,8 +28,8 @@ QString standardLocation()
 {
     if (QCoreApplication::instance()) {
         const QString executable = QCoreApplication::applicationFilePath();
-        for (const QString &folder : {QFileInfo(executable).absolutePath(),
-                                      install_layout::libraryDir(executable)}) {
+        for (const QString &folder :
+             {QFileInfo(executable).absolutePath(), install_layout::libraryDir(executable)}) {
             const QString candidate = QDir(folder).filePath(platformFileName());
             if (QFileInfo::exists(candidate))
                 return candidate;

@@ -53,7 +53,8 @@ TEST(CliHelp, ProgramHelpVersionAndWrongLines)
     const Output help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const QString &command : commands)
-        EXPECT_TRUE(help.out.contains("The " + command + " command:\nUsage: kolvane-cli " + command))
+        EXPECT_TRUE(
+            help.out.contains("The " + command + " command:\nUsage: kolvane-cli " + command))
             << command.toStdString();
 
     const Output version = run({"--version"});

@@ -212,8 +212,9 @@ TEST_F(ProgramExitTest, NewWindowAndAStaleSocketStartAnEditorOfTheirOwn)
 {
     start({});
     ASSERT_NO_FATAL_FAILURE(waitForLog("listening for other starts"));
-    const QByteArray separate = runSecond({QStringLiteral("--new-window"), QStringLiteral("subs.srt")},
-                                          {{QStringLiteral("KOLVANE_CLOSE_AFTER_MS"), "300"}});
+    const QByteArray separate
+        = runSecond({QStringLiteral("--new-window"), QStringLiteral("subs.srt")},
+                    {{QStringLiteral("KOLVANE_CLOSE_AFTER_MS"), "300"}});
     EXPECT_TRUE(separate.contains("opened from the command line")) << separate.toStdString();
     EXPECT_FALSE(m_log.contains("opened from another start"));
 

@@ -120,8 +120,7 @@ TEST(SingleInstanceTest, TheListeningEditorTakesFilesAndRefusesGarbage)
 
     EXPECT_EQ(exchange(path, handover::encode({"/v/clip.mp4", "/v/subs.srt"}).first()), "ok\n");
     ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.first().first().toStringList(),
-              (QStringList{"/v/clip.mp4", "/v/subs.srt"}));
+    EXPECT_EQ(received.first().first().toStringList(), (QStringList{"/v/clip.mp4", "/v/subs.srt"}));
 
     // A start with --new-window leaves the socket to the running editor.
     SingleInstance second(data.path());

@@ -2,7 +2,6 @@
 #include "app/error_hooks.h"
 #include "app/providers.h"
 #include "command_line.h"
-#include "core/log/dev_log.h"
 #include "core/storage/user_folders.h"
 #include "core/window/method_channel.h"
 #include "main_window.h"
@@ -34,8 +33,8 @@ std::optional<int> answerEarly(int argc, char **argv)
     return 0;
 }
 
-// Files handed over by a later start open the way dropped files do, queued
-// like those of the command line, and bring the window forward.
+// Files handed over by a later start open the way dropped files do, like
+// those of the command line, and bring the window forward.
 void acceptHandedOverFiles(kolvane::SingleInstance &instance,
                            QWidget &window,
                            kolvane::EditorController &editor)
@@ -48,16 +47,8 @@ void acceptHandedOverFiles(kolvane::SingleInstance &instance,
                              window.showNormal();
                          window.raise();
                          window.activateWindow();
-                         if (paths.isEmpty())
-                             return;
-                         QMetaObject::invokeMethod(
-                             &editor,
-                             [&editor, paths] {
-                                 editor.openDroppedFiles(paths);
-                                 qCInfo(logApp).noquote()
-                                     << "opened from another start:" << paths.size() << "files";
-                             },
-                             Qt::QueuedConnection);
+                         if (!paths.isEmpty())
+                             kolvane::openAsDropped(editor, paths, "another start");
                      });
 }
 

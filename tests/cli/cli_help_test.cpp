@@ -1,27 +1,14 @@
-#include <QProcess>
+#include "cli_run.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Output
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using kolvane::test::CliRun;
 
-Output run(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane-cli"), args);
-    if (!process.waitForFinished(30'000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using kolvane::test::runCli;
 
 const QStringList commands{"convert", "render", "snapshot", "burn"};
 
@@ -32,11 +19,11 @@ TEST(CliHelp, EachCommandDescribesEveryOptionOfItsUsage)
     const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
     for (const QString &command : commands) {
         // Help wins over the rest of the line and does no work.
-        const Output help = run({command, "missing.ass", "--help"});
-        ASSERT_EQ(help.exitCode, 0) << command.toStdString() << help.err.toStdString();
-        const QStringList lines = help.out.split(u'\n');
+        const CliRun help = runCli({command, "missing.ass", "--help"});
+        ASSERT_EQ(help.exitCode, 0) << command.toStdString() << help.stdErr.toStdString();
+        const QStringList lines = help.stdOut.split(u'\n');
         ASSERT_TRUE(lines.first().startsWith("Usage: kolvane-cli " + command + ' '))
-            << help.out.toStdString();
+            << help.stdOut.toStdString();
         for (const auto &match : option.globalMatch(lines.first().section(u' ', 2))) {
             const QString name = match.captured(1);
             const bool described = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) {
@@ -44,31 +31,31 @@ TEST(CliHelp, EachCommandDescribesEveryOptionOfItsUsage)
             });
             EXPECT_TRUE(described) << command.toStdString() << ' ' << name.toStdString();
         }
-        EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+        EXPECT_TRUE(help.stdErr.isEmpty()) << help.stdErr.toStdString();
     }
 }
 
 TEST(CliHelp, ProgramHelpVersionAndWrongLines)
 {
-    const Output help = run({"--help"});
+    const CliRun help = runCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const QString &command : commands)
         EXPECT_TRUE(
-            help.out.contains("The " + command + " command:\nUsage: kolvane-cli " + command))
+            help.stdOut.contains("The " + command + " command:\nUsage: kolvane-cli " + command))
             << command.toStdString();
 
-    const Output version = run({"--version"});
+    const CliRun version = runCli({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^kolvane-cli \\d+\\.\\d+\\.\\d+\\n$"))
-                    .match(version.out)
+                    .match(version.stdOut)
                     .hasMatch())
-        << version.out.toStdString();
+        << version.stdOut.toStdString();
 
     for (const QStringList &wrong : {QStringList{}, QStringList{"frobnicate"}}) {
-        const Output output = run(wrong);
+        const CliRun output = runCli(wrong);
         EXPECT_EQ(output.exitCode, 2);
-        EXPECT_TRUE(output.out.isEmpty());
-        EXPECT_TRUE(output.err.contains("kolvane-cli --help")) << output.err.toStdString();
+        EXPECT_TRUE(output.stdOut.isEmpty());
+        EXPECT_TRUE(output.stdErr.contains("kolvane-cli --help")) << output.stdErr.toStdString();
     }
 }
 

@@ -13,6 +13,16 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err);
 inline constexpr CliCommand convertCommand{
     "convert",
     "convert INPUT OUTPUT.ass [--turkish] [--encoding NAME]",
+    "Read an ASS or SRT file (SRT by its extension) in any common encoding as the\n"
+    "editor opens it and write what the editor would save, as UTF-8. An existing\n"
+    "output is replaced atomically. A file that is no subtitle file (no ASS\n"
+    "section, or an SRT without a single cue) fails with the reason and writes\n"
+    "nothing. Uses no fonts.\n"
+    "\n"
+    "  --turkish        a file in no clear encoding holds Turkish letters\n"
+    "                   (windows-1254 instead of windows-1252)\n"
+    "  --encoding NAME  the file's encoding (GBK, Shift_JIS, windows-1251, ...)\n"
+    "                   instead of the one uchardet finds\n",
     &runConvert,
 };
 

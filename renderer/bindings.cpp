@@ -1,5 +1,7 @@
 #include "renderer/bindings.h"
 
+#include "core/install/install_layout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,13 +22,18 @@ QString platformFileName()
 #endif
 }
 
+// Beside the executable (the build folder, Windows), then in the installed
+// library folder; the system's search path only when neither has it.
 QString standardLocation()
 {
     if (QCoreApplication::instance()) {
-        const QString beside
-            = QDir(QCoreApplication::applicationDirPath()).filePath(platformFileName());
-        if (QFileInfo::exists(beside))
-            return beside;
+        const QString executable = QCoreApplication::applicationFilePath();
+        for (const QString &folder :
+             {QFileInfo(executable).absolutePath(), install_layout::libraryDir(executable)}) {
+            const QString candidate = QDir(folder).filePath(platformFileName());
+            if (QFileInfo::exists(candidate))
+                return candidate;
+        }
     }
     return QStringLiteral("kolvane_ass");
 }

@@ -38,8 +38,9 @@ public:
     KvlLibrary(const KvlLibrary &) = delete;
     KvlLibrary &operator=(const KvlLibrary &) = delete;
 
-    // The library beside the executable if it is there, else wherever the
-    // system's library path finds "kolvane_ass". Loaded once per process.
+    // The library beside the executable or in the installed library folder
+    // if it is there, else wherever the system's library path finds
+    // "kolvane_ass". Loaded once per process.
     static std::shared_ptr<KvlLibrary> standard();
 
     [[nodiscard]] CreateFn create() { return resolve<CreateFn>(m_create, "kvl_create"); }

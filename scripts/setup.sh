@@ -18,6 +18,8 @@ packages=(
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
     libsqlite3-dev libuchardet-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    # Manual pages, and the checks and packing of the installed files.
+    help2man desktop-file-utils appstream dpkg-dev
     # Not needed by the program: fonts most desktops have, so the tests run
     # against the font choices of a real machine and catch any reliance on them.
     fonts-urw-base35 fonts-liberation2

@@ -1,6 +1,7 @@
+#include "cli_run.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -8,21 +9,8 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString stdErr;
-};
-
-CliRun runCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane-cli"), args);
-    if (!process.waitForFinished(30'000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using kolvane::test::CliRun;
+using kolvane::test::runCli;
 
 QByteArray readAll(const QString &path)
 {

@@ -35,16 +35,35 @@ protected:
 
     void start(const QStringList &arguments, const QMap<QString, QString> &extra = {})
     {
+        m_log.clear();
+        launch(m_program, arguments, extra);
+    }
+
+    // Every start shares the user folder: a second one meets the first.
+    void launch(QProcess &program,
+                const QStringList &arguments,
+                const QMap<QString, QString> &extra = {})
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(UserFolders::kOverrideVariable), m_dir.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             env.insert(it.key(), it.value());
-        m_program.setProcessEnvironment(env);
-        m_log.clear();
-        m_program.setWorkingDirectory(m_dir.path());
-        m_program.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane"), arguments);
-        ASSERT_TRUE(m_program.waitForStarted(10000));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(m_dir.path());
+        program.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane"), arguments);
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+
+    // A second start, run to its end; returns its developer log.
+    QByteArray runSecond(const QStringList &arguments, const QMap<QString, QString> &extra = {})
+    {
+        QProcess second;
+        launch(second, arguments, extra);
+        EXPECT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        return second.readAllStandardError();
     }
 
     // Waits for the log line that follows the command-line open: the edit.
@@ -171,6 +190,43 @@ TEST_F(ProgramExitTest, WithoutLibmpvTheSubtitlesStillOpenAndTheVideoReportsItsF
     const Saved saved = savedWork();
     EXPECT_TRUE(holdsTheEdit(saved));
     EXPECT_EQ(saved.videoPath, m_dir.filePath(QStringLiteral("clip.mp4")));
+}
+
+TEST_F(ProgramExitTest, ASecondStartHandsItsFilesToTheRunningEditor)
+{
+    start({});
+    ASSERT_NO_FATAL_FAILURE(waitForLog("listening for other starts"));
+
+    // A double click in the file manager: a relative name in another folder
+    // would do the same, the path is made absolute before it is handed over.
+    const QByteArray second = runSecond({QStringLiteral("subs.srt")});
+    EXPECT_FALSE(second.contains("listening for other starts")) << second.toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitForLog("opened from another start: 1 files"));
+
+    ::kill(static_cast<pid_t>(m_program.processId()), SIGTERM);
+    expectCleanExit();
+    EXPECT_TRUE(holdsTheEdit(savedWork()));
+}
+
+TEST_F(ProgramExitTest, NewWindowAndAStaleSocketStartAnEditorOfTheirOwn)
+{
+    start({});
+    ASSERT_NO_FATAL_FAILURE(waitForLog("listening for other starts"));
+    const QByteArray separate
+        = runSecond({QStringLiteral("--new-window"), QStringLiteral("subs.srt")},
+                    {{QStringLiteral("KOLVANE_CLOSE_AFTER_MS"), "300"}});
+    EXPECT_TRUE(separate.contains("opened from the command line")) << separate.toStdString();
+    EXPECT_FALSE(m_log.contains("opened from another start"));
+
+    // Killed, the editor leaves its socket behind; the next start finds
+    // nobody answering there and becomes the editor itself.
+    ::kill(static_cast<pid_t>(m_program.processId()), SIGKILL);
+    ASSERT_TRUE(m_program.waitForFinished(20000));
+    QFile::remove(m_dir.filePath(QStringLiteral("documents/kolvane_backup.sqlite")));
+    start({QStringLiteral("subs.srt")}, {{QStringLiteral("KOLVANE_CLOSE_AFTER_MS"), "300"}});
+    ASSERT_NO_FATAL_FAILURE(waitForLog("listening for other starts"));
+    expectCleanExit();
+    EXPECT_TRUE(holdsTheEdit(savedWork()));
 }
 
 } // namespace

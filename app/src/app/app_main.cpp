@@ -107,18 +107,23 @@ void openFromCommandLine(EditorController &editor, const QStringList &arguments)
         if (!argument.isEmpty())
             paths.append(QFileInfo(argument).absoluteFilePath());
     }
-    if (paths.isEmpty())
-        return;
-    QMetaObject::invokeMethod(
-        &editor,
-        [&editor, paths] {
-            editor.openDroppedFiles(paths);
-            qCInfo(logApp).noquote() << "opened from the command line:" << paths.size() << "files";
-        },
-        Qt::QueuedConnection);
+    if (!paths.isEmpty())
+        openAsDropped(editor, paths, "the command line");
 }
 
 } // namespace
+
+void openAsDropped(EditorController &editor, const QStringList &paths, const char *from)
+{
+    QMetaObject::invokeMethod(
+        &editor,
+        [&editor, paths, from] {
+            editor.openDroppedFiles(paths);
+            qCInfo(logApp).noquote() << QStringLiteral("opened from %1:").arg(QLatin1String(from))
+                                     << paths.size() << "files";
+        },
+        Qt::QueuedConnection);
+}
 
 std::unique_ptr<Providers>
 appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments)

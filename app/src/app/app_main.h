@@ -8,6 +8,7 @@ class QMainWindow;
 
 namespace kolvane {
 
+class EditorController;
 class MethodChannels;
 class Providers;
 
@@ -18,5 +19,10 @@ class Providers;
 // providers must outlive the window, whose widgets refer to them.
 std::unique_ptr<Providers>
 appMain(QMainWindow &window, MethodChannels &channels, const QStringList &arguments);
+
+// Opens `paths` as a drop of them would, queued behind the editor's start-up
+// tasks so that the restore of the autosave does not replace them; logs
+// "opened from <from>: N files".
+void openAsDropped(EditorController &editor, const QStringList &paths, const char *from);
 
 } // namespace kolvane

@@ -205,6 +205,20 @@ TEST(BundledFontsLocator, FallsBackToASourceTreeAboveTheBuildFolder)
     EXPECT_EQ(BundledFontsLocator::resolve(executable), tree.filePath("assets/subtitle_fonts"));
 }
 
+TEST(BundledFontsLocator, FindsTheInstalledDataFolderRelativeToTheExecutable)
+{
+    QTemporaryDir prefix;
+    const QString executable = prefix.filePath("bin/kolvane");
+    writeBytes(prefix.filePath("share/kolvane/subtitle_fonts/manifest.json"), "{}");
+    EXPECT_EQ(BundledFontsLocator::resolve(executable),
+              prefix.filePath("share/kolvane/subtitle_fonts"));
+
+    // A copy beside the executable (a build folder, Windows) comes first.
+    writeBytes(prefix.filePath("bin/assets/subtitle_fonts/manifest.json"), "{}");
+    EXPECT_EQ(BundledFontsLocator::resolve(executable),
+              prefix.filePath("bin/assets/subtitle_fonts"));
+}
+
 TEST(FontPaths, PlatformDefaultPlacesUserFoldersUnderSupportAndCache)
 {
     QTemporaryDir user;

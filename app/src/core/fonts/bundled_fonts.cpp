@@ -1,5 +1,6 @@
 #include "core/fonts/bundled_fonts.h"
 
+#include "core/install/install_layout.h"
 #include "core/licenses/license_registry.h"
 #include "core/storage/user_folders.h"
 
@@ -201,6 +202,10 @@ QString BundledFontsLocator::resolve(const QString &executablePath)
     const QString beside = bundledAssetDir(executablePath);
     if (holdsManifest(beside))
         return beside;
+    const QString installed = QDir::cleanPath(install_layout::dataDir(executablePath)
+                                              + QLatin1Char('/') + QLatin1String(kInstalledDir));
+    if (holdsManifest(installed))
+        return installed;
     QString folder = QFileInfo(executablePath).absolutePath();
     for (int level = 0; level < kSourceTreeLevels; ++level) {
         const QString parent = QFileInfo(folder).absolutePath();

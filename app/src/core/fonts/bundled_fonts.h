@@ -21,13 +21,15 @@ struct FontPaths
 };
 
 // Finds the shipped subtitle fonts: "assets/subtitle_fonts" beside the
-// executable, as installed and as the build lays it out; failing that, the
-// same folder in a source tree above the executable's folder (a build
-// folder inside the checkout).
+// executable, as the build lays it out (and a copy installed in one folder);
+// then "subtitle_fonts" in the installed data folder (share/kolvane);
+// failing both, "assets/subtitle_fonts" in a source tree above the
+// executable's folder (a build folder inside the checkout).
 class BundledFontsLocator
 {
 public:
     static constexpr const char *kRelativeDir = "assets/subtitle_fonts";
+    static constexpr const char *kInstalledDir = "subtitle_fonts";
 
     [[nodiscard]] static QString resolve();
     [[nodiscard]] static QString resolve(const QString &executablePath);

@@ -22,6 +22,11 @@ ExportException writeError(const QString &folder, const QString &reason)
     return error;
 }
 
+ExportException cancelled()
+{
+    return {ExportErrorCode::cancelled, QStringLiteral("Export cancelled")};
+}
+
 } // namespace
 
 BurnJob::BurnJob(FfmpegExportService &exporter, BurnRequest request, QObject *parent)
@@ -57,7 +62,7 @@ void BurnJob::run()
     if (m_stage != Stage::idle)
         return;
     if (m_cancelRequested)
-        return end(ExportException{ExportErrorCode::cancelled, QStringLiteral("Export cancelled")});
+        return end(cancelled());
     if (const std::optional<ExportException> error = prepare())
         return end(error);
     m_stage = Stage::probing;
@@ -69,7 +74,7 @@ void BurnJob::run()
 void BurnJob::afterProbe(std::optional<Milliseconds> duration)
 {
     if (m_cancelRequested)
-        return end(ExportException{ExportErrorCode::cancelled, QStringLiteral("Export cancelled")});
+        return end(cancelled());
     if (std::optional<ExportException> error = checkSpace(duration))
         return end(error);
     if (std::optional<ExportException> error = makePartial())

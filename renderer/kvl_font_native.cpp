@@ -3,11 +3,8 @@
 #include "renderer/kvl_context.h"
 #include "renderer/subtitle_engine.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QThread>
-#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(logFontNative, "kolvane.fonts.native")
 
@@ -63,24 +60,21 @@ void KvlFontNative::invalidateDir(const QString &confPath, const QString &fontDi
     }
 }
 
-void scanFontsInBackground(const QString &confPath,
+void scanFontsInBackground(BackgroundPool &pool,
+                           const QString &confPath,
                            QObject *receiver,
                            std::function<void(FontScanOutcome)> done)
 {
-    // The answer is posted to the application object, which outlives every
-    // receiver, and dropped there when the receiver is gone by then. The
-    // global pool is waited for when the application ends.
-    QPointer<QObject> target(receiver);
-    QThreadPool::globalInstance()->start([confPath, target, done = std::move(done)] {
-        FontScanOutcome outcome = scan(confPath);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [target, done, outcome = std::move(outcome)] {
-                if (target)
-                    done(outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    pool.run([confPath] { return scan(confPath); }, receiver, std::move(done));
+}
+
+FontScanner fontScanner(BackgroundPool &pool)
+{
+    return [&pool](const QString &confPath,
+                   QObject *receiver,
+                   std::function<void(FontScanOutcome)> done) {
+        scanFontsInBackground(pool, confPath, receiver, std::move(done));
+    };
 }
 
 FontSampleCache::Render fontSampleRenderer(SubtitleEngine &engine)

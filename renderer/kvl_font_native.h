@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background/background_pool.h"
 #include "core/fonts/font_native.h"
 #include "core/fonts/font_sample_cache.h"
 
@@ -22,11 +23,15 @@ private:
     std::shared_ptr<KvlLibrary> m_library;
 };
 
-// Lists the faces and the drawable characters of a configuration on a new
-// thread with its own context; the answer comes back on the receiver's thread.
-void scanFontsInBackground(const QString &confPath,
+// Lists the faces and the drawable characters of a configuration on `pool`
+// with its own context; the answer comes back on the receiver's thread, and
+// not at all when the receiver is gone first.
+void scanFontsInBackground(BackgroundPool &pool,
+                           const QString &confPath,
                            QObject *receiver,
                            std::function<void(FontScanOutcome)> done);
+// The scanner the fonts controller runs, scanning on `pool`.
+[[nodiscard]] FontScanner fontScanner(BackgroundPool &pool);
 
 // Renders font samples through the engine's detached path.
 [[nodiscard]] FontSampleCache::Render fontSampleRenderer(SubtitleEngine &engine);

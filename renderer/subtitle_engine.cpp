@@ -25,10 +25,7 @@ SubtitleEngine::SubtitleEngine(std::shared_ptr<KvlLibrary> library, QObject *par
     : QObject(parent)
 {
     qRegisterMetaType<kolvane::FramePacket>();
-    m_thread = new QThread(this);
-    m_thread->setObjectName(QStringLiteral("subtitle-render"));
-    m_worker = new SubtitleRenderWorker(std::move(library));
-    m_worker->moveToThread(m_thread);
+    m_worker = m_thread.adopt(std::make_unique<SubtitleRenderWorker>(std::move(library)));
 
     // Signals to an object on another thread are queued: one event loop,
     // handled one at a time in the order they were sent, even those sent
@@ -43,8 +40,8 @@ SubtitleEngine::SubtitleEngine(std::shared_ptr<KvlLibrary> library, QObject *par
     connect(m_worker, &SubtitleRenderWorker::frame, this, &SubtitleEngine::onFrame);
     connect(m_worker, &SubtitleRenderWorker::detached, this, &SubtitleEngine::onDetached);
     connect(m_worker, &SubtitleRenderWorker::failed, this, &SubtitleEngine::fail);
-    connect(m_thread, &QThread::finished, this, &SubtitleEngine::onWorkerExited);
-    m_thread->start();
+    connect(m_thread.thread(), &QThread::finished, this, &SubtitleEngine::onWorkerExited);
+    m_thread.start();
 }
 
 SubtitleEngine::~SubtitleEngine()
@@ -173,17 +170,11 @@ void SubtitleEngine::dispose()
         return;
     m_disposed = true;
     m_frameListener = nullptr;
-    disconnect(m_thread, nullptr, this, nullptr);
+    disconnect(m_thread.thread(), nullptr, this, nullptr);
     // Skip whatever is still queued, release the contexts on their own thread,
     // then stop and join it.
     m_worker->abandon();
-    if (m_thread->isRunning()) {
-        QMetaObject::invokeMethod(
-            m_worker, &SubtitleRenderWorker::shutdown, Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait();
-    }
-    delete m_worker;
+    m_thread.stop([worker = m_worker] { worker->shutdown(); });
     m_worker = nullptr;
     completePendingDetached();
 }

@@ -1,23 +1,13 @@
 #pragma once
 
-// The program's threads, and what each may touch:
-// - UI thread: every widget, every state holder (editor, history, fonts,
-//   preferences), every timer; the native static queries (kvl_query_file,
-//   kvl_invalidate_dir). Other threads reach the state only by posting to it.
-// - "subtitle-render" (this engine's worker): its two native contexts and the
-//   messages it is sent; it reads no shared state and answers by queued signals
-//   carrying the pixels.
-// - autosave writer (BackupService's single-thread pool): the immutable
-//   document it was handed and the backup box, which the UI thread reads only
-//   while the writer is idle.
-// To come:
-// - video playback: libmpv runs its own threads; its events are posted to the
-//   UI thread and nothing else is touched from them.
-// - export: ffmpeg runs as a child process; its output is read on the UI
-//   thread, so the export needs no thread of its own.
-// - font scans: one short QtConcurrent task per scan with its own native
-//   context and the font files; the result comes back to the UI thread.
+// The render thread, "subtitle-render": a WorkerThread owning this engine's
+// two native contexts. It reads no shared state; it takes the messages it is
+// sent, in order, and answers by queued signals carrying the pixels. The
+// native static queries (kvl_query_file, kvl_invalidate_dir) stay on the UI
+// thread. Short background work (font scans, autosave writes, the export's
+// probe) runs on BackgroundPools owned by the services that ask for it.
 
+#include "core/background/worker_thread.h"
 #include "renderer/subtitle_frame.h"
 
 #include <QFuture>
@@ -29,8 +19,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-
-class QThread;
 
 namespace kolvane {
 
@@ -94,8 +82,8 @@ private:
     void setStatus(EngineStatus status);
     void completePendingDetached();
 
-    QThread *m_thread = nullptr;
-    SubtitleRenderWorker *m_worker = nullptr;
+    WorkerThread m_thread{QStringLiteral("subtitle-render")};
+    SubtitleRenderWorker *m_worker = nullptr; // owned by m_thread
     qint64 m_documentVersion = 0;
     bool m_renderInFlight = false;
     std::optional<qint64> m_pendingRenderTime;

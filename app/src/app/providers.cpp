@@ -46,7 +46,7 @@ Providers::Providers(Setup setup)
         return library;
     })
     , m_fonts([this] {
-        return std::make_unique<FontsController>(fontLibrary(), &scanFontsInBackground);
+        return std::make_unique<FontsController>(fontLibrary(), fontScanner(m_fontScans));
     })
     , m_fontSamples([this] {
         return std::make_unique<FontSampleSource>(subtitleEngine(), fontsController());

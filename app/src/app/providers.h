@@ -8,10 +8,10 @@
 #include "core/export/ffmpeg_runner.h"
 #include "core/fonts/fonts_controller.h"
 #include "core/history/history_controller.h"
-#include "core/preview/preview_providers.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
+#include "core/preview/preview_providers.h"
 #include "core/storage/backup_service.h"
 #include "core/storage/box_database.h"
 #include "core/storage/preferences.h"
@@ -97,6 +97,9 @@ private:
     Lazy<SubtitleEngine> m_subtitleEngine;
     KvlFontNative m_fontNative;
     Lazy<FontLibrary> m_fontLibrary;
+    // The scans of the fonts controller; destroyed after it, waiting for a
+    // scan still running (its answer, with no one to take it, is dropped).
+    BackgroundPool m_fontScans{QStringLiteral("font-scan"), 2};
     Lazy<FontsController> m_fonts;
     Lazy<FontSampleSource> m_fontSamples;
     PreviewConfProvider m_previewConf;

@@ -40,14 +40,15 @@ public:
         fonts = std::make_unique<FontsController>(
             *library, [this](const QString &conf, QObject *receiver, auto done) {
                 const bool full = !conf.contains("-local");
-                scanFontsInBackground(conf, receiver, [this, full, done](FontScanOutcome out) {
-                    if (full && holdFullScan)
-                        held = [done, out] {
+                scanFontsInBackground(
+                    scans, conf, receiver, [this, full, done](FontScanOutcome out) {
+                        if (full && holdFullScan)
+                            held = [done, out] {
+                                done(out);
+                            };
+                        else
                             done(out);
-                        };
-                    else
-                        done(out);
-                });
+                    });
             });
     }
 
@@ -78,6 +79,8 @@ public:
     }
     [[nodiscard]] const FontPaths &dirs() const { return m_dirs; }
 
+    // First: it outlives the controller, and waits for a scan still running.
+    BackgroundPool scans{QStringLiteral("font-scan"), 2};
     bool holdFullScan = false;
     std::function<void()> held;
     std::unique_ptr<FontLibrary> library;

@@ -5,6 +5,7 @@
 #include "core/ass/ass_parser.h"
 #include "core/export/burn_job.h"
 
+#include <QMutex>
 #include <QSemaphore>
 #include <QTimer>
 
@@ -20,7 +21,10 @@ struct JobOutcome
     std::optional<ExportException> error;
 };
 
-JobOutcome runToEnd(BurnJob &job, const std::function<void(const FfmpegProgress &)> &onEvent = {})
+// `onTurn` runs at each turn of the event loop while the job runs.
+JobOutcome runToEnd(BurnJob &job,
+                    const std::function<void(const FfmpegProgress &)> &onEvent = {},
+                    const std::function<void()> &onTurn = {})
 {
     JobOutcome outcome;
     bool closed = false;
@@ -38,7 +42,13 @@ JobOutcome runToEnd(BurnJob &job, const std::function<void(const FfmpegProgress 
         closed = true;
     });
     job.start();
-    waitFor([&] { return closed; }, 120000);
+    waitFor(
+        [&] {
+            if (onTurn)
+                onTurn();
+            return closed;
+        },
+        120000);
     return outcome;
 }
 
@@ -52,6 +62,37 @@ QByteArray contents(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A probe that tells where it ran and can be held until released.
+struct WatchedProbe
+{
+    FfmpegExportService::Probe probe()
+    {
+        return [this](const QString &video) {
+            {
+                const QMutexLocker lock(&mutex);
+                threads.append(QThread::currentThread());
+                videos.append(video);
+            }
+            started.release();
+            if (hold)
+                proceed.tryAcquire(1, 60000);
+            return FfmpegRunner::probeDuration(video);
+        };
+    }
+    [[nodiscard]] QList<QThread *> threadsSoFar()
+    {
+        const QMutexLocker lock(&mutex);
+        return threads;
+    }
+
+    bool hold = false;
+    QSemaphore started;
+    QSemaphore proceed;
+    QMutex mutex;
+    QList<QThread *> threads;
+    QStringList videos;
+};
 
 class BurnJobTest : public ::testing::Test
 {
@@ -204,6 +245,64 @@ TEST_F(BurnJobTest, TheDeliveryRunsWhileTheEventLoopKeepsTurning)
     EXPECT_TRUE(sawTheLoopTurn);
     EXPECT_NE(deliveredOn, QThread::currentThread());
     EXPECT_TRUE(decodesCleanly(destination));
+}
+
+TEST_F(BurnJobTest, TheVideoIsProbedOffTheEventLoopsThread)
+{
+    WatchedProbe probe;
+    m_service.setProbe(probe.probe());
+    const QString destination = path("out/final.mkv");
+    const std::unique_ptr<BurnJob> burn = job(destination);
+    const JobOutcome outcome = runToEnd(*burn);
+    ASSERT_EQ(outcome.delivered, destination) << describe(outcome);
+    // The room needed and the progress both come from the length.
+    const QList<QThread *> threads = probe.threadsSoFar();
+    ASSERT_FALSE(threads.isEmpty());
+    for (QThread *thread : threads)
+        EXPECT_NE(thread, QThread::currentThread());
+    for (const QString &video : probe.videos)
+        EXPECT_EQ(video, path("clip.mp4"));
+}
+
+TEST_F(BurnJobTest, ACancelWhileTheVideoIsProbedEndsTheBurnBeforeFfmpegRuns)
+{
+    WatchedProbe probe;
+    probe.hold = true;
+    m_service.setProbe(probe.probe());
+    const QString destination = path("out/final.mkv");
+    ASSERT_TRUE(writeFile(destination, "old"));
+
+    // Cancelled by the job, while the job probes.
+    const std::unique_ptr<BurnJob> burn = job(destination);
+    bool jobProbing = false;
+    const JobOutcome outcome = runToEnd(*burn, {}, [&] {
+        if (!jobProbing && probe.started.tryAcquire()) {
+            jobProbing = true;
+            burn->cancel();
+            probe.proceed.release();
+        }
+    });
+    ASSERT_TRUE(jobProbing);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->code, ExportErrorCode::cancelled);
+    EXPECT_TRUE(outcome.events.isEmpty());
+
+    // Cancelled at the service, while the export it was asked for probes.
+    ASSERT_TRUE(writeFile(path("tmp/subs.ass"), kRedBoxAss));
+    ExportStream *stream = m_service.exportStream(
+        path("tmp/subs.ass"), {}, {}, path("out/direct.mp4"), path("clip.mp4"));
+    bool serviceProbing = false;
+    ASSERT_TRUE(
+        waitFor([&] { return serviceProbing || (serviceProbing = probe.started.tryAcquire()); }));
+    m_service.cancel();
+    probe.proceed.release();
+    const ExportOutcome direct = test::runToEnd(stream);
+    ASSERT_TRUE(direct.error);
+    EXPECT_EQ(direct.error->code, ExportErrorCode::cancelled);
+
+    EXPECT_FALSE(m_runner.isRunning());
+    EXPECT_EQ(contents(destination), "old");
+    EXPECT_EQ(filesIn("out"), QStringList{"final.mkv"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "../editor/editor_fixture.h"
 
+#include "core/ass/subtitle_file.h"
 #include "core/log/dev_log.h"
 #include "core/storage/backup_service.h"
 
@@ -238,6 +239,30 @@ TEST_F(HeldBackup, IsRestoredByARetryWithoutAnyEdit)
     timers.advance(1000ms);
     EXPECT_EQ(second.written(), 1);
     EXPECT_EQ(timers.pending(), 0); // no more retries
+}
+
+TEST_F(Backup, QuittingWhileASaveIsWrittenKeepsIt)
+{
+    // Large enough that the write is still going when the service goes.
+    QString text
+        = "[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+          "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+    for (int i = 0; i < 20000; ++i)
+        text
+            += QStringLiteral("Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Line %1\n").arg(i);
+    const auto document = std::make_shared<const AssDocument>(
+        *readSubtitleBytes(text.toUtf8(), "big.ass").document);
+    {
+        BackupService backup(std::make_shared<BoxDatabase>(folder.path()), timers);
+        backup.saveNow(document, "/media/film.mkv");
+    }
+    BackupService next(std::make_shared<BoxDatabase>(folder.path()), timers);
+    ASSERT_TRUE(next.init());
+    const std::optional<AssDocument> restored = next.restore();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->events().size(), 20000);
+    EXPECT_EQ(restored->events().last().text(), "Line 19999");
+    EXPECT_EQ(next.restoreVideoPath(), "/media/film.mkv");
 }
 
 TEST_F(Backup, StoredTextThatIsNotAssLeavesTheDemo)

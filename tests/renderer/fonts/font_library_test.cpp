@@ -33,6 +33,7 @@ struct LibraryFixture : ::testing::Test
     std::shared_ptr<BoxDatabase> boxes = std::make_shared<BoxDatabase>(dir.filePath("documents"));
     KvlFontNative native;
     std::unique_ptr<FontLibrary> library = makeLibrary();
+    BackgroundPool scans{QStringLiteral("font-scan"), 2};
 
     std::unique_ptr<FontLibrary> makeLibrary()
     {
@@ -168,7 +169,7 @@ bool waitForRefresh(FontsController &fonts)
 TEST_F(LibraryFixture, ControllerScansLocalThenFullAndSeesImports)
 {
     QList<bool> stages; // includesSystem of each published registry
-    FontsController fonts(*library, &scanFontsInBackground);
+    FontsController fonts(*library, fontScanner(scans));
     QObject::connect(&fonts, &FontsController::changed, [&] {
         stages.append(fonts.state().registry.includesSystem());
     });

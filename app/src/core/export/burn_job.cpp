@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QTimer>
 
 namespace kolvane {
@@ -21,6 +20,11 @@ ExportException writeError(const QString &folder, const QString &reason)
         error.details.reset();
     error.where = folder;
     return error;
+}
+
+ExportException cancelled()
+{
+    return {ExportErrorCode::cancelled, QStringLiteral("Export cancelled")};
 }
 
 } // namespace
@@ -39,8 +43,6 @@ BurnJob::~BurnJob()
     // FFmpeg stops, and the service removes what it wrote, after we are gone.
     if (m_stage == Stage::encoding)
         m_exporter.cancel();
-    if (m_delivery)
-        m_delivery->wait();
 }
 
 void BurnJob::start()
@@ -60,9 +62,28 @@ void BurnJob::run()
     if (m_stage != Stage::idle)
         return;
     if (m_cancelRequested)
-        return end(ExportException{ExportErrorCode::cancelled, QStringLiteral("Export cancelled")});
+        return end(cancelled());
     if (const std::optional<ExportException> error = prepare())
         return end(error);
+    m_stage = Stage::probing;
+    m_exporter.probeDuration(m_request.videoPath, this, [this](std::optional<Milliseconds> length) {
+        afterProbe(length);
+    });
+}
+
+void BurnJob::afterProbe(std::optional<Milliseconds> duration)
+{
+    if (m_cancelRequested)
+        return end(cancelled());
+    if (std::optional<ExportException> error = checkSpace(duration))
+        return end(error);
+    if (std::optional<ExportException> error = makePartial())
+        return end(error);
+    encode();
+}
+
+void BurnJob::encode()
+{
     m_stage = Stage::encoding;
     m_stream = m_exporter.exportStream(m_subtitles->fileName(),
                                        m_request.fontConfPath,
@@ -91,18 +112,21 @@ std::optional<ExportException> BurnJob::prepare()
     const QString folder = QFileInfo(m_request.destination).absolutePath();
     if (!QDir().mkpath(folder))
         return writeError(folder, {});
+    return std::nullopt;
+}
+
+std::optional<ExportException> BurnJob::checkSpace(std::optional<Milliseconds> duration)
+{
+    const QString folder = QFileInfo(m_request.destination).absolutePath();
     const std::optional<SpaceShortfall> shortfall
-        = spaceShortfall(m_request.options.preset,
-                         FfmpegRunner::probeDuration(m_request.videoPath),
-                         m_freeSpace(folder));
-    if (shortfall) {
-        ExportException error{ExportErrorCode::noSpace, QStringLiteral("Not enough free space")};
-        error.where = folder;
-        error.bytesNeeded = shortfall->needed;
-        error.bytesFree = shortfall->available;
-        return error;
-    }
-    return makePartial();
+        = spaceShortfall(m_request.options.preset, duration, m_freeSpace(folder));
+    if (!shortfall)
+        return std::nullopt;
+    ExportException error{ExportErrorCode::noSpace, QStringLiteral("Not enough free space")};
+    error.where = folder;
+    error.bytesNeeded = shortfall->needed;
+    error.bytesFree = shortfall->available;
+    return error;
 }
 
 std::optional<ExportException> BurnJob::writeSubtitles()
@@ -131,22 +155,21 @@ std::optional<ExportException> BurnJob::makePartial()
 void BurnJob::deliverInBackground()
 {
     m_stage = Stage::delivering;
-    auto result = std::make_shared<DeliverResult>();
-    m_delivery.reset(QThread::create(
-        [deliver = m_deliver, from = m_partial, to = m_request.destination, result] {
-            *result = deliver(from, to);
-        }));
-    connect(m_delivery.get(), &QThread::finished, this, [this, result] {
-        if (result->path)
-            return end(std::nullopt);
-        ExportException error{ExportErrorCode::notDelivered,
-                              QStringLiteral("Finished video not moved to its destination"),
-                              result->error};
-        error.where = m_request.destination;
-        error.keptAt = m_partial;
-        end(error);
-    });
-    m_delivery->start();
+    m_delivery.run(
+        [deliver = m_deliver, from = m_partial, to = m_request.destination] {
+            return deliver(from, to);
+        },
+        this,
+        [this](const DeliverResult &result) {
+            if (result.path)
+                return end(std::nullopt);
+            ExportException error{ExportErrorCode::notDelivered,
+                                  QStringLiteral("Finished video not moved to its destination"),
+                                  result.error};
+            error.where = m_request.destination;
+            error.keptAt = m_partial;
+            end(error);
+        });
 }
 
 void BurnJob::end(const std::optional<ExportException> &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background/background_pool.h"
 #include "core/export/export_types.h"
 #include "core/export/video_delivery.h"
 
@@ -12,7 +13,6 @@
 #include <optional>
 
 class QTemporaryFile;
-class QThread;
 
 namespace kolvane {
 
@@ -33,8 +33,10 @@ struct BurnRequest
 // written to a temporary subtitle file, the folder of the destination is
 // checked for room, FFmpeg encodes into a hidden file in that folder, and only
 // a complete encode replaces the destination, by a rename on a background
-// thread. Cancel and failure leave the destination as it was and remove the
-// temporary files; only a finished encode that cannot be renamed is kept.
+// thread. The video's length, which sets the room needed, is probed on a
+// background thread too. Cancel and failure leave the destination as it was
+// and remove the temporary files; only a finished encode that cannot be
+// renamed is kept.
 //
 // Events: any number of `progress`, then exactly one of `finished` or
 // `failed`. They start from the event loop, so a caller that connects right
@@ -71,10 +73,13 @@ signals:
     void failed(const kolvane::ExportException &error);
 
 private:
-    enum class Stage : std::uint8_t { idle, encoding, delivering, ended };
+    enum class Stage : std::uint8_t { idle, probing, encoding, delivering, ended };
 
     void run();
     [[nodiscard]] std::optional<ExportException> prepare();
+    void afterProbe(std::optional<Milliseconds> duration);
+    [[nodiscard]] std::optional<ExportException> checkSpace(std::optional<Milliseconds> duration);
+    void encode();
     [[nodiscard]] std::optional<ExportException> writeSubtitles();
     [[nodiscard]] std::optional<ExportException> makePartial();
     void deliverInBackground();
@@ -88,9 +93,10 @@ private:
     std::unique_ptr<QTemporaryFile> m_subtitles;
     QString m_partial;
     QPointer<ExportStream> m_stream;
-    std::unique_ptr<QThread> m_delivery;
     Stage m_stage = Stage::idle;
     bool m_cancelRequested = false;
+    // The rename; last, so that a running one has ended before the rest goes.
+    BackgroundPool m_delivery{QStringLiteral("burn-delivery")};
 };
 
 } // namespace kolvane

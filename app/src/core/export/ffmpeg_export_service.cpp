@@ -40,6 +40,25 @@ ExportException writeFailure(const QString &folder, std::optional<QString> detai
 
 } // namespace
 
+struct FfmpegExportService::Run
+{
+    QPointer<ExportStream> stream;
+    QString assPath;
+    QString fontConfPath;
+    ExportOptions options;
+    QString outputPath;
+    QString videoPath;
+    CancelToken token;
+
+    // Removes what FFmpeg may have written and closes the stream.
+    void fail(const ExportException &error) const
+    {
+        deleteQuietly(outputPath);
+        if (stream)
+            stream->close(error);
+    }
+};
+
 void ExportStream::emitProgress(FfmpegProgress event)
 {
     if (!m_closed)
@@ -61,7 +80,16 @@ void ExportStream::close(const std::optional<ExportException> &error)
 FfmpegExportService::FfmpegExportService(FfmpegRunner &runner, QObject *parent)
     : QObject(parent)
     , m_runner(runner)
+    , m_probe(&FfmpegRunner::probeDuration)
 {}
+
+void FfmpegExportService::probeDuration(const QString &videoPath,
+                                        QObject *receiver,
+                                        std::function<void(std::optional<Milliseconds>)> done)
+{
+    m_probes.run(
+        [probe = m_probe, videoPath] { return probe(videoPath); }, receiver, std::move(done));
+}
 
 QString FfmpegExportService::escapeAss(const QString &path)
 {
@@ -134,35 +162,35 @@ ExportStream *FfmpegExportService::exportStream(const QString &assPath,
                                                 const QString &videoPath)
 {
     auto *stream = new ExportStream(this);
-    QPointer<ExportStream> guarded(stream);
-    QTimer::singleShot(0, this, [=, this] {
-        if (guarded)
-            runExport(guarded, assPath, fontConfPath, options, outputPath, videoPath);
+    const Run run{
+        stream, assPath, fontConfPath, options, outputPath, videoPath, m_cancels.current()};
+    QTimer::singleShot(0, this, [this, run] {
+        if (run.stream)
+            runExport(run);
     });
     return stream;
 }
 
-void FfmpegExportService::runExport(QPointer<ExportStream> stream,
-                                    const QString &assPath,
-                                    const QString &fontConfPath,
-                                    const ExportOptions &options,
-                                    const QString &outputPath,
-                                    const QString &videoPath)
+void FfmpegExportService::runExport(const Run &run)
 {
-    const auto fail = [stream, outputPath](const ExportException &error) {
-        deleteQuietly(outputPath);
-        if (stream)
-            stream->close(error);
-    };
-    if (!QFileInfo(videoPath).isFile())
-        return fail(exportError(ExportErrorCode::fileNotFound, "Video not found", videoPath));
-    if (!QFileInfo(assPath).isFile())
-        return fail(exportError(ExportErrorCode::invalidAss, "ASS not found", assPath));
-    const QString outputFolder = QFileInfo(outputPath).absolutePath();
+    if (!QFileInfo(run.videoPath).isFile())
+        return run.fail(
+            exportError(ExportErrorCode::fileNotFound, "Video not found", run.videoPath));
+    if (!QFileInfo(run.assPath).isFile())
+        return run.fail(exportError(ExportErrorCode::invalidAss, "ASS not found", run.assPath));
+    const QString outputFolder = QFileInfo(run.outputPath).absolutePath();
     if (!QDir().mkpath(outputFolder))
-        return fail(writeFailure(outputFolder));
-    m_runner.setFontConfig(fontConfPath);
-    const std::optional<Milliseconds> total = FfmpegRunner::probeDuration(videoPath);
+        return run.fail(writeFailure(outputFolder));
+    probeDuration(run.videoPath, this, [this, run](std::optional<Milliseconds> total) {
+        if (run.token.isCancelled())
+            return run.fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
+        encode(run, total);
+    });
+}
+
+void FfmpegExportService::encode(const Run &run, std::optional<Milliseconds> total)
+{
+    const QPointer<ExportStream> stream = run.stream;
     auto lastRatio = std::make_shared<double>(0.0);
     const auto onTime = [stream, total, lastRatio](Milliseconds time, double speed) {
         const double ratio = progressRatio(time, total);
@@ -174,31 +202,34 @@ void FfmpegExportService::runExport(QPointer<ExportStream> stream,
             event.speed = speed;
         stream->emitProgress(event);
     };
-    m_runner.run(buildFfmpegArgs(assPath, options, outputPath, videoPath),
-                 onTime,
-                 [stream, fail, outputFolder](const FfmpegRunResult &result) {
-                     if (result.cancelled)
-                         return fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
-                     if (result.missing)
-                         return fail(exportError(ExportErrorCode::ffmpegMissing,
-                                                 "FFmpeg not found",
-                                                 logTail(result.logs)));
-                     // Checked on success too: FFmpeg 5 exits with 0 when the
-                     // last writes of its output fail.
-                     if (isWriteFailure(result.logs))
-                         return fail(writeFailure(outputFolder, logTail(result.logs)));
-                     if (!result.success)
-                         return fail(exportError(
-                             ExportErrorCode::codecError, "FFmpeg failed", logTail(result.logs)));
-                     if (!stream)
-                         return;
-                     stream->emitProgress({1.0, {}});
-                     stream->close(std::nullopt);
-                 });
+    const QString outputFolder = QFileInfo(run.outputPath).absolutePath();
+    m_runner.setFontConfig(run.fontConfPath);
+    m_runner.run(
+        buildFfmpegArgs(run.assPath, run.options, run.outputPath, run.videoPath),
+        onTime,
+        [run, outputFolder](const FfmpegRunResult &result) {
+            if (result.cancelled)
+                return run.fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
+            if (result.missing)
+                return run.fail(exportError(
+                    ExportErrorCode::ffmpegMissing, "FFmpeg not found", logTail(result.logs)));
+            // Checked on success too: FFmpeg 5 exits with 0 when the
+            // last writes of its output fail.
+            if (isWriteFailure(result.logs))
+                return run.fail(writeFailure(outputFolder, logTail(result.logs)));
+            if (!result.success)
+                return run.fail(exportError(
+                    ExportErrorCode::codecError, "FFmpeg failed", logTail(result.logs)));
+            if (!run.stream)
+                return;
+            run.stream->emitProgress({1.0, {}});
+            run.stream->close(std::nullopt);
+        });
 }
 
 void FfmpegExportService::cancel()
 {
+    m_cancels.cancel();
     m_runner.cancel();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background/background_pool.h"
 #include "core/editor/editor_services.h"
 #include "core/export/export_types.h"
 
@@ -51,16 +52,26 @@ public:
 // Burns subtitles into a video with FFmpeg and makes playable copies of
 // videos the player cannot open. Only builds argument lists and reads
 // results; the runner does the running. Putting a burn's result in place is
-// BurnJob's part.
+// BurnJob's part. Reading a video's length opens the file, which may sit on
+// a slow disk: it is done on a background thread.
 class FfmpegExportService : public QObject, public PlaybackRemuxer
 {
     Q_OBJECT
 public:
     static constexpr int kLogTailLines = 12;
+    // A video's duration, or nothing; called on a background thread.
+    using Probe = std::function<std::optional<Milliseconds>(const QString &videoPath)>;
 
     explicit FfmpegExportService(FfmpegRunner &runner, QObject *parent = nullptr);
 
     void setSaveDialog(VideoSaveDialog *dialog) { m_saveDialog = dialog; }
+    // FFmpeg's own reading of the file by default.
+    void setProbe(Probe probe) { m_probe = std::move(probe); }
+    // Probes the video off this thread; `done` runs on the receiver's
+    // thread, and not at all when the receiver is gone first.
+    void probeDuration(const QString &videoPath,
+                       QObject *receiver,
+                       std::function<void(std::optional<Milliseconds>)> done);
 
     [[nodiscard]] static QString escapeAss(const QString &path);
     [[nodiscard]] static QStringList buildFfmpegArgs(const QString &assPath,
@@ -79,6 +90,8 @@ public:
                                              const ExportOptions &options,
                                              const QString &outputPath,
                                              const QString &videoPath);
+    // Stops the running export, and the exports asked for that have not
+    // started FFmpeg yet.
     void cancel();
 
     // The chosen path, with the container's extension.
@@ -89,15 +102,17 @@ public:
     void remuxForPlayback(const QString &path, const QString &folder, Done done) override;
 
 private:
-    void runExport(QPointer<ExportStream> stream,
-                   const QString &assPath,
-                   const QString &fontConfPath,
-                   const ExportOptions &options,
-                   const QString &outputPath,
-                   const QString &videoPath);
+    struct Run;
+    void runExport(const Run &run);
+    void encode(const Run &run, std::optional<Milliseconds> total);
 
     FfmpegRunner &m_runner;
     VideoSaveDialog *m_saveDialog = nullptr;
+    Probe m_probe;
+    // Cancels the exports still probing.
+    Generation m_cancels;
+    // Last: a running probe has ended before the rest goes.
+    BackgroundPool m_probes{QStringLiteral("export-probe")};
 };
 
 // Deletes the file if there is one; errors are ignored.

@@ -1,35 +1,21 @@
 #include "core/history/background_release.h"
 
-#include <QThreadPool>
-
 namespace kolvane {
 namespace {
 
 // Below this a document is freed in place: cheaper than a hand-off.
 constexpr qsizetype kLargeDocument = 4096;
 
-QThreadPool &releasePool()
-{
-    static QThreadPool pool;
-    static const bool configured = [] {
-        pool.setMaxThreadCount(1);
-        pool.setThreadPriority(QThread::LowestPriority);
-        return true;
-    }();
-    Q_UNUSED(configured);
-    return pool;
-}
-
 } // namespace
 
-void releaseInBackground(std::shared_ptr<const AssDocument> document)
+void releaseInBackground(BackgroundPool &pool, std::shared_ptr<const AssDocument> document)
 {
     // Only the last owner of the lines pays for freeing them; a document
     // sharing its lines with another (an undo snapshot) is cheap to drop.
     if (!document || document.use_count() > 1 || !document->events().isDetached()
         || document->events().size() < kLargeDocument)
         return;
-    releasePool().start([document = std::move(document)]() mutable { document.reset(); });
+    pool.start([document = std::move(document)]() mutable { document.reset(); });
 }
 
 } // namespace kolvane

@@ -54,7 +54,7 @@ void HistoryController::push(HistoryEntry entry, bool debounce)
         return;
     }
     if (std::optional<HistoryEntry> replaced = std::exchange(m_pending, std::move(entry)))
-        releaseInBackground(std::move(replaced->document));
+        releaseInBackground(m_release, std::move(replaced->document));
     m_debounce = m_timers.singleShot(kDebounce, [this] { flush(); });
 }
 

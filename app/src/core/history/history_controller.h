@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background/background_pool.h"
 #include "core/history/history_entry.h"
 #include "core/timing/timers.h"
 
@@ -52,6 +53,8 @@ private:
     std::optional<HistoryEntry> m_pending;
     std::unique_ptr<TimerHandle> m_debounce;
     std::optional<HistoryEntry> m_anchor;
+    // Frees large replaced documents off the UI thread; its tasks own what they free.
+    BackgroundPool m_release{QStringLiteral("history-release"), 1, QThread::LowestPriority};
 };
 
 } // namespace kolvane

@@ -3,7 +3,6 @@
 #include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(logBackup, "kolvane.backup")
@@ -21,20 +20,19 @@ BackupService::BackupService(std::shared_ptr<BoxDatabase> boxes, Timers &timers,
     : QObject(parent)
     , m_boxes(std::move(boxes))
     , m_timers(timers)
-    , m_writer(std::make_unique<QThreadPool>())
-{
-    m_writer->setMaxThreadCount(1);
-}
+    , m_writer(std::make_unique<BackgroundPool>(QStringLiteral("autosave-writer")))
+{}
 
 BackupService::~BackupService()
 {
+    // The writes asked for so far are finished first: quitting loses none.
     m_writer->waitForDone();
 }
 
 void BackupService::waitForWrites()
 {
     m_writer->waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_writer->deliverQueued();
 }
 
 void BackupService::writeFailed(const std::shared_ptr<const AssDocument> &document)
@@ -155,7 +153,7 @@ void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
         const QMutexLocker lock(&m_journalMutex);
         journaled = m_journaled;
     }
-    m_writer->start([this, box = m_box, document, videoPath, journaled] {
+    const auto write = [this, box = m_box, document, videoPath, journaled] {
         QList<QPair<QString, QString>> entries{{kDocumentKey, AssGenerator::generate(*document)}};
         {
             // The journal goes once nothing newer than this save is in it.
@@ -170,16 +168,13 @@ void BackupService::saveNow(std::shared_ptr<const AssDocument> document,
             qCWarning(logBackup).noquote()
                 << "backup save failed: the write to" << box->filePath() << "did not complete";
         }
-        // Reported on the UI thread; the destructor waits for this task first.
-        QMetaObject::invokeMethod(
-            this,
-            [this, ok, document] {
-                if (ok)
-                    emit saved();
-                else
-                    writeFailed(document);
-            },
-            Qt::QueuedConnection);
+        return ok;
+    };
+    m_writer->run(write, this, [this, document](bool ok) {
+        if (ok)
+            emit saved();
+        else
+            writeFailed(document);
     });
 }
 

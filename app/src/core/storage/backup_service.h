@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/background/background_pool.h"
 #include "core/storage/box_database.h"
 #include "core/timing/timers.h"
 
 #include <QMutex>
 #include <QObject>
-#include <QThreadPool>
 
 #include <chrono>
 #include <memory>
@@ -92,8 +92,10 @@ private:
     // The newest change not yet in the journal; shared with the writer.
     QMutex m_journalMutex;
     std::optional<Pending> m_journalNext;
-    quint64 m_journaled = 0;               // changes handed to the journal so far
-    std::unique_ptr<QThreadPool> m_writer; // one thread: writes stay in order
+    quint64 m_journaled = 0; // changes handed to the journal so far
+    // One thread: writes stay in order. Last, so it is gone, and its writes
+    // done, before anything they touch.
+    std::unique_ptr<BackgroundPool> m_writer;
 };
 
 } // namespace kolvane

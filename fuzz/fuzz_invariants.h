@@ -6,8 +6,8 @@
 
 #include "core/ass/ass_generator.h"
 #include "core/ass/ass_parser.h"
-#include "core/ass/srt_converter.h"
 #include "core/ass/subtitle_text_decoder.h"
+#include "core/formats/srt/srt_converter.h"
 
 #include <QByteArray>
 #include <QString>

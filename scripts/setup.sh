@@ -16,7 +16,7 @@ packages=(
     qt6-svg-dev libqt6opengl6-dev libgl-dev
     libass-dev libfontconfig-dev libfreetype-dev fontconfig
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
-    libsqlite3-dev libuchardet-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev libuchardet-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     # Not needed by the program: fonts most desktops have, so the tests run
     # against the font choices of a real machine and catch any reliance on them.

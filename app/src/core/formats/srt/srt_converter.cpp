@@ -1,6 +1,7 @@
-#include "core/ass/srt_converter.h"
+#include "core/formats/srt/srt_converter.h"
 
 #include "core/ass/ass_numbers.h"
+#include "core/formats/srt/srt_tags.h"
 
 #include <QRegularExpression>
 
@@ -10,7 +11,7 @@ namespace kolvane {
 
 namespace {
 
-std::optional<AssEvent> readBlock(QStringView block)
+std::optional<AssEvent> readBlock(QStringView block, SrtTags tags)
 {
     const QList<QStringView> lines = assTrimmed(block).split(u'\n');
     if (lines.size() < 2)
@@ -40,7 +41,7 @@ std::optional<AssEvent> readBlock(QStringView block)
     return AssEvent(AssEventFields{
         .start = *start,
         .end = *end,
-        .text = std::move(text),
+        .text = tags == SrtTags::convert ? srtTagsToAss(text) : std::move(text),
     });
 }
 
@@ -76,7 +77,7 @@ std::optional<AssTime> parseSrtTime(QStringView text)
     return AssTime(total);
 }
 
-AssDocument srtToAss(QStringView text, const QString &uiLanguage)
+AssDocument srtToAss(QStringView text, const QString &uiLanguage, SrtTags tags)
 {
     const AssDocument base = AssDocument::empty();
     auto info = std::make_shared<AssScriptInfo>(base.info());
@@ -89,7 +90,7 @@ AssDocument srtToAss(QStringView text, const QString &uiLanguage)
     static const QRegularExpression blockSeparator(QStringLiteral("\\n[ \\t]*\\n"));
     QList<AssEvent> events;
     for (QStringView block : QStringView(normalized).split(blockSeparator)) {
-        if (auto event = readBlock(block))
+        if (auto event = readBlock(block, tags))
             events.append(std::move(*event));
     }
     sortEventsByStart(events);

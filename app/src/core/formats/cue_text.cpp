@@ -165,6 +165,21 @@ CueText cueTextOf(const AssEvent &event, const AssDocument &document)
             .alignment = TransitionEngine::effectiveAlignment(body, style)};
 }
 
+QList<Cue> cuesOf(const AssDocument &document)
+{
+    QList<AssEvent> events = document.events();
+    sortEventsByStart(events);
+    QList<Cue> cues;
+    for (const AssEvent &event : std::as_const(events)) {
+        if (event.isComment())
+            continue;
+        CueText text = cueTextOf(event, document);
+        if (!text.lines.isEmpty())
+            cues.append({.start = event.start(), .end = event.end(), .text = std::move(text)});
+    }
+    return cues;
+}
+
 QString renderCueText(const CueText &text, const CueMarkup &markup)
 {
     QString out;

@@ -40,6 +40,17 @@ struct CueText
 
 [[nodiscard]] CueText cueTextOf(const AssEvent &event, const AssDocument &document);
 
+struct Cue
+{
+    AssTime start{0};
+    AssTime end{0};
+    CueText text;
+};
+
+// The lines a cue file can show, in start order: comment lines and lines
+// without visible text are left out.
+[[nodiscard]] QList<Cue> cuesOf(const AssDocument &document);
+
 // One markup element of a cue format.
 struct CueTag
 {

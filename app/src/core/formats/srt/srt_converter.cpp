@@ -1,6 +1,7 @@
 #include "core/formats/srt/srt_converter.h"
 
 #include "core/ass/ass_numbers.h"
+#include "core/formats/cue_document.h"
 #include "core/formats/srt/srt_tags.h"
 
 #include <QRegularExpression>
@@ -79,10 +80,6 @@ std::optional<AssTime> parseSrtTime(QStringView text)
 
 AssDocument srtToAss(QStringView text, const QString &uiLanguage, SrtTags tags)
 {
-    const AssDocument base = AssDocument::empty();
-    auto info = std::make_shared<AssScriptInfo>(base.info());
-    info->language = uiLanguage;
-
     QString normalized = text.toString();
     normalized.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
     normalized.replace(u'\r', u'\n');
@@ -93,8 +90,7 @@ AssDocument srtToAss(QStringView text, const QString &uiLanguage, SrtTags tags)
         if (auto event = readBlock(block, tags))
             events.append(std::move(*event));
     }
-    sortEventsByStart(events);
-    return AssDocument(std::move(info), base.styles(), std::move(events));
+    return documentFromCues(std::move(events), uiLanguage);
 }
 
 } // namespace kolvane

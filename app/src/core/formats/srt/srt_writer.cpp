@@ -48,22 +48,15 @@ constexpr CueMarkup kSrtMarkup{&openSrtTag, &closeSrtTag, &plainSrtText};
 
 QByteArray writeSrt(const AssDocument &document, const FormatWriteOptions &options)
 {
-    QList<AssEvent> events = document.events();
-    sortEventsByStart(events);
     QString out;
     int number = 0;
-    for (const AssEvent &event : std::as_const(events)) {
-        if (event.isComment())
-            continue;
-        const CueText cue = cueTextOf(event, document);
-        if (cue.lines.isEmpty())
-            continue;
+    for (const Cue &cue : cuesOf(document)) {
         out += QString::number(++number) + QLatin1StringView("\r\n");
-        out += formatCueTime(event.start(), u',') + QLatin1StringView(" --> ")
-               + formatCueTime(event.end(), u',') + QLatin1StringView("\r\n");
-        if (cue.alignment != 2)
-            out += QStringLiteral("{\\an%1}").arg(cue.alignment);
-        QString text = renderCueText(cue, kSrtMarkup);
+        out += formatCueTime(cue.start, u',') + QLatin1StringView(" --> ")
+               + formatCueTime(cue.end, u',') + QLatin1StringView("\r\n");
+        if (cue.text.alignment != 2)
+            out += QStringLiteral("{\\an%1}").arg(cue.text.alignment);
+        QString text = renderCueText(cue.text, kSrtMarkup);
         text.replace(u'\n', QLatin1StringView("\r\n"));
         out += text + QLatin1StringView("\r\n\r\n");
     }

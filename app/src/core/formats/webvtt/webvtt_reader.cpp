@@ -1,5 +1,6 @@
 #include "core/formats/webvtt/webvtt_reader.h"
 
+#include "core/formats/cue_document.h"
 #include "core/formats/webvtt/webvtt_cue_text.h"
 
 namespace kolvane {
@@ -235,14 +236,7 @@ FormatReadResult readWebVtt(QStringView text, const FormatReadOptions &options)
     walker.next();
     while (!walker.atEnd() && !walker.line().isEmpty() && !walker.line().contains(u"-->"))
         walker.next();
-    QList<AssEvent> events = readCues(walker);
-    sortEventsByStart(events);
-
-    const AssDocument base = AssDocument::empty();
-    auto info = std::make_shared<AssScriptInfo>(base.info());
-    info->language = options.uiLanguage;
-    return {.document = AssDocument(std::move(info), base.styles(), std::move(events)),
-            .error = {}};
+    return {.document = documentFromCues(readCues(walker), options.uiLanguage), .error = {}};
 }
 
 } // namespace kolvane

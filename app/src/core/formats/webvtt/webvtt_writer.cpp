@@ -88,12 +88,12 @@ QString settingsFor(int alignment)
 }
 
 // The CSS for every class the cues use that players do not already know.
-QString styleBlock(const QList<CueText> &cues)
+QString styleBlock(const QList<Cue> &cues)
 {
     QStringList rules;
     QSet<QString> seen;
-    for (const CueText &cue : cues) {
-        for (const QList<CueRun> &line : cue.lines) {
+    for (const Cue &cue : cues) {
+        for (const QList<CueRun> &line : cue.text.lines) {
             for (const CueRun &run : line) {
                 if (run.style.colour && !webVttColourClass(*run.style.colour)) {
                     const QString name = colourClass(*run.style.colour);
@@ -119,25 +119,13 @@ QString styleBlock(const QList<CueText> &cues)
 
 QByteArray writeWebVtt(const AssDocument &document, const FormatWriteOptions &options)
 {
-    QList<AssEvent> events = document.events();
-    sortEventsByStart(events);
-    QList<const AssEvent *> shown;
-    QList<CueText> cues;
-    for (const AssEvent &event : std::as_const(events)) {
-        const AssTime start = std::max(event.start(), AssTime(0));
-        if (event.isComment() || event.end() <= start)
-            continue;
-        CueText cue = cueTextOf(event, document);
-        if (cue.lines.isEmpty())
-            continue;
-        shown.append(&event);
-        cues.append(std::move(cue));
-    }
+    QList<Cue> cues = cuesOf(document);
+    cues.removeIf([](const Cue &cue) { return cue.end <= std::max(cue.start, AssTime(0)); });
     QString out = QStringLiteral("WEBVTT\n\n") + styleBlock(cues);
-    for (qsizetype i = 0; i < cues.size(); ++i) {
-        out += formatCueTime(shown[i]->start(), u'.') + QLatin1StringView(" --> ")
-               + formatCueTime(shown[i]->end(), u'.') + settingsFor(cues[i].alignment) + u'\n';
-        out += renderCueText(cues[i], kVttMarkup) + QLatin1StringView("\n\n");
+    for (const Cue &cue : std::as_const(cues)) {
+        out += formatCueTime(cue.start, u'.') + QLatin1StringView(" --> ")
+               + formatCueTime(cue.end, u'.') + settingsFor(cue.text.alignment) + u'\n';
+        out += renderCueText(cue.text, kVttMarkup) + QLatin1StringView("\n\n");
     }
     return utf8FileBytes(out, options);
 }

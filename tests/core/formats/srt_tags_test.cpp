@@ -42,6 +42,7 @@ TEST(SrtTags, BecomeOverrideTags)
         {u"1 < 2 > 0", u"1 < 2 > 0"},
         {u"<br>a<html>", u"<br>a<html>"},
         {u"<i>", u""},
+        {u"a <font color=\"red\">", u"a"},
         {u"", u""},
     };
     for (const auto &c : cases) {

@@ -60,6 +60,7 @@ TEST(WebVttReader, CueTextBecomesAssText)
             << QString::fromUtf16(c.vtt).toStdString();
     }
     EXPECT_EQ(webVttCueTextToAss(u"<v.loud Ann Lee>a</v><v Bob>b").voice, "Ann Lee");
+    EXPECT_EQ(webVttCueTextToAss(u"<v Lee, Ann>a").voice, "Lee; Ann");
 }
 
 TEST(WebVttReader, ReadsCuesAndSkipsEverythingElse)

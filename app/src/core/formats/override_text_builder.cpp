@@ -48,6 +48,10 @@ void OverrideTextBuilder::text(QStringView text)
 QString OverrideTextBuilder::finish()
 {
     writeChanges(State{});
+    // A cue's trailing white space shows nothing, and the ASS reader would
+    // drop it anyway: a tag after it must not keep it alive.
+    while (!m_out.isEmpty() && m_out.back().isSpace())
+        m_out.chop(1);
     return std::move(m_out);
 }
 

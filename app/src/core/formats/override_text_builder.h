@@ -28,6 +28,7 @@ public:
     // Appended as it is (hard breaks as "\N", override blocks included).
     void text(QStringView text);
 
+    // The text, with trailing white space dropped.
     [[nodiscard]] QString finish();
 
 private:

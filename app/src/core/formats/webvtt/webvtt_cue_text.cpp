@@ -138,8 +138,9 @@ bool CueTextReader::applyTag(QStringView tag)
     } else if (name == u"c") {
         openClass(tag.sliced(nameEnd, classesEnd - nameEnd));
     } else if (name == u"v") {
+        // The ASS Name field ends at a comma.
         if (m_voice.isEmpty())
-            m_voice = annotation.toString();
+            m_voice = annotation.toString().replace(u',', u';');
     } else if (name != u"lang" && name != u"ruby" && name != u"rt") {
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "document_input.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/format_table.h"
 
 #include <QSaveFile>
 
@@ -13,10 +13,15 @@ int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
     const QString encodingOption = QStringLiteral("--encoding");
     QStringList paths;
     SubtitleReadOptions options;
+    FormatWriteOptions writeOptions;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         if (arg == QLatin1StringView("--turkish")) {
             options.turkish = true;
+        } else if (arg == QLatin1StringView("--keep-srt-tags")) {
+            options.keepSrtTags = true;
+        } else if (arg == QLatin1StringView("--bom")) {
+            writeOptions.byteOrderMark = true;
         } else if (arg == encodingOption || arg.startsWith(encodingOption + u'=')) {
             // "--encoding NAME" or "--encoding=NAME"
             options.encoding
@@ -38,6 +43,12 @@ int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
     }
     const QString &inputPath = paths[0];
     const QString &outputPath = paths[1];
+    const SubtitleFormat *outputFormat = formatForFileName(outputPath);
+    if (!outputFormat) {
+        err << "kolvane-cli convert: cannot tell the format to write from " << outputPath
+            << " (use .ass, .srt or .vtt)\n";
+        return exitUsage;
+    }
 
     // Without a UI there is no interface language; Turkish mode implies one.
     options.uiLanguage = options.turkish ? QStringLiteral("tr") : QString();
@@ -50,7 +61,7 @@ int runConvert(const QStringList &args, QTextStream &, QTextStream &err)
     // existing output is never left half-written.
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)
-        || output.write(AssGenerator::generate(*document).toUtf8()) < 0 || !output.commit()) {
+        || output.write(outputFormat->write(*document, writeOptions)) < 0 || !output.commit()) {
         err << "kolvane-cli convert: cannot write " << outputPath << ": " << output.errorString()
             << '\n';
         return exitFailure;

@@ -6,8 +6,11 @@
 
 #include "core/ass/ass_generator.h"
 #include "core/ass/ass_parser.h"
-#include "core/ass/srt_converter.h"
 #include "core/ass/subtitle_text_decoder.h"
+#include "core/formats/srt/srt_converter.h"
+#include "core/formats/srt/srt_writer.h"
+#include "core/formats/webvtt/webvtt_reader.h"
+#include "core/formats/webvtt/webvtt_writer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +35,19 @@ inline QString checkDocument(const AssDocument &doc)
     return {};
 }
 
+// What the cue writers make of a document reads back cue for cue.
+inline QString checkCueWriters(const AssDocument &doc)
+{
+    const QString srt = QString::fromUtf8(writeSrt(doc));
+    if (srtToAss(srt, {}).events().size() != srt.count(QLatin1StringView("\r\n\r\n")))
+        return QStringLiteral("the written SubRip reads back with another cue count");
+    const QString vtt = QString::fromUtf8(writeWebVtt(doc));
+    const std::optional<AssDocument> reread = readWebVtt(vtt, {}).document;
+    if (!reread || reread->events().size() != vtt.count(QLatin1StringView(" --> ")))
+        return QStringLiteral("the written WebVTT reads back with another cue count");
+    return {};
+}
+
 inline QString checkAss(const QByteArray &bytes)
 {
     const AssDocument doc = AssParser::parse(QString::fromUtf8(bytes));
@@ -46,7 +62,20 @@ inline QString checkSrt(const QByteArray &bytes)
     const AssDocument doc = srtToAss(text, QStringLiteral("en"));
     if (doc.events().size() > text.count(QLatin1StringView("-->")))
         return QStringLiteral("more lines than timing lines");
-    return checkDocument(doc);
+    const QString problem = checkDocument(doc);
+    return problem.isEmpty() ? checkCueWriters(doc) : problem;
+}
+
+inline QString checkWebVtt(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    const std::optional<AssDocument> doc = readWebVtt(text, {}).document;
+    if (!doc)
+        return {};
+    if (doc->events().size() > text.count(QLatin1StringView("-->")))
+        return QStringLiteral("more lines than timing lines");
+    const QString problem = checkDocument(*doc);
+    return problem.isEmpty() ? checkCueWriters(*doc) : problem;
 }
 
 inline QString checkDecoder(const QByteArray &bytes)

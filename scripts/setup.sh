@@ -16,7 +16,7 @@ packages=(
     qt6-svg-dev libqt6opengl6-dev libgl-dev
     libass-dev libfontconfig-dev libfreetype-dev fontconfig
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
-    libsqlite3-dev libuchardet-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev libuchardet-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     # Manual pages, and the checks and packing of the installed files.
     help2man desktop-file-utils appstream dpkg-dev

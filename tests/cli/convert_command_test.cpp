@@ -124,7 +124,9 @@ TEST_F(ConvertCommand, RefusesFilesThatAreNoSubtitlesAndWritesNothing)
         {"page.srt",
          "<!DOCTYPE html>\n<html><body><h1>404 Not Found</h1></body></html>\n",
          "no subtitle blocks found"},
-        {"movie.srt", "WEBVTT\n\n00:01.000 --> 00:04.000\nHello\n", "no subtitle blocks found"},
+        {"captions.vtt",
+         "<!DOCTYPE html>\n<html><body><h1>404 Not Found</h1></body></html>\n",
+         "not a WebVTT file"},
     };
     for (const auto &input : inputs) {
         writeAll(path(input.name), input.bytes);
@@ -165,6 +167,58 @@ TEST_F(ConvertCommand, FindsOrIsToldTheEncoding)
         << unknown.stdErr.toStdString();
     EXPECT_FALSE(QFile::exists(path("u.ass")));
     EXPECT_NE(runCli({"convert", path("short.srt"), path("x.ass"), "--encoding"}).exitCode, 0);
+}
+
+TEST_F(ConvertCommand, WritesTheFormatTheOutputsExtensionNames)
+{
+    writeAll(
+        path("in.srt"),
+        "1\r\n00:00:01,000 --> 00:00:02,500\r\n<i>Hello</i> & <font color=\"red\">you</font>\r\n");
+    const struct
+    {
+        QStringList options;
+        const char *out;
+        QByteArray expected;
+    } cases[] = {
+        {{},
+         "out.vtt",
+         "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\n<i>Hello</i> &amp; <c.red>you</c>\n\n"},
+        {{"--bom"},
+         "OUT.SRT",
+         "\xEF\xBB\xBF"
+         "1\r\n00:00:01,000 --> 00:00:02,500\r\n<i>Hello</i> & <font "
+         "color=\"#ff0000\">you</font>\r\n\r\n"},
+        {{"--keep-srt-tags"},
+         "kept.ass",
+         "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0,0,0,,<i>Hello</i> & <font "
+         "color=\"red\">you</font>\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(QStringList{"convert", path("in.srt"), path(c.out)} + c.options);
+        ASSERT_EQ(run.exitCode, 0) << c.out << run.stdErr.toStdString();
+        const QByteArray written = readAll(path(c.out));
+        EXPECT_TRUE(written == c.expected || written.endsWith(c.expected)) << written.toStdString();
+    }
+
+    const CliRun unknown = runCli({"convert", path("in.srt"), path("out.txt")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.stdErr.contains(".srt or .vtt")) << unknown.stdErr.toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.txt")));
+}
+
+// Short files in the single-byte sets of Central Europe open with the right
+// letters without being told the encoding.
+TEST_F(ConvertCommand, ShortCentralEuropeanFilesNeedNoEncoding)
+{
+    const QString fixtures
+        = QStringLiteral(KOLVANE_SOURCE_DIR "/tests/core/ass/fixtures/encodings/");
+    for (const char *name : {"pl_88592_short.srt", "cs_1250_short.srt"}) {
+        ASSERT_EQ(runCli({"convert", fixtures + name, path(name)}).exitCode, 0) << name;
+        // The writer ends the last cue with a blank line, as it does every cue.
+        EXPECT_EQ(QString::fromUtf8(readAll(path(name))).trimmed(),
+                  QString::fromUtf8(readAll(fixtures + "expected/" + name)).trimmed())
+            << name;
+    }
 }
 
 TEST_F(ConvertCommand, ReplacesAnExistingOutput)

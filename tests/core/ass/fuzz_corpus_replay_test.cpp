@@ -17,6 +17,7 @@ TEST(FuzzCorpusReplay, EveryStoredInputKeepsItsProperties)
     const std::pair<const char *, QString (*)(const QByteArray &)> targets[] = {
         {"ass_parser_fuzz", &fuzz::checkAss},
         {"srt_fuzz", &fuzz::checkSrt},
+        {"webvtt_fuzz", &fuzz::checkWebVtt},
         {"text_decoder_fuzz", &fuzz::checkDecoder},
     };
     for (const auto &[target, check] : targets) {

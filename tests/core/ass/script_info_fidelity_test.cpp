@@ -2,8 +2,8 @@
 // notes, survive an open and a save; new documents get the writer's own.
 #include "core/ass/ass_generator.h"
 #include "core/ass/ass_parser.h"
-#include "core/ass/srt_converter.h"
 #include "core/editor/editor_controller.h"
+#include "core/formats/srt/srt_converter.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,6 @@ TEST(SubtitleFile, AcceptsAsAssWhatTheReaderReads)
         {"<html><head><title>404 Not Found</title></head><body>[Events]</body></html>", false},
         {"[Fonts]\nfontname: a.ttf\n", false},
         {"Title: see [Script Info] below\n", false},
-        {kSrt.constData(), false},
     };
     for (const auto &c : cases) {
         const SubtitleReadResult read = readSubtitleBytes(QByteArray(c.text), "a.ass");
@@ -43,7 +42,6 @@ TEST(SubtitleFile, RefusesSubRipFilesWithoutACue)
 {
     const char *notSubRip[] = {
         "<!DOCTYPE html><html><body><h1>403 Forbidden</h1></body></html>",
-        "WEBVTT\n\n00:01.000 --> 00:02.000\nHello\n",
         "",
     };
     for (const char *text : notSubRip) {

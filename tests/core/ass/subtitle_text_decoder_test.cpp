@@ -84,6 +84,8 @@ TEST(SubtitleTextDecoder, ReadsTheLegacyEncodingsOfEveryInterfaceLanguage)
         {"tr_1254.srt", "tr_1254.srt", false, "windows-1254"},
         {"ar_1256.srt", "ar_1256.srt", false, "windows-1256"},
         {"pl_88592.srt", "pl_88592.srt", false, "ISO-8859-2"},
+        {"pl_88592_short.srt", "pl_88592_short.srt", false, "ISO-8859-2"},
+        {"cs_1250_short.srt", "cs_1250_short.srt", false, "windows-1250"},
         {"el_utf32le.srt", "el_utf32.srt", false, "UTF-32LE"},
         {"el_utf32be.srt", "el_utf32.srt", false, "UTF-32BE"},
         {"fr_utf8_stray_byte.srt", "fr_utf8_stray_byte.srt", false, "UTF-8"},
@@ -101,6 +103,26 @@ TEST(SubtitleTextDecoder, ReadsTheLegacyEncodingsOfEveryInterfaceLanguage)
 
 // Notepad and some converters save UTF-16 without a mark; mostly-ASCII text
 // then looks like valid UTF-8 with a NUL between all letters.
+// Two lines of Czech that read almost as well as Western text: the
+// interface language settles it.
+TEST(SubtitleTextDecoder, TheInterfaceLanguageSettlesACloseCall)
+{
+    const QByteArray bytes = fixture(QStringLiteral("cs_88592_close.srt"));
+    const QString czech = QString::fromUtf8(fixture(QStringLiteral("expected/cs_88592_close.srt")));
+    ASSERT_FALSE(bytes.isEmpty());
+    const DecodedText inCzech = decodeSubtitleBytes(bytes, false, QStringLiteral("cs"));
+    EXPECT_EQ(inCzech.text, czech);
+    EXPECT_EQ(inCzech.encoding, "ISO-8859-2");
+    const DecodedText inGerman = decodeSubtitleBytes(bytes, false, QStringLiteral("de"));
+    EXPECT_EQ(inGerman.encoding, "windows-1252");
+    // A line of Spanish has too few letters to be taken for anything else.
+    const QByteArray spanish = "1\n00:00:01,000 --> 00:00:02,000\nMa\xF1"
+                               "ana, se\xF1"
+                               "or.\n";
+    EXPECT_EQ(decodeSubtitleBytes(spanish, false, QStringLiteral("pl")).text,
+              QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nMañana, señor.\n"));
+}
+
 TEST(SubtitleTextDecoder, FindsUtf16WithoutAMarkByItsZeroBytes)
 {
     const QString text = u"1\r\n00:00:01,000 --> 00:00:02,000\r\nH\u00E9llo \u4E16\u754C\r\n"_qs;

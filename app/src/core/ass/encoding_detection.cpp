@@ -1,7 +1,14 @@
 #include "core/ass/encoding_detection.h"
 
-#include <uchardet/uchardet.h>
+#include <QHash>
+#include <QString>
+#include <QStringList>
 
+#include <uchardet/uchardet.h>
+#include <unicode/ucsdet.h>
+
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace kolvane {
@@ -55,7 +62,95 @@ qsizetype sequenceLength(const uchar *p, const uchar *end)
 struct DetectorDeleter
 {
     void operator()(uchardet_t detector) const { uchardet_delete(detector); }
+    void operator()(UCharsetDetector *detector) const { ucsdet_close(detector); }
 };
+
+// Below this a line or two of French or Spanish reads as Central European as
+// readily as Western: ICU gives "Mañana" to ISO-8859-2 (n with acute).
+constexpr qsizetype kMinNonAsciiForSecondOpinion = 6;
+// ICU's confidence (0-100) from which its answer counts, and the distance
+// under which a Western and another answer are a tie. A few lines of Polish
+// or Czech score 28-60 with Western 15-22; Western text with a few accents
+// puts Central European close behind Western (42/42, 47/46) or far below.
+constexpr int kConfidentSecondOpinion = 25;
+constexpr int kTieMargin = 10;
+
+enum class ScriptFamily { western, centralEuropean, baltic, turkish, greek, other };
+
+ScriptFamily familyOfCharset(const QByteArray &name)
+{
+    const QByteArray upper = name.toUpper();
+    if (upper == "ISO-8859-1" || upper == "WINDOWS-1252")
+        return ScriptFamily::western;
+    if (upper == "ISO-8859-2" || upper == "WINDOWS-1250")
+        return ScriptFamily::centralEuropean;
+    if (upper == "ISO-8859-13" || upper == "ISO-8859-4" || upper == "WINDOWS-1257")
+        return ScriptFamily::baltic;
+    if (upper == "ISO-8859-9" || upper == "WINDOWS-1254")
+        return ScriptFamily::turkish;
+    if (upper == "ISO-8859-7" || upper == "WINDOWS-1253")
+        return ScriptFamily::greek;
+    return ScriptFamily::other;
+}
+
+ScriptFamily familyOfLanguage(const QString &uiLanguage)
+{
+    const QString language = uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+    static const QStringList central{"pl", "cs", "sk", "hu", "sl", "hr", "ro", "bs"};
+    if (central.contains(language))
+        return ScriptFamily::centralEuropean;
+    if (language == u"lt" || language == u"lv" || language == u"et")
+        return ScriptFamily::baltic;
+    if (language == u"tr" || language == u"az")
+        return ScriptFamily::turkish;
+    if (language == u"el")
+        return ScriptFamily::greek;
+    return ScriptFamily::western;
+}
+
+struct Candidate
+{
+    QByteArray name;
+    int confidence = 0;
+    ScriptFamily family = ScriptFamily::other;
+};
+
+struct IcuAnswers
+{
+    int western = 0;  // the best confidence in a Western charset
+    int elsewise = 0; // the best in any charset we do not take from ICU
+    Candidate best;   // the best of the families we do take
+};
+
+IcuAnswers icuAnswers(QByteArrayView bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, DetectorDeleter> detector(ucsdet_open(&status));
+    if (U_FAILURE(status))
+        return {};
+    const auto length = int32_t(std::min<qsizetype>(bytes.size(), INT32_MAX));
+    ucsdet_setText(detector.get(), bytes.data(), length, &status);
+    int32_t count = 0;
+    const UCharsetMatch **matches = ucsdet_detectAll(detector.get(), &count, &status);
+    if (U_FAILURE(status))
+        return {};
+    IcuAnswers answers;
+    for (int32_t i = 0; i < count; ++i) {
+        UErrorCode matchStatus = U_ZERO_ERROR;
+        const QByteArray name(ucsdet_getName(matches[i], &matchStatus));
+        const int confidence = ucsdet_getConfidence(matches[i], &matchStatus);
+        if (U_FAILURE(matchStatus))
+            continue;
+        const ScriptFamily family = familyOfCharset(name);
+        if (family == ScriptFamily::western)
+            answers.western = std::max(answers.western, confidence);
+        else if (family == ScriptFamily::other)
+            answers.elsewise = std::max(answers.elsewise, confidence);
+        else if (confidence > answers.best.confidence)
+            answers.best = {name, confidence, family};
+    }
+    return answers;
+}
 
 } // namespace
 
@@ -98,6 +193,38 @@ QByteArray guessLegacyCharset(QByteArrayView bytes, const Utf8Scan &scan)
     uchardet_data_end(detector.get());
     const char *charset = uchardet_get_charset(detector.get());
     return charset ? QByteArray(charset).toUpper() : QByteArray();
+}
+
+QByteArray
+secondOpinionCharset(QByteArrayView bytes, const Utf8Scan &scan, const QString &uiLanguage)
+{
+    if (scan.nonAscii < kMinNonAsciiForSecondOpinion)
+        return {};
+    const auto [western, elsewise, other] = icuAnswers(bytes);
+    // Cyrillic text scores some Greek too; ICU's better answer is not ours.
+    if (other.confidence < kConfidentSecondOpinion || other.confidence <= elsewise)
+        return {};
+    if (other.confidence > western + kTieMargin)
+        return other.name;
+    const bool tie = other.confidence >= western - kTieMargin;
+    return tie && familyOfLanguage(uiLanguage) == other.family ? other.name : QByteArray();
+}
+
+QByteArray windowsTwinIfUsed(const QByteArray &charset, QByteArrayView bytes)
+{
+    static const QHash<QByteArray, QByteArray> twins{
+        {"ISO-8859-2", "WINDOWS-1250"},
+        {"ISO-8859-7", "WINDOWS-1253"},
+        {"ISO-8859-13", "WINDOWS-1257"},
+    };
+    const auto twin = twins.constFind(charset.toUpper());
+    if (twin == twins.cend())
+        return charset;
+    for (char byte : bytes) {
+        if (uchar(byte) >= 0x80 && uchar(byte) <= 0x9F)
+            return *twin;
+    }
+    return charset;
 }
 
 } // namespace kolvane

@@ -25,4 +25,19 @@ struct Utf8Scan
 // hold too few non-ASCII characters for its answer to mean anything.
 [[nodiscard]] QByteArray guessLegacyCharset(QByteArrayView bytes, const Utf8Scan &scan);
 
+// A second opinion on bytes taken for Western European text, or too short
+// for the first guess: the Central European, Baltic, Turkish or Greek charset
+// ICU's detector names (as it spells it, "ISO-8859-2", "windows-1250") when
+// it clearly prefers it to a Western one, or when the two are close and the
+// interface language `uiLanguage` ("pl", "tr" ...) is written in it. Empty
+// otherwise.
+[[nodiscard]] QByteArray
+secondOpinionCharset(QByteArrayView bytes, const Utf8Scan &scan, const QString &uiLanguage);
+
+// The Windows code page of the same script for an ISO 8859 answer, when the
+// bytes use 0x80-0x9F: the ISO sets hold control characters there, which
+// text never does, while the code pages hold letters (Czech s and z with
+// caron in windows-1250). The answer unchanged otherwise.
+[[nodiscard]] QByteArray windowsTwinIfUsed(const QByteArray &charset, QByteArrayView bytes);
+
 } // namespace kolvane

@@ -1,8 +1,7 @@
 #include "core/ass/subtitle_file.h"
 
-#include "core/ass/ass_parser.h"
-#include "core/ass/srt_converter.h"
 #include "core/ass/subtitle_text_decoder.h"
+#include "core/formats/format_table.h"
 
 #include <QFile>
 
@@ -13,7 +12,7 @@ namespace {
 std::optional<DecodedText> decode(QByteArrayView bytes, const SubtitleReadOptions &options)
 {
     if (options.encoding.isEmpty())
-        return decodeSubtitleBytes(bytes, options.turkish);
+        return decodeSubtitleBytes(bytes, options.turkish, options.uiLanguage);
     return decodeSubtitleBytesAs(bytes, options.encoding);
 }
 
@@ -24,31 +23,18 @@ SubtitleReadResult refused(const QString &error, const QString &encoding = {})
 
 } // namespace
 
-bool isSrtFileName(const QString &fileName)
-{
-    return fileName.toLower().endsWith(QLatin1StringView(".srt"));
-}
-
 SubtitleReadResult
 readSubtitleBytes(QByteArrayView bytes, const QString &fileName, const SubtitleReadOptions &options)
 {
     const std::optional<DecodedText> decoded = decode(bytes, options);
     if (!decoded)
         return refused(QStringLiteral("unknown encoding ") + options.encoding);
-    if (isSrtFileName(fileName)) {
-        AssDocument document = srtToAss(decoded->text, options.uiLanguage);
-        if (document.events().isEmpty())
-            return refused(QStringLiteral("no subtitle blocks found (not a SubRip file)"),
-                           decoded->encoding);
-        return {.document = std::move(document), .error = {}, .encoding = decoded->encoding};
-    }
-    if (!AssParser::looksLikeAss(decoded->text))
-        return refused(
-            QStringLiteral("not an ASS script (no [Script Info], [V4+ Styles] or [Events] "
-                           "section)"),
-            decoded->encoding);
-    return {
-        .document = AssParser::parse(decoded->text), .error = {}, .encoding = decoded->encoding};
+    const SubtitleFormat &format = formatForReading(decoded->text, fileName);
+    FormatReadResult read = format.read(
+        decoded->text, {.uiLanguage = options.uiLanguage, .keepSrtTags = options.keepSrtTags});
+    return {.document = std::move(read.document),
+            .error = std::move(read.error),
+            .encoding = decoded->encoding};
 }
 
 SubtitleReadResult readSubtitleFile(const QString &path,

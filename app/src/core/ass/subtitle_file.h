@@ -11,9 +11,11 @@ namespace kolvane {
 
 struct SubtitleReadOptions
 {
-    bool turkish = false; // files in no clear encoding hold Turkish letters
-    QString uiLanguage{}; // given to documents converted from SubRip
-    QString encoding{};   // read the bytes in this encoding; empty: find it out
+    bool turkish = false;     // files in no clear encoding hold Turkish letters
+    QString uiLanguage{};     // given to documents converted from other formats; picks
+                              // between close encoding guesses
+    QString encoding{};       // read the bytes in this encoding; empty: find it out
+    bool keepSrtTags = false; // SubRip markup stays text instead of becoming overrides
 };
 
 struct SubtitleReadResult
@@ -25,10 +27,11 @@ struct SubtitleReadResult
 
 // The one way from a subtitle file's bytes to a document, for the editor, the
 // autosave and the command line alike: decoded in any common encoding, then
-// converted from SubRip when the lower-cased file name ends in ".srt" and read
-// as ASS otherwise. Refuses an unknown forced encoding, a SubRip file without
-// a single cue and ASS text without any section the reader knows, so that a
-// web page or a file of another format never becomes an empty document.
+// read by the format its extension names or its text shows (the format
+// table). Refuses an unknown forced encoding, a SubRip file without a single
+// cue, ASS text without any section the reader knows and WebVTT text without
+// its header, so that a web page or a file of another format never becomes
+// an empty document.
 [[nodiscard]] SubtitleReadResult readSubtitleBytes(QByteArrayView bytes,
                                                    const QString &fileName,
                                                    const SubtitleReadOptions &options = {});
@@ -40,7 +43,5 @@ struct SubtitleReadResult
 [[nodiscard]] SubtitleReadResult readSubtitleFile(const QString &path,
                                                   const SubtitleReadOptions &options = {},
                                                   const FontAliasMap &aliases = {});
-
-[[nodiscard]] bool isSrtFileName(const QString &fileName);
 
 } // namespace kolvane

@@ -149,18 +149,10 @@ std::optional<bool> unmarkedUtf16IsLittleEndian(QByteArrayView bytes)
     return std::nullopt;
 }
 
-DecodedText decodeLegacy(QByteArrayView bytes, bool turkish)
+DecodedText decodeNamed(QByteArrayView bytes, const QByteArray &charset, bool turkish)
 {
-    const Utf8Scan scan = scanUtf8(bytes);
-    if (isMostlyUtf8(scan))
-        return lenientUtf8(bytes);
-    const QByteArray charset = guessLegacyCharset(bytes, scan);
-    if (charset == "UTF-8")
-        return lenientUtf8(bytes);
-    if (isTurkishCharset(charset))
+    if (isTurkishCharset(charset.toUpper()))
         return windows(bytes, true);
-    if (charset.isEmpty() || isWesternCharset(charset))
-        return windows(bytes, turkish);
     // uchardet's Korean answer is the Windows superset of EUC-KR.
     const QByteArray converter = charset == "UHC" ? QByteArray("CP949") : charset;
     if (std::optional<DecodedText> decoded = decodeWith(bytes, converter))
@@ -168,9 +160,24 @@ DecodedText decodeLegacy(QByteArrayView bytes, bool turkish)
     return windows(bytes, turkish);
 }
 
+DecodedText decodeLegacy(QByteArrayView bytes, bool turkish, const QString &uiLanguage)
+{
+    const Utf8Scan scan = scanUtf8(bytes);
+    if (isMostlyUtf8(scan))
+        return lenientUtf8(bytes);
+    const QByteArray charset = guessLegacyCharset(bytes, scan);
+    if (charset == "UTF-8")
+        return lenientUtf8(bytes);
+    if (charset.isEmpty() || isWesternCharset(charset)) {
+        const QByteArray second = secondOpinionCharset(bytes, scan, uiLanguage);
+        return second.isEmpty() ? windows(bytes, turkish) : decodeNamed(bytes, second, turkish);
+    }
+    return decodeNamed(bytes, windowsTwinIfUsed(charset, bytes), turkish);
+}
+
 } // namespace
 
-DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish)
+DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish, const QString &uiLanguage)
 {
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
         return lenientUtf8(bytes.sliced(3));
@@ -191,7 +198,7 @@ DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish)
     QString text = strict.decode(bytes);
     if (!strict.hasError())
         return {std::move(text), kUtf8EncodingName};
-    return decodeLegacy(bytes, turkish);
+    return decodeLegacy(bytes, turkish, uiLanguage);
 }
 
 std::optional<DecodedText> decodeSubtitleBytesAs(QByteArrayView bytes, const QString &encoding)

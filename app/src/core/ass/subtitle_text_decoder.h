@@ -19,10 +19,13 @@ inline constexpr QLatin1StringView kUtf8EncodingName{"UTF-8"};
 
 // Turns a subtitle file's bytes into text: a byte-order mark first (UTF-8,
 // UTF-16 or UTF-32), then strict UTF-8, then UTF-8 with a few stray bytes
-// replaced, then the legacy encoding the bytes look like. What looks like
-// nothing in particular is windows-1252, with the Turkish letters of
-// windows-1254 when `turkish` is set. Never fails.
-[[nodiscard]] DecodedText decodeSubtitleBytes(QByteArrayView bytes, bool turkish = false);
+// replaced, then the legacy encoding the bytes look like. Bytes that look
+// Western European, or too few to tell, get a second opinion that may find
+// Central European, Baltic, Turkish or Greek text; `uiLanguage` settles a
+// close call. What looks like nothing in particular is windows-1252, with the
+// Turkish letters of windows-1254 when `turkish` is set. Never fails.
+[[nodiscard]] DecodedText
+decodeSubtitleBytes(QByteArrayView bytes, bool turkish = false, const QString &uiLanguage = {});
 
 [[nodiscard]] inline QString decodeSubtitleText(QByteArrayView bytes, bool turkish = false)
 {

@@ -1,6 +1,8 @@
-#include "core/ass/srt_converter.h"
+#include "core/formats/srt/srt_converter.h"
 
 #include "core/ass/ass_numbers.h"
+#include "core/formats/cue_document.h"
+#include "core/formats/srt/srt_tags.h"
 
 #include <QRegularExpression>
 
@@ -10,7 +12,7 @@ namespace kolvane {
 
 namespace {
 
-std::optional<AssEvent> readBlock(QStringView block)
+std::optional<AssEvent> readBlock(QStringView block, SrtTags tags)
 {
     const QList<QStringView> lines = assTrimmed(block).split(u'\n');
     if (lines.size() < 2)
@@ -40,7 +42,7 @@ std::optional<AssEvent> readBlock(QStringView block)
     return AssEvent(AssEventFields{
         .start = *start,
         .end = *end,
-        .text = std::move(text),
+        .text = tags == SrtTags::convert ? srtTagsToAss(text) : std::move(text),
     });
 }
 
@@ -76,12 +78,8 @@ std::optional<AssTime> parseSrtTime(QStringView text)
     return AssTime(total);
 }
 
-AssDocument srtToAss(QStringView text, const QString &uiLanguage)
+AssDocument srtToAss(QStringView text, const QString &uiLanguage, SrtTags tags)
 {
-    const AssDocument base = AssDocument::empty();
-    auto info = std::make_shared<AssScriptInfo>(base.info());
-    info->language = uiLanguage;
-
     QString normalized = text.toString();
     normalized.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
     normalized.replace(u'\r', u'\n');
@@ -89,11 +87,10 @@ AssDocument srtToAss(QStringView text, const QString &uiLanguage)
     static const QRegularExpression blockSeparator(QStringLiteral("\\n[ \\t]*\\n"));
     QList<AssEvent> events;
     for (QStringView block : QStringView(normalized).split(blockSeparator)) {
-        if (auto event = readBlock(block))
+        if (auto event = readBlock(block, tags))
             events.append(std::move(*event));
     }
-    sortEventsByStart(events);
-    return AssDocument(std::move(info), base.styles(), std::move(events));
+    return documentFromCues(std::move(events), uiLanguage);
 }
 
 } // namespace kolvane

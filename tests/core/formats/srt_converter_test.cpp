@@ -1,4 +1,4 @@
-#include "core/ass/srt_converter.h"
+#include "core/formats/srt/srt_converter.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST(SrtToAss, ReadsBlocksAndSkipsWhatDoesNotRead)
     EXPECT_EQ(first.plainText(), "Hello\nWorld");
     EXPECT_EQ(doc.events()[1].start(), 3000ms);
     EXPECT_EQ(doc.events()[1].text(), "");
-    EXPECT_EQ(doc.events()[2].text(), "Later <i>line</i>");
+    EXPECT_EQ(doc.events()[2].text(), "Later {\\i1}line{\\i0}");
+    EXPECT_EQ(srtToAss(srt, "de", SrtTags::keep).events()[2].text(), "Later <i>line</i>");
     EXPECT_NE(doc.events()[0].id(), doc.events()[1].id());
 }
 

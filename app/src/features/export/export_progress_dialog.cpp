@@ -3,6 +3,7 @@
 #include "common/theme/app_theme.h"
 #include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -18,30 +19,33 @@ constexpr int kBarSteps = 1000;
 
 } // namespace
 
-ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget *parent)
+ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel,
+                                           const AppLocalizations &l10n,
+                                           QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_bar(new QProgressBar)
     , m_label(new QLabel)
-    , m_cancel(new QPushButton(qtTrId("cancel")))
+    , m_cancel(new QPushButton(l10n.text("cancel")))
 {
     setObjectName(QStringLiteral("export-progress-dialog"));
-    setWindowTitle(qtTrId("exporting"));
+    setWindowTitle(l10n.text("exporting"));
     setModal(true);
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
-    column->addWidget(dialogTitle(qtTrId("exporting")));
+    column->addWidget(dialogTitle(l10n.text("exporting")));
 
     m_bar->setObjectName(QStringLiteral("export-progress-bar"));
-    m_bar->setAccessibleName(qtTrId("exporting"));
+    m_bar->setAccessibleName(l10n.text("exporting"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
     const AppThemeData &theme = AppTheme::dark();
-    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none;"
-                                        " border-radius: 3px; }"
-                                        "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                             .arg(theme.surfaceHigh.name(), theme.primary.name()));
+    m_bar->setStyleSheet(
+        QStringLiteral("QProgressBar { background: %1; border: none;"
+                       " border-radius: 3px; }"
+                       "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+            .arg(theme.surfaceHigh.name(), theme.primary.name()));
     column->addWidget(m_bar);
     m_label->setObjectName(QStringLiteral("export-progress-text"));
     QFont small = m_label->font();
@@ -52,7 +56,7 @@ ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget
 
     auto *buttons = new QDialogButtonBox;
     m_cancel->setObjectName(QStringLiteral("export-progress-cancel"));
-    m_cancel->setAccessibleName(qtTrId("cancel"));
+    m_cancel->setAccessibleName(l10n.text("cancel"));
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     column->addWidget(buttons);
     connect(m_cancel, &QPushButton::clicked, this, [cancel = std::move(cancel)] {

@@ -287,10 +287,12 @@ void checkSourceFile(const QString &path, const QHash<QString, Message> &english
 
 // Every .h and .cpp below `root`, except those below the folders `except`
 // (relative to `root`).
-void checkSources(const QString &root,
+void checkSources(const QString &rootPath,
                   const QStringList &except,
                   const QHash<QString, Message> &english)
 {
+    // Absolute, so that every file's path relative to it is known.
+    const QString root = QDir(rootPath).absolutePath();
     QDirIterator it(root,
                     {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
                     QDir::Files,

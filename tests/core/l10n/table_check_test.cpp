@@ -67,9 +67,10 @@ protected:
                                {"%n subtitle deleted", "%n subtitles deleted"})
                       + plain("editTip", "Use \\N; Ctrl+S saves", "Use \\N; Ctrl+S saves")));
     }
-    static int run(const QStringList &arguments, QString *output)
+    static int run(const QStringList &arguments, QString *output, const QString &folder = {})
     {
         QProcess process;
+        process.setWorkingDirectory(folder);
         process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane_table_check"), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         if (output)
@@ -206,18 +207,24 @@ TEST_F(TableCheckTest, RefusesQtTrIdAndUnknownKeysInTheSources)
         }
     }
 
-    // A folder left out is not read.
+    // A folder left out is not read, whether the sources are named from
+    // where the checker runs or by their full path.
     write(QStringLiteral("src/pane.cpp"), QStringLiteral("l10n.text(\"add\");\n"));
     write(QStringLiteral("src/later/old.cpp"), QStringLiteral("qtTrId(\"add\");\n"));
-    const QString sources = m_dir.filePath(QStringLiteral("src"));
-    EXPECT_NE(run({QStringLiteral("--sources"), sources, english}, nullptr), 0);
-    EXPECT_EQ(run({QStringLiteral("--sources"),
-                   sources,
-                   QStringLiteral("--except"),
-                   QStringLiteral("later"),
-                   english},
-                  nullptr),
-              0);
+    for (const QString &sources : {QStringLiteral("src"), m_dir.filePath(QStringLiteral("src"))}) {
+        const std::string where = sources.toStdString();
+        EXPECT_NE(run({QStringLiteral("--sources"), sources, english}, nullptr, m_dir.path()), 0)
+            << where;
+        EXPECT_EQ(run({QStringLiteral("--sources"),
+                       sources,
+                       QStringLiteral("--except"),
+                       QStringLiteral("later"),
+                       english},
+                      nullptr,
+                      m_dir.path()),
+                  0)
+            << where;
+    }
 }
 
 } // namespace

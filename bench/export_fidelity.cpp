@@ -9,6 +9,7 @@
 // `bench_export_fidelity --keep DIR` leaves the videos and pictures in DIR.
 #include "core/ass/ass_generator.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor/localized_editor_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,7 +167,7 @@ int main(int argc, char **argv)
     }
     // The demo's first line (1.0 to 3.5 s), half faded in at 2.0 s, in the
     // shipped face the export also uses.
-    const EnglishEditorTexts texts;
+    const LocalizedEditorTexts texts{englishAppLocalizations()};
     QString demo = AssGenerator::generate(EditorController::demoDocument(texts, {}));
     demo.replace(QStringLiteral("{\\c&H00FFFFFF&"),
                  QStringLiteral("{\\fad(2000,500)\\c&H00FFFFFF&"));

@@ -3,6 +3,7 @@
 // in the same run, alternating, median of five. Goal: within 5 %.
 #include "core/ass/ass_generator.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor/localized_editor_texts.h"
 #include "core/export/ffmpeg_export_service.h"
 #include "core/export/ffmpeg_runner.h"
 #include "core/fonts/font_config.h"
@@ -33,9 +34,8 @@ qint64 byService(FfmpegExportService &service,
 {
     QElapsedTimer clock;
     clock.start();
-    ExportStream *stream
-        = service.exportStream(ass, conf, {ExportContainer::mp4, ExportPreset::standard}, output,
-                               video);
+    ExportStream *stream = service.exportStream(
+        ass, conf, {ExportContainer::mp4, ExportPreset::standard}, output, video);
     QEventLoop loop;
     bool ok = false;
     QObject::connect(stream, &ExportStream::finished, &loop, [&] {
@@ -78,12 +78,14 @@ int main(int argc, char **argv)
     const QString video = dir.filePath(QStringLiteral("source.mp4"));
     QProcess make;
     make.start(QStringLiteral("ffmpeg"),
-               {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i", "sine", "-t", "6",
-                "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", video});
+               {"-hide_banner", "-loglevel", "error",     "-y",
+                "-f",           "lavfi",     "-i",        "testsrc2=size=1280x720:rate=25",
+                "-f",           "lavfi",     "-i",        "sine",
+                "-t",           "6",         "-pix_fmt",  "yuv420p",
+                "-c:a",         "aac",       "-shortest", video});
     if (!make.waitForFinished(600000) || make.exitCode() != 0)
         return 1;
-    const EnglishEditorTexts texts;
+    const LocalizedEditorTexts texts{englishAppLocalizations()};
     const QString ass = dir.filePath(QStringLiteral("demo.ass"));
     QFile file(ass);
     if (!file.open(QIODevice::WriteOnly)
@@ -113,6 +115,8 @@ int main(int argc, char **argv)
     const qint64 s = median(service_ms), h = median(hand_ms);
     std::printf("burn 6 s 1280x720 (standard): service %lld ms, ffmpeg by hand %lld ms, "
                 "ratio %.3f (goal <= 1.05)\n",
-                static_cast<long long>(s), static_cast<long long>(h), double(s) / double(h));
+                static_cast<long long>(s),
+                static_cast<long long>(h),
+                double(s) / double(h));
     return 0;
 }

@@ -4,6 +4,9 @@
 // and the ratio of the median to a reference measured in the same run (one
 // full-size image blit), so numbers from different machines compare.
 
+#include "core/l10n/current_localizations.h"
+#include "core/l10n/locale_controller.h"
+#include "core/storage/preferences.h"
 #include "core/timing/timers.h"
 #include "features/timeline/timeline_widget.h"
 
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,7 +118,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ManualTimers timers;
-    TimelineWidget w(timers);
+    const QTemporaryDir dir;
+    auto preferences = Preferences::openFile(dir.filePath(QStringLiteral("settings.ini")));
+    LocaleController locale(*preferences);
+    CurrentLocalizations l10n(locale, [] { return QStringList{QStringLiteral("en-US")}; });
+    TimelineWidget w(timers, l10n);
     w.resize(kSize);
     w.show();
     QImage image(kSize, QImage::Format_ARGB32_Premultiplied);

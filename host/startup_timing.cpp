@@ -1,6 +1,6 @@
 #include "startup_timing.h"
 
-#include "features/editor/editor_screen.h"
+#include "app/kolvane_app.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,8 +12,8 @@ namespace kolvane {
 void StartupTiming::watch(QWidget &window)
 {
     if (qEnvironmentVariableIntValue("KOLVANE_STARTUP_TIMING") == 1) {
-        if (auto *screen = window.findChild<EditorScreen *>()) {
-            QObject::connect(screen, &EditorScreen::firstFrameShown, qApp, [this] {
+        if (auto *root = window.findChild<KolvaneApp *>()) {
+            QObject::connect(root, &KolvaneApp::firstFrameShown, qApp, [this] {
                 std::printf("first frame after %.1f ms\n", m_clock.nsecsElapsed() / 1e6);
                 std::fflush(stdout);
                 QCoreApplication::quit();

@@ -3,8 +3,15 @@
 // key as many forms as Qt's rules for its language select from. lrelease
 // accepts all of these faults silently, and the user would then see an
 // English fallback or a missing number, so the build stops here instead.
+//
+// With --sources it checks the program's sources against the English table
+// instead: texts are looked up through the localizations object only (no
+// qtTrId), and every key given to text() or plural() as a literal is an
+// English key, since a missing key would show itself to the user.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +20,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -245,14 +253,83 @@ void checkTable(const Table &table, const QHash<QString, Message> &english)
     }
 }
 
+void checkSourceFile(const QString &path, const QHash<QString, Message> &english)
+{
+    static const QRegularExpression literalKey(
+        QStringLiteral("(?:\\.|->|::)(text|plural)\\(\"([A-Za-z0-9_]+)\""));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fail(path, 0, QStringLiteral("cannot be read"));
+        return;
+    }
+    qint64 number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine());
+        ++number;
+        if (line.contains(QLatin1String("qtTrId(")) || line.contains(QLatin1String("qsTrId(")))
+            fail(path,
+                 number,
+                 QStringLiteral("looks a text up with qtTrId; use the localizations object's "
+                                "text() or plural()"));
+        for (const auto &match : literalKey.globalMatch(line)) {
+            const auto it = english.constFind(match.captured(2));
+            if (it == english.constEnd())
+                fail(path, number, match.captured(2) + QStringLiteral(" is not an English key"));
+            else if (it->numerus != (match.captured(1) == QLatin1String("plural")))
+                fail(path,
+                     number,
+                     match.captured(2)
+                         + (it->numerus ? QStringLiteral(" is a plural key: use plural()")
+                                        : QStringLiteral(" is no plural key: use text()")));
+        }
+    }
+}
+
+// Every .h and .cpp below `root`, except those below the folders `except`
+// (relative to `root`).
+void checkSources(const QString &rootPath,
+                  const QStringList &except,
+                  const QHash<QString, Message> &english)
+{
+    // Absolute, so that every file's path relative to it is known.
+    const QString root = QDir(rootPath).absolutePath();
+    QDirIterator it(root,
+                    {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        const bool skipped = std::any_of(except.begin(), except.end(), [&](const QString &dir) {
+            return relative.startsWith(dir + QLatin1Char('/'));
+        });
+        if (!skipped)
+            checkSourceFile(path, english);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList files = app.arguments().mid(1);
-    if (files.isEmpty()) {
-        err() << "usage: kolvane_table_check kolvane_en.ts [kolvane_xx.ts ...]" << Qt::endl;
+    QStringList files = app.arguments().mid(1);
+    QString sources;
+    QStringList except;
+    while (files.size() >= 2 && files.first().startsWith(QLatin1String("--"))) {
+        const QString option = files.takeFirst();
+        const QString value = files.takeFirst();
+        if (option == QLatin1String("--sources"))
+            sources = value;
+        else if (option == QLatin1String("--except"))
+            except << value;
+        else
+            files.clear();
+    }
+    if (files.isEmpty() || (!sources.isEmpty() && files.size() != 1)) {
+        err() << "usage: kolvane_table_check kolvane_en.ts [kolvane_xx.ts ...]\n"
+                 "       kolvane_table_check --sources DIR [--except SUBDIR]... kolvane_en.ts"
+              << Qt::endl;
         return 2;
     }
     const std::optional<Table> english = readTable(files.first());
@@ -261,13 +338,20 @@ int main(int argc, char **argv)
     QHash<QString, Message> byId;
     for (const Message &message : english->messages)
         byId.insert(message.id, message);
-    // English is checked against itself: ids, arguments and forms must be sound there too.
-    for (const QString &path : files) {
-        if (const std::optional<Table> table = readTable(path))
-            checkTable(*table, byId);
+    if (!sources.isEmpty()) {
+        checkSources(sources, except, byId);
+    } else {
+        // English is checked against itself: ids, arguments and forms must be sound there too.
+        for (const QString &path : files) {
+            if (const std::optional<Table> table = readTable(path))
+                checkTable(*table, byId);
+        }
     }
     if (g_errors > 0) {
-        err() << g_errors << " problem(s) in the text tables" << Qt::endl;
+        err() << g_errors
+              << (sources.isEmpty() ? " problem(s) in the text tables"
+                                    : " problem(s) with texts in the sources")
+              << Qt::endl;
         return 1;
     }
     return 0;

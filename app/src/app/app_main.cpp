@@ -71,7 +71,7 @@ void givePreviewItsFonts(Providers &providers)
 
 void afterFirstFrame(Providers &providers)
 {
-    UiScriptFonts::loadRest(*qApp, BundledFontsLocator::resolve());
+    providers.uiScriptFonts().loadRest(*qApp, BundledFontsLocator::resolve());
     givePreviewItsFonts(providers);
     registerVideoBackendLogged();
 }

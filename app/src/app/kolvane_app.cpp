@@ -6,8 +6,8 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/fonts/bundled_fonts.h"
 #include "features/editor/editor_screen.h"
-#include "features/fonts/font_picker.h"
 #include "features/export/hard_burn_flow.h"
+#include "features/fonts/font_picker.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -51,6 +51,7 @@ EditorScreenServices editorScreenServices(Providers &p)
 QWidget *KolvaneApp::buildHome()
 {
     m_screen = new EditorScreen(editorScreenServices(m_providers));
+    connect(m_screen, &EditorScreen::firstFrameShown, this, &KolvaneApp::firstFrameShown);
     auto *hardBurn = new HardBurnFlow({m_providers.editorController(),
                                        m_providers.videoExportService(),
                                        m_providers.preferences(),
@@ -68,7 +69,7 @@ void KolvaneApp::applyLocale()
     m_translators.install(l10n);
     // Set explicitly: Qt would otherwise reset the direction on every language change.
     qApp->setLayoutDirection(QLocale(l10n.localeName()).textDirection());
-    UiScriptFonts::loadFor(*qApp, BundledFontsLocator::resolve(), l10n.localeName());
+    m_providers.uiScriptFonts().loadFor(*qApp, BundledFontsLocator::resolve(), l10n.localeName());
 }
 
 } // namespace kolvane

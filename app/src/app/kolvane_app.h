@@ -28,6 +28,11 @@ public:
     // The home screen; null when building it failed.
     [[nodiscard]] EditorScreen *screen() const { return m_screen; }
 
+signals:
+    // The home screen painted for the first time (the start-up timing waits
+    // for it).
+    void firstFrameShown();
+
 private:
     QWidget *buildHome();
     void applyLocale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lazy.h"
+#include "common/theme/ui_script_fonts.h"
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
@@ -75,6 +76,8 @@ public:
     FontSampleSource &fontSamples() { return m_fontSamples.get(); }
     // The font configuration the preview renders with; fed from the fonts scan.
     PreviewConfProvider &previewConf() { return m_previewConf; }
+    // The faces that draw the interface languages' scripts.
+    UiScriptFonts &uiScriptFonts() { return m_uiScriptFonts; }
 
 private:
     std::shared_ptr<BoxDatabase> m_boxes;
@@ -103,6 +106,7 @@ private:
     Lazy<FontsController> m_fonts;
     Lazy<FontSampleSource> m_fontSamples;
     PreviewConfProvider m_previewConf;
+    UiScriptFonts m_uiScriptFonts;
 };
 
 } // namespace kolvane

@@ -34,8 +34,9 @@ TEST(UiScriptFontsTest, EveryInterfaceScriptIsDrawnAndTheLanguagesHanFaceComesFi
 {
     auto &app = *qobject_cast<QApplication *>(QCoreApplication::instance());
     const QFont before = app.font();
-    UiScriptFonts::loadFor(app, BundledFontsLocator::resolve(), QStringLiteral("zh_Hant"));
-    UiScriptFonts::loadRest(app, BundledFontsLocator::resolve());
+    UiScriptFonts fonts;
+    fonts.loadFor(app, BundledFontsLocator::resolve(), QStringLiteral("zh_Hant"));
+    fonts.loadRest(app, BundledFontsLocator::resolve());
 
     const QStringList families = app.font().families();
     const auto firstHan = std::find_if(families.begin(), families.end(), [](const QString &f) {
@@ -48,7 +49,7 @@ TEST(UiScriptFontsTest, EveryInterfaceScriptIsDrawnAndTheLanguagesHanFaceComesFi
         EXPECT_TRUE(drawsWithoutBoxes(text, app.font())) << text.toStdString();
     }
 
-    UiScriptFonts::applyOrder(app, QStringLiteral("ja"));
+    fonts.applyOrder(app, QStringLiteral("ja"));
     const QStringList japanese = app.font().families();
     EXPECT_LT(japanese.indexOf(QStringLiteral("Noto Sans JP")),
               japanese.indexOf(QStringLiteral("Noto Sans TC")));

@@ -39,7 +39,7 @@ protected:
 
     void open(const QString &id)
     {
-        dialog = showSubtitleEditDialog(list.get(), {*editor, *hideTags}, id);
+        dialog = showSubtitleEditDialog(list.get(), {*editor, *hideTags, *l10n}, id);
         ASSERT_NE(dialog, nullptr);
     }
     template<typename T> [[nodiscard]] T *part(const char *name) const
@@ -156,7 +156,7 @@ TEST_F(SubtitleEditDialogTest, CancelAndEscapeChangeNothing)
 
 TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 {
-    QWidget *pane = makeListPane(*editor, *l10n, messages, {*editor, *hideTags});
+    QWidget *pane = makeListPane(*editor, *l10n, messages, {*editor, *hideTags, *l10n});
     pane->resize(420, 700);
     pane->show();
     auto *view = pane->findChild<SubtitleListView *>();
@@ -176,7 +176,8 @@ TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 TEST_F(SubtitleEditDialogTest, TheTimelinesEditRequestOpensTheDialogForThatLine)
 {
     PlayheadValue playhead(0us);
-    QWidget *pane = makeTimelinePane(*editor, playhead, *l10n, messages, {*editor, *hideTags}, {});
+    QWidget *pane
+        = makeTimelinePane(*editor, playhead, *l10n, messages, {*editor, *hideTags, *l10n}, {});
     auto *timeline = qobject_cast<TimelinePane *>(pane);
     ASSERT_NE(timeline, nullptr);
     emit timeline->editRequested(QStringLiteral("a"));
@@ -197,7 +198,7 @@ TEST_F(SubtitleEditDialogTest, AMissingStyleShowsTheFirstButSavesItsOwn)
 
 TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)
 {
-    EXPECT_EQ(showSubtitleEditDialog(list.get(), {*editor, *hideTags}, QStringLiteral("zz")),
+    EXPECT_EQ(showSubtitleEditDialog(list.get(), {*editor, *hideTags, *l10n}, QStringLiteral("zz")),
               nullptr);
 }
 
@@ -269,6 +270,7 @@ TEST_F(SubtitleEditDialogTest, AFontNameTheTagCannotCarryInsertsNothing)
     dialog = showSubtitleEditDialog(list.get(),
                                     {.editor = *editor,
                                      .hideTags = *hideTags,
+                                     .l10n = *l10n,
                                      .pickFont =
                                          [&picked](QWidget *, const QString &) {
                                              return std::optional(picked);

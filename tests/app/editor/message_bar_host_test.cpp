@@ -1,5 +1,6 @@
 #include "common/widgets/message_bar_host.h"
 #include "core/timing/timers.h"
+#include "support/english_localizations.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -12,8 +13,9 @@ namespace {
 TEST(MessageBarHostTest, TimedBarsGoPersistentOnesStayANewOneReplaces)
 {
     ManualTimers timers;
+    test::EnglishLocalizations l10n;
     QWidget parent;
-    auto *host = new MessageBarHost(timers, &parent);
+    auto *host = new MessageBarHost(timers, *l10n, &parent);
     parent.show();
 
     host->show(MessageBar{QStringLiteral("Timed")});
@@ -48,8 +50,9 @@ TEST(MessageBarHostTest, TimedBarsGoPersistentOnesStayANewOneReplaces)
 TEST(MessageBarHostTest, ABoundBarGoesWithItsObjectButNeverTakesAnotherBarAlong)
 {
     ManualTimers timers;
+    test::EnglishLocalizations l10n;
     QWidget parent;
-    auto *host = new MessageBarHost(timers, &parent);
+    auto *host = new MessageBarHost(timers, *l10n, &parent);
     parent.show();
 
     auto *offer = new QObject;

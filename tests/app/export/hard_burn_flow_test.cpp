@@ -278,7 +278,8 @@ TEST_F(HardBurnFlowTest, AnFfmpegFailureShowsTheErrorDialogWithTheLogTail)
     EXPECT_TRUE(partialFiles().isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty());
     const ExportException error{ExportErrorCode::codecError, "FFmpeg failed", "a\nb"};
-    EXPECT_EQ(ExportErrorDialog::bodyText(error), qtTrId("exportErrFfmpeg") + "\n\na\nb");
+    EXPECT_EQ(ExportErrorDialog::bodyText(error, m_l10n.state()),
+              qtTrId("exportErrFfmpeg") + "\n\na\nb");
 }
 
 TEST_F(HardBurnFlowTest, TooLittleRoomNamesTheFolderAndTheSpaceNeeded)
@@ -315,13 +316,13 @@ TEST_F(HardBurnFlowTest, DiskFailuresSayWhereInTheUsersLanguage)
     };
     ExportException write{ExportErrorCode::writeError, "Cannot write", "File too large"};
     write.where = "/videos";
-    EXPECT_EQ(ExportErrorDialog::bodyText(write),
+    EXPECT_EQ(ExportErrorDialog::bodyText(write, m_l10n.state()),
               qtTrId("exportErrWrite").arg(isolated(QDir::toNativeSeparators("/videos")))
                   + "\n\nFile too large");
     ExportException kept{ExportErrorCode::notDelivered, "not moved"};
     kept.where = "/videos/a.mp4";
     kept.keptAt = "/videos/.a.mp4.kolvane-1.part";
-    const QString text = ExportErrorDialog::bodyText(kept);
+    const QString text = ExportErrorDialog::bodyText(kept, m_l10n.state());
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept.where)));
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept.keptAt)));
 }
@@ -346,7 +347,7 @@ TEST(ExportProgressDialog, ShowsTheRatioAndSpeedAndMovesWithoutOne)
         return d.label()->text().remove(QChar(0x2066)).remove(QChar(0x2069));
     };
     int cancels = 0;
-    ExportProgressDialog dialog([&] { ++cancels; });
+    ExportProgressDialog dialog([&] { ++cancels; }, englishAppLocalizations());
     dialog.showProgress(FfmpegProgress{0.0, 2.04});
     EXPECT_EQ(dialog.bar()->maximum(), 0);
     EXPECT_EQ(text(dialog), "0.0%  2.0x");

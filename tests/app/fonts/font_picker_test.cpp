@@ -1,10 +1,11 @@
 #include "fonts_fixture.h"
 
 #include "common/theme/app_theme.h"
+#include "common/widgets/missing_glyphs.h"
 #include "features/fonts/font_picker.h"
 #include "features/fonts/font_picker_model.h"
 #include "features/fonts/font_row_delegate.h"
-#include "features/fonts/missing_glyphs.h"
+#include "features/subtitle_list/row_missing_glyphs.h"
 
 #include <QApplication>
 #include <QLabel>

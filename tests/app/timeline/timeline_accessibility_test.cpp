@@ -16,21 +16,21 @@ TEST_F(TimelineTest, AnnouncedAsAPlayheadSliderWithBlocksAsButtons)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget.get());
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Slider);
-    EXPECT_EQ(iface->text(QAccessible::Name), qtTrId("timelinePosition"));
+    EXPECT_EQ(iface->text(QAccessible::Name), l10n->text("timelinePosition"));
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("0:30.00"));
 
     ASSERT_EQ(iface->childCount(), 3);
-    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), qtTrId("timelineOverview"));
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), l10n->text("timelineOverview"));
     QAccessibleInterface *a = iface->child(1);
     EXPECT_EQ(a->role(), QAccessible::Button);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("First line"));
     EXPECT_EQ(a->text(QAccessible::Value),
-              QStringLiteral("00:29.00 - 00:31.00 ") + qtTrId("selectedState"));
-    EXPECT_EQ(a->text(QAccessible::Description), qtTrId("timelineBlockHint"));
+              QStringLiteral("00:29.00 - 00:31.00 ") + l10n->text("selectedState"));
+    EXPECT_EQ(a->text(QAccessible::Description), l10n->text("timelineBlockHint"));
     EXPECT_TRUE(a->state().selectable);
     EXPECT_TRUE(a->state().selected);
     EXPECT_EQ(iface->indexOfChild(a), 1);
-    EXPECT_EQ(iface->child(2)->text(QAccessible::Name), qtTrId("emptySubtitle"));
+    EXPECT_EQ(iface->child(2)->text(QAccessible::Name), l10n->text("emptySubtitle"));
 
     // Stepping the slider moves the playhead by one major ruler step (1 s at 80 px/s).
     QAccessibleValueInterface *value = iface->valueInterface();

@@ -3,6 +3,7 @@
 #include "core/editor/editor_fixture.h"
 #include "core/timing/timers.h"
 #include "features/timeline/timeline_widget.h"
+#include "support/english_localizations.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        widget = std::make_unique<TimelineWidget>(timers);
+        widget = std::make_unique<TimelineWidget>(timers, *l10n);
         widget->setCallbacks({
             .onScrub = [this](Microseconds t) { ++scrubs, widget->setPlayhead(t); },
             .onSeek = [this](Microseconds t) { widget->setPlayhead(t); },
@@ -123,6 +124,7 @@ protected:
     }
 
     ManualTimers timers;
+    test::EnglishLocalizations l10n;
     std::unique_ptr<TimelineWidget> widget;
     QList<AssEvent> events;
     QStringList calls;

@@ -129,7 +129,7 @@ TEST_F(TimelineTest, ASelectionChangeRedrawsTheFlippedBlocksAsAFullRebuildWould)
     };
     const QImage unselected = frame(*widget);
     const auto drawnFresh = [&](const QSet<QString> &selected) {
-        TimelineWidget fresh(timers);
+        TimelineWidget fresh(timers, *l10n);
         fresh.resize(widget->size());
         fresh.setLength(60s);
         fresh.setEvents(events);

@@ -3,6 +3,7 @@
 #include "core/ass/ass_generator.h"
 #include "core/ass/ass_parser.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor/localized_editor_texts.h"
 #include "core/formats/srt/srt_converter.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(ScriptInfoFidelity, ACommentWrittenAsTextStaysAComment)
 
 TEST(ScriptInfoFidelity, NewDocumentsScaleBordersAndNameTheirMatrix)
 {
-    const EnglishEditorTexts texts;
+    const LocalizedEditorTexts texts{englishAppLocalizations()};
     const std::pair<const char *, AssDocument> documents[] = {
         {"empty", AssDocument::empty()},
         {"SubRip", srtToAss(u"1\n00:00:01,000 --> 00:00:02,000\nHello\n", QString())},

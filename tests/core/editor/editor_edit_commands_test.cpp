@@ -253,7 +253,7 @@ public:
 
 private:
     QString m_locale;
-    EnglishEditorTexts m_english;
+    LocalizedEditorTexts m_english{englishAppLocalizations()};
 };
 
 TEST(EditorStart, DemoDocumentAndUiLanguage)

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "core/ass/ass_generator.h"
+#include "core/editor/localized_editor_texts.h"
 #include "core/log/dev_log.h"
 
 #include <QDir>
@@ -172,7 +173,7 @@ public:
     QString plural(const char *key, qint64 n) const override { return m_english.plural(key, n); }
 
 private:
-    EnglishEditorTexts m_english;
+    LocalizedEditorTexts m_english{englishAppLocalizations()};
 };
 
 TEST_F(EditorFiles, TurkishInterfaceReadsLegacyFilesAsTurkish)

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,6 +39,7 @@ protected:
     QString write(const QString &name, const QString &content)
     {
         const QString path = m_dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content.toUtf8());
@@ -51,7 +53,11 @@ protected:
             content.replace(QLatin1String("</context>"),
                             plain("editTip", "Use \\N; Ctrl+S saves", "\\N ; Ctrl+S enregistre")
                                 + QLatin1String("</context>"));
-        const QString english = write(
+        return run({writeEnglish(), write(name, content)}, output);
+    }
+    QString writeEnglish()
+    {
+        return write(
             QStringLiteral("kolvane_en.ts"),
             table(QStringLiteral("en"),
                   plain("add", "Add", "Add")
@@ -60,9 +66,12 @@ protected:
                                "%n subtitles deleted",
                                {"%n subtitle deleted", "%n subtitles deleted"})
                       + plain("editTip", "Use \\N; Ctrl+S saves", "Use \\N; Ctrl+S saves")));
+    }
+    static int run(const QStringList &arguments, QString *output, const QString &folder = {})
+    {
         QProcess process;
-        process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane_table_check"),
-                      {english, write(name, content)});
+        process.setWorkingDirectory(folder);
+        process.start(QStringLiteral(KOLVANE_BIN_DIR "/kolvane_table_check"), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         if (output)
             *output = QString::fromUtf8(process.readAllStandardError());
@@ -162,6 +171,59 @@ TEST_F(TableCheckTest, RejectsStructuralFaults)
         EXPECT_NE(code, 0) << c.fault;
         EXPECT_TRUE(output.contains(QString::fromUtf8(c.expected)))
             << c.fault << ": " << output.toStdString();
+    }
+}
+
+// The sources look texts up through the localizations object, by English keys.
+TEST_F(TableCheckTest, RefusesQtTrIdAndUnknownKeysInTheSources)
+{
+    const QString english = writeEnglish();
+    struct Case
+    {
+        const char *line;
+        const char *refusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {"label->setText(qtTrId(\"add\"));", "src/pane.cpp:2: looks a text up with qtTrId"},
+        {"label->setText(l10n.text(\"add\"));", ""},
+        {"bar.show(m_l10n.text(\"assExported\", path));", ""},
+        {"bar.show(l10n->plural(\"subtitlesDeleted\", n));", ""},
+        {"setStatus(StatusText::text(\"undone\"));",
+         "src/pane.cpp:2: undone is not an English key"},
+        {"label->setText(l10n.text(\"subtitlesDeleted\"));", "subtitlesDeleted is a plural key"},
+        {"label->setText(l10n.plural(\"add\", 2));", "add is no plural key"},
+    };
+    for (const Case &c : cases) {
+        write(QStringLiteral("src/pane.cpp"), QStringLiteral("// a pane\n%1\n").arg(c.line));
+        QString output;
+        const int code = run(
+            {QStringLiteral("--sources"), m_dir.filePath(QStringLiteral("src")), english}, &output);
+        if (*c.refusal) {
+            EXPECT_NE(code, 0) << c.line;
+            EXPECT_TRUE(output.contains(QString::fromUtf8(c.refusal)))
+                << c.line << ": " << output.toStdString();
+        } else {
+            EXPECT_EQ(code, 0) << c.line << ": " << output.toStdString();
+        }
+    }
+
+    // A folder left out is not read, whether the sources are named from
+    // where the checker runs or by their full path.
+    write(QStringLiteral("src/pane.cpp"), QStringLiteral("l10n.text(\"add\");\n"));
+    write(QStringLiteral("src/later/old.cpp"), QStringLiteral("qtTrId(\"add\");\n"));
+    for (const QString &sources : {QStringLiteral("src"), m_dir.filePath(QStringLiteral("src"))}) {
+        const std::string where = sources.toStdString();
+        EXPECT_NE(run({QStringLiteral("--sources"), sources, english}, nullptr, m_dir.path()), 0)
+            << where;
+        EXPECT_EQ(run({QStringLiteral("--sources"),
+                       sources,
+                       QStringLiteral("--except"),
+                       QStringLiteral("later"),
+                       english},
+                      nullptr,
+                      m_dir.path()),
+                  0)
+            << where;
     }
 }
 

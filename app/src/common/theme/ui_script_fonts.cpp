@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QHash>
 
 namespace kolvane {
 namespace {
@@ -28,20 +27,6 @@ constexpr ScriptFace kFaces[] = {
     {"NotoSansTC-Regular.ttf", "Noto Sans TC", "zh_Hant"},
 };
 
-// Families registered so far, by file; lives as long as the application.
-QHash<QString, QString> &loaded()
-{
-    static QHash<QString, QString> families;
-    return families;
-}
-
-// The interface language the order was last made for.
-QString &orderedFor()
-{
-    static QString localeName;
-    return localeName;
-}
-
 bool isHanLocaleOf(const ScriptFace &face, const QString &localeName)
 {
     const QString han = QString::fromLatin1(face.hanLocale);
@@ -58,27 +43,27 @@ bool isHanLocaleOf(const ScriptFace &face, const QString &localeName)
     return localeName.startsWith(han);
 }
 
-void load(const QString &shippedDir, const ScriptFace &face)
+} // namespace
+
+void UiScriptFonts::load(const QString &shippedDir, const char *fileName)
 {
-    const QString file = QString::fromLatin1(face.file);
-    if (loaded().contains(file))
+    const QString file = QString::fromLatin1(fileName);
+    if (m_families.contains(file))
         return;
     const int id = QFontDatabase::addApplicationFont(QDir(shippedDir).filePath(file));
     if (id < 0) {
         qCWarning(logApp).noquote() << "interface script font missing:" << file;
-        loaded().insert(file, QString());
+        m_families.insert(file, QString());
         return;
     }
-    loaded().insert(file, QFontDatabase::applicationFontFamilies(id).value(0));
+    m_families.insert(file, QFontDatabase::applicationFontFamilies(id).value(0));
 }
-
-} // namespace
 
 void UiScriptFonts::loadFor(QApplication &app, const QString &shippedDir, const QString &localeName)
 {
     for (const ScriptFace &face : kFaces) {
         if (QLatin1String(face.hanLocale).isEmpty() || isHanLocaleOf(face, localeName))
-            load(shippedDir, face);
+            load(shippedDir, face.file);
     }
     applyOrder(app, localeName);
 }
@@ -86,18 +71,18 @@ void UiScriptFonts::loadFor(QApplication &app, const QString &shippedDir, const 
 void UiScriptFonts::loadRest(QApplication &app, const QString &shippedDir)
 {
     for (const ScriptFace &face : kFaces)
-        load(shippedDir, face);
-    applyOrder(app, orderedFor());
+        load(shippedDir, face.file);
+    applyOrder(app, m_orderedFor);
 }
 
 void UiScriptFonts::applyOrder(QApplication &app, const QString &localeName)
 {
-    orderedFor() = localeName;
+    m_orderedFor = localeName;
     QFont font = app.font();
     QStringList families{font.families().value(0, font.family())};
     QStringList han;
     for (const ScriptFace &face : kFaces) {
-        const QString family = loaded().value(QString::fromLatin1(face.file));
+        const QString family = m_families.value(QString::fromLatin1(face.file));
         if (family.isEmpty())
             continue;
         if (QLatin1String(face.hanLocale).isEmpty())

@@ -4,7 +4,10 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
+
 // The small "×" that dismisses a bar or a line, named for assistive tools.
-[[nodiscard]] QToolButton *makeCloseButton(const char *objectName);
+[[nodiscard]] QToolButton *makeCloseButton(const char *objectName,
+                                           const CurrentLocalizations &l10n);
 
 } // namespace kolvane

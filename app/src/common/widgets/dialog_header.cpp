@@ -9,15 +9,16 @@
 
 namespace kolvane {
 
-QHBoxLayout *
-makeDialogHeader(QDialog *dialog, QLabel *title, const char *closeName, const QString &closeLabel)
+QHBoxLayout *makeDialogHeader(QDialog *dialog,
+                              QLabel *title,
+                              const char *closeName,
+                              const CurrentLocalizations &l10n)
 {
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.25);
     font.setBold(true);
     title->setFont(font);
-    QToolButton *close = makeCloseButton(closeName);
-    close->setAccessibleName(closeLabel);
+    QToolButton *close = makeCloseButton(closeName, l10n);
     QObject::connect(close, &QToolButton::clicked, dialog, &QDialog::reject);
     auto *header = new QHBoxLayout;
     header->addWidget(title, 1);

@@ -10,12 +10,12 @@
 
 namespace kolvane {
 
-MessageBarHost::MessageBarHost(Timers &timers, QWidget *parent)
+MessageBarHost::MessageBarHost(Timers &timers, const CurrentLocalizations &l10n, QWidget *parent)
     : QFrame(parent)
     , m_timers(timers)
     , m_text(new QLabel)
     , m_action(new QPushButton)
-    , m_close(makeCloseButton("messageBarClose"))
+    , m_close(makeCloseButton("messageBarClose", l10n))
 {
     setObjectName(QStringLiteral("messageBar"));
     setProperty("card", true);

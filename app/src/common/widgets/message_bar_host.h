@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class TimerHandle;
 class Timers;
 
@@ -26,7 +27,7 @@ class MessageBarHost : public QFrame, public MessageBars
 public:
     static constexpr std::chrono::milliseconds kTimeout{4000};
 
-    explicit MessageBarHost(Timers &timers, QWidget *parent = nullptr);
+    MessageBarHost(Timers &timers, const CurrentLocalizations &l10n, QWidget *parent = nullptr);
     ~MessageBarHost() override;
 
     void show(MessageBar bar) override;

@@ -11,7 +11,7 @@ namespace kolvane {
 // widget sets its texts in one place and follows the language without being
 // rebuilt. The hook lives as long as `widget`.
 //
-//     retranslateOnLanguageChange(button, [button] { button->setText(qtTrId("language")); });
+//     retranslateOnLanguageChange(button, [=, &l10n] { button->setText(l10n.text("add")); });
 void retranslateOnLanguageChange(QWidget *widget, std::function<void()> apply);
 
 } // namespace kolvane

@@ -1,6 +1,7 @@
 #include "core/editor/editor_controller.h"
 
 #include "core/editor/id_lookup.h"
+#include "core/editor/localized_editor_texts.h"
 
 #include "core/history/history_controller.h"
 #include "core/storage/backup_service.h"
@@ -24,7 +25,7 @@ EditorController::EditorController(EditorServices services, QObject *parent)
     , m_texts(m_services.texts)
 {
     if (!m_texts) {
-        m_ownTexts = std::make_unique<EnglishEditorTexts>();
+        m_ownTexts = std::make_unique<LocalizedEditorTexts>(englishAppLocalizations());
         m_texts = m_ownTexts.get();
     }
     m_state.document = std::make_shared<const AssDocument>(demoDocument(*m_texts, uiLanguage()));

@@ -24,16 +24,6 @@ public:
     [[nodiscard]] virtual QString plural(const char *key, qint64 count) const = 0;
 };
 
-// The English texts, used when no table is given.
-class EnglishEditorTexts final : public EditorTexts
-{
-public:
-    [[nodiscard]] QString localeName() const override { return QStringLiteral("en"); }
-    [[nodiscard]] QString text(const char *key) const override;
-    [[nodiscard]] QString text(const char *key, const QString &argument) const override;
-    [[nodiscard]] QString plural(const char *key, qint64 count) const override;
-};
-
 // The platform's file dialogs; nothing means the user cancelled.
 class FileDialogs
 {

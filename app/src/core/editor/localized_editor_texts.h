@@ -16,6 +16,11 @@ public:
     explicit LocalizedEditorTexts(Source current)
         : m_current(std::move(current))
     {}
+    // Always the texts of `table`; englishAppLocalizations() where no
+    // language is chosen (tools, tests).
+    explicit LocalizedEditorTexts(AppLocalizations table)
+        : m_current([table = std::move(table)] { return table; })
+    {}
 
     [[nodiscard]] QString localeName() const override { return m_current().localeName(); }
     [[nodiscard]] QString text(const char *key) const override { return m_current().text(key); }

@@ -19,6 +19,9 @@ namespace kolvane {
 namespace {
 
 // Compiled tables are loaded once and shared by every AppLocalizations value.
+// One cache per process is right: a loaded table never changes, values are
+// made from any thread (the tools, the workers) and the cache only grows to
+// the 21 tables.
 std::shared_ptr<QTranslator> loadTable(const QString &tableName)
 {
     static QMutex mutex;
@@ -101,6 +104,11 @@ AppLocalizations lookupAppLocalizations(const AppLocale &locale)
     l10n.m_english = loadTable(QStringLiteral("en"));
     l10n.m_table = loadTable(l10n.m_localeName);
     return l10n;
+}
+
+AppLocalizations englishAppLocalizations()
+{
+    return lookupAppLocalizations(AppLocale{QStringLiteral("en"), {}, {}});
 }
 
 QString uiLanguage(const AppLocalizations &l10n)

@@ -19,10 +19,13 @@ namespace kolvane {
 //
 // A key missing from the table falls back to English, then to the key itself.
 // Plural keys pick their form by CLDR's rules for the table's language (Qt's
-// rules, mended where they differ). Values are cheap to copy and meant for the
-// UI thread. Widgets may equally use qtTrId() for plain texts once
-// TranslatorInstaller has installed the current table (the root does that);
-// plural texts should come from plural().
+// rules, mended where they differ). Values are cheap to copy.
+//
+// This is the one way the program looks up a text. A widget that lives on
+// holds the CurrentLocalizations and reads its texts again when the language
+// changes (retranslateOnLanguageChange or CurrentLocalizations::changed); a
+// dialog that is built, shown and closed takes the table in force. Code with
+// no language of its own (tools, the command line) uses englishAppLocalizations().
 class AppLocalizations
 {
 public:
@@ -58,13 +61,16 @@ private:
 // Throws std::invalid_argument for a language that has no table; resolution
 // never produces one.
 [[nodiscard]] AppLocalizations lookupAppLocalizations(const AppLocale &locale);
+// The English table: the texts of callers that name no language (tools, the
+// command line, tests).
+[[nodiscard]] AppLocalizations englishAppLocalizations();
 
 // The short language id other parts key on: "tr", "es", "zh", "zh-Hant".
 [[nodiscard]] QString uiLanguage(const AppLocalizations &l10n);
 
-// Installs a table application-wide (English underneath as the fallback) so
-// that qtTrId() follows it; QCoreApplication then sends LanguageChange to
-// every widget. A later install replaces the earlier one; destruction removes
+// Installs a table application-wide (English underneath as the fallback);
+// QCoreApplication then sends LanguageChange to every widget, which reads its
+// texts again. A later install replaces the earlier one; destruction removes
 // it.
 class TranslatorInstaller
 {

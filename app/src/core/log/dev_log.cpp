@@ -25,20 +25,28 @@ struct LogSink
     std::deque<QString> recent;
 };
 
+// Process-wide: Qt's message handler is a plain function, and the sink must
+// exist before anything else logs. Never destroyed, so that a message from a
+// worker thread or a static destructor at exit still finds it alive.
 LogSink &sink()
 {
-    static LogSink s;
-    return s;
+    static LogSink *const s = new LogSink;
+    return *s;
 }
 
 const char *levelName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return "debug";
-    case QtInfoMsg: return "info";
-    case QtWarningMsg: return "warning";
-    case QtCriticalMsg: return "error";
-    case QtFatalMsg: return "fatal";
+    case QtDebugMsg:
+        return "debug";
+    case QtInfoMsg:
+        return "info";
+    case QtWarningMsg:
+        return "warning";
+    case QtCriticalMsg:
+        return "error";
+    case QtFatalMsg:
+        return "fatal";
     }
     return "log";
 }
@@ -48,10 +56,13 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
     const QString category = QString::fromUtf8(context.category ? context.category : "default");
     // Messages from Qt's own categories are toolkit errors; they get the
     // toolkit prefix so they stand apart from our own lines.
-    const bool fromQt = category.startsWith(QLatin1String("qt.")) || category == QLatin1String("default");
-    QString line = QStringLiteral("%1 [%2] %3")
-                       .arg(QString::fromLatin1(levelName(type)), category,
-                            fromQt && type >= QtWarningMsg ? QStringLiteral("Qt: ") + message : message);
+    const bool fromQt
+        = category.startsWith(QLatin1String("qt.")) || category == QLatin1String("default");
+    QString line
+        = QStringLiteral("%1 [%2] %3")
+              .arg(QString::fromLatin1(levelName(type)),
+                   category,
+                   fromQt && type >= QtWarningMsg ? QStringLiteral("Qt: ") + message : message);
     line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
 
     LogSink &s = sink();
@@ -60,7 +71,8 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
     if (s.file.isOpen()) {
-        s.file.write(QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' ' + bytes);
+        s.file.write(QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' '
+                     + bytes);
         s.file.flush();
     }
     s.recent.push_back(line);

@@ -17,12 +17,6 @@ QList<TextSegment> ParseCache::get(const QString &text)
     return m_order.back().second;
 }
 
-ParseCache &ParseCache::shared()
-{
-    static ParseCache cache;
-    return cache;
-}
-
 std::optional<AssEvent> approximateLine(const AssDocument &document,
                                         std::chrono::microseconds position)
 {

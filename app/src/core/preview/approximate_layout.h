@@ -25,9 +25,6 @@ public:
     [[nodiscard]] bool contains(const QString &text) const { return m_index.contains(text); }
     [[nodiscard]] int size() const { return int(m_index.size()); }
 
-    // The one the views share; UI thread only.
-    [[nodiscard]] static ParseCache &shared();
-
 private:
     using Entry = std::pair<QString, QList<TextSegment>>;
     std::list<Entry> m_order; // front: least recently used

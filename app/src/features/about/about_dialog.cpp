@@ -26,7 +26,7 @@ AboutDialog::AboutDialog(const LicenseRegistry &licenses,
 
     auto *title = new QLabel(
         QStringLiteral("Kolvane %1").arg(QCoreApplication::applicationVersion()).trimmed());
-    QHBoxLayout *header = makeDialogHeader(this, title, "about-close", l10n.text("close"));
+    QHBoxLayout *header = makeDialogHeader(this, title, "about-close", l10n);
 
     auto *heading = new QLabel(l10n.text("licenses"));
     auto *packages = new QListWidget;

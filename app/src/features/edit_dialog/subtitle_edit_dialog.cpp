@@ -2,11 +2,12 @@
 
 #include "common/theme/theme_styles.h"
 #include "common/widgets/field_error.h"
+#include "common/widgets/missing_glyphs.h"
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/edit_dialog/line_times.h"
 #include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
 #include "core/preview/line_preview_document.h"
-#include "features/fonts/missing_glyphs.h"
 #include "features/preview/libass_line_preview.h"
 #include "features/style_editor/color_picker_dialog.h"
 
@@ -34,22 +35,22 @@ constexpr int kTextLines = 5;
 constexpr int kPreviewHeight = 140;
 constexpr int kMaxOpenHeight = 640;
 
-QToolButton *toolButton(const char *key, const QString &name)
+QToolButton *toolButton(const QString &label, const QString &name)
 {
     auto *button = new QToolButton;
-    button->setText(qtTrId(key));
-    button->setToolTip(qtTrId(key));
-    button->setAccessibleName(qtTrId(key));
+    button->setText(label);
+    button->setToolTip(label);
+    button->setAccessibleName(label);
     button->setObjectName(name);
     button->setAutoRaise(true);
     return button;
 }
 
-QLineEdit *timeField(const char *key, const QString &name, AssTime time)
+QLineEdit *timeField(const QString &label, const QString &name, AssTime time)
 {
     auto *field = new QLineEdit(formatAssTime(time));
     field->setObjectName(name);
-    field->setAccessibleName(qtTrId(key));
+    field->setAccessibleName(label);
     field->setPlaceholderText(QStringLiteral("0:00:00.00"));
     return field;
 }
@@ -84,7 +85,7 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     if (!m_services.pickFont)
         m_services.pickFont = shippedFontPicker();
     setObjectName(QStringLiteral("subtitle-edit-dialog"));
-    setWindowTitle(qtTrId("editSubtitle"));
+    setWindowTitle(m_services.l10n.text("editSubtitle"));
     setModal(true);
 
     auto *content = new QWidget;
@@ -102,8 +103,8 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     auto *slotLayout = new QVBoxLayout(m_missingGlyphsSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_missingGlyphsSlot);
-    if (m_services.fonts && m_services.l10n) {
-        auto *warning = new MissingGlyphs(*m_services.l10n);
+    if (m_services.fonts) {
+        auto *warning = new MissingGlyphs(m_services.l10n);
         slotLayout->addWidget(warning);
         warning->watch(*m_services.fonts, [this] { return m_text.raw(); });
         connect(m_field, &QPlainTextEdit::textChanged, warning, [warning, content] {
@@ -111,7 +112,7 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
             content->adjustSize(); // the scroll area does not follow its content by itself
         });
     }
-    auto *tip = new QLabel(qtTrId("editTip"));
+    auto *tip = new QLabel(m_services.l10n.text("editTip"));
     tip->setWordWrap(true);
     tip->setEnabled(false); // drawn dimmed: a hint, not content
     column->addWidget(tip);
@@ -128,9 +129,10 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     scroll->setMinimumHeight(std::min(content->sizeHint().height(), kMaxOpenHeight));
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel
+        = buttons->addButton(m_services.l10n.text("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("edit-cancel"));
-    m_save = buttons->addButton(qtTrId("save"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(m_services.l10n.text("save"), QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("edit-save"));
     m_save->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -156,20 +158,21 @@ QWidget *SubtitleEditDialog::buildFields()
     form->setContentsMargins(0, 0, 0, 0);
     m_styles = new QComboBox;
     m_styles->setObjectName(QStringLiteral("edit-style"));
-    m_styles->setAccessibleName(qtTrId("style"));
+    m_styles->setAccessibleName(m_services.l10n.text("style"));
     connect(m_styles, &QComboBox::activated, this, [this](int index) {
         m_style = m_styles->itemText(index);
         updatePreview();
     });
-    form->addRow(qtTrId("style"), m_styles);
+    form->addRow(m_services.l10n.text("style"), m_styles);
 
     auto *times = new QHBoxLayout;
-    m_start = timeField("start", QStringLiteral("edit-start"), m_line.start());
-    m_end = timeField("end", QStringLiteral("edit-end"), m_line.end());
-    times->addWidget(new QLabel(qtTrId("start")));
+    m_start
+        = timeField(m_services.l10n.text("start"), QStringLiteral("edit-start"), m_line.start());
+    m_end = timeField(m_services.l10n.text("end"), QStringLiteral("edit-end"), m_line.end());
+    times->addWidget(new QLabel(m_services.l10n.text("start")));
     times->addWidget(m_start, 1);
     times->addSpacing(12);
-    times->addWidget(new QLabel(qtTrId("end")));
+    times->addWidget(new QLabel(m_services.l10n.text("end")));
     times->addWidget(m_end, 1);
     form->addRow(times);
     m_timeError = makeFieldError("edit-time-error");
@@ -187,14 +190,14 @@ QWidget *SubtitleEditDialog::buildToolbar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    m_hideSwitch = toolButton("hideTags", QStringLiteral("edit-hide-tags"));
+    m_hideSwitch = toolButton(m_services.l10n.text("hideTags"), QStringLiteral("edit-hide-tags"));
     m_hideSwitch->setCheckable(true);
     connect(
         m_hideSwitch, &QToolButton::clicked, this, [this] { m_hideTags.set(!m_text.hidden()); });
     row->addWidget(m_hideSwitch);
 
     const auto add = [&](const char *key, const char *name, auto onClick) {
-        QToolButton *button = toolButton(key, QString::fromLatin1(name));
+        QToolButton *button = toolButton(m_services.l10n.text(key), QString::fromLatin1(name));
         connect(button, &QToolButton::clicked, this, onClick);
         row->addWidget(button);
     };
@@ -207,7 +210,7 @@ QWidget *SubtitleEditDialog::buildToolbar()
         insertTag(QString::fromUtf16(edit_tags::kShadow));
     });
     add("toolBold", "edit-tool-bold", [this] { insertTag(QString::fromUtf16(edit_tags::kBold)); });
-    auto *hint = new QLabel(qtTrId("applyToSelectedText"));
+    auto *hint = new QLabel(m_services.l10n.text("applyToSelectedText"));
     hint->setEnabled(false);
     row->addWidget(hint, 1, Qt::AlignRight);
 
@@ -225,8 +228,8 @@ QWidget *SubtitleEditDialog::buildText()
 {
     m_field = new QPlainTextEdit;
     m_field->setObjectName(QStringLiteral("edit-text"));
-    m_field->setAccessibleName(qtTrId("subtitleTextHint"));
-    m_field->setPlaceholderText(qtTrId("subtitleTextHint"));
+    m_field->setAccessibleName(m_services.l10n.text("subtitleTextHint"));
+    m_field->setPlaceholderText(m_services.l10n.text("subtitleTextHint"));
     m_field->setTabChangesFocus(true);
     const QFontMetrics metrics(m_field->font());
     m_field->setFixedHeight(metrics.lineSpacing() * kTextLines + 2 * m_field->frameWidth() + 12);
@@ -264,7 +267,7 @@ AssEvent SubtitleEditDialog::previewLine() const
     fields.style = m_style;
     fields.start = parseAssTime(m_start->text());
     fields.end = parseAssTime(m_end->text());
-    fields.text = raw.isEmpty() ? qtTrId("emptyText") : raw;
+    fields.text = raw.isEmpty() ? m_services.l10n.text("emptyText") : raw;
     return AssEvent(std::move(fields));
 }
 
@@ -275,9 +278,9 @@ void SubtitleEditDialog::checkTimes()
     markFieldWrong(m_end, !times.end || times.endBeforeStart());
     QString error;
     if (!times.start || !times.end)
-        error = qtTrId("timeUnreadable");
+        error = m_services.l10n.text("timeUnreadable");
     else if (times.endBeforeStart())
-        error = qtTrId("endBeforeStart");
+        error = m_services.l10n.text("endBeforeStart");
     showFieldError(m_timeError, error);
     if (m_save)
         m_save->setEnabled(times.valid());
@@ -330,9 +333,9 @@ void SubtitleEditDialog::showText(const ShownText &shown)
     const bool hidden = m_text.hidden();
     const char *key = hidden ? "showTags" : "hideTags";
     m_hideSwitch->setChecked(hidden);
-    m_hideSwitch->setText(qtTrId(key));
-    m_hideSwitch->setToolTip(qtTrId(key));
-    m_hideSwitch->setAccessibleName(qtTrId(key));
+    m_hideSwitch->setText(m_services.l10n.text(key));
+    m_hideSwitch->setToolTip(m_services.l10n.text(key));
+    m_hideSwitch->setAccessibleName(m_services.l10n.text(key));
 }
 
 void SubtitleEditDialog::insertTag(const QString &tag)

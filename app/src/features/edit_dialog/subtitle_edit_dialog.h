@@ -29,15 +29,15 @@ struct EditDialogServices
 {
     EditorController &editor;
     HideTagsController &hideTags;
+    CurrentLocalizations &l10n;
     // Both or neither: the live preview of the line. Without them the
     // preview place stays black.
     SubtitleEngine *engine = nullptr;
     Timers *timers = nullptr;
     // None: a list of the shipped families.
     ShowFontPicker pickFont{};
-    // Both or neither: the line naming characters no font draws.
+    // The line naming characters no font draws.
     FontsController *fonts = nullptr;
-    CurrentLocalizations *l10n = nullptr;
 };
 
 // The modal editor of one line: style, times and text, with toolbar buttons

@@ -4,6 +4,7 @@
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
+#include "core/l10n/current_localizations.h"
 #include "features/editor/app_bar_title.h"
 
 #include <QFrame>
@@ -15,16 +16,19 @@
 namespace kolvane {
 namespace {
 
-QToolButton *iconButton(const char *objectName, const QString &icon, const char *tooltipKey)
+QToolButton *iconButton(const char *objectName,
+                        const QString &icon,
+                        const char *tooltipKey,
+                        const CurrentLocalizations &l10n)
 {
     auto *b = new QToolButton;
     b->setObjectName(QString::fromLatin1(objectName));
     b->setIcon(appIcon(icon));
     b->setIconSize(QSize(22, 22));
     b->setAutoRaise(true);
-    retranslateOnLanguageChange(b, [b, tooltipKey] {
-        b->setToolTip(qtTrId(tooltipKey));
-        b->setAccessibleName(qtTrId(tooltipKey));
+    retranslateOnLanguageChange(b, [b, tooltipKey, &l10n] {
+        b->setToolTip(l10n.text(tooltipKey));
+        b->setAccessibleName(l10n.text(tooltipKey));
     });
     return b;
 }
@@ -42,11 +46,12 @@ QFrame *verticalDivider()
 
 UndoRedoButtons::UndoRedoButtons(EditorController &editor,
                                  HistoryController &history,
+                                 const CurrentLocalizations &l10n,
                                  QWidget *parent)
     : QWidget(parent)
     , m_history(history)
-    , m_undo(iconButton("undo", QStringLiteral("undo"), "undoTooltip"))
-    , m_redo(iconButton("redo", QStringLiteral("redo"), "redoTooltip"))
+    , m_undo(iconButton("undo", QStringLiteral("undo"), "undoTooltip", l10n))
+    , m_redo(iconButton("redo", QStringLiteral("redo"), "redoTooltip", l10n))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -65,16 +70,21 @@ void UndoRedoButtons::refresh()
     m_redo->setEnabled(m_history.state().canRedo());
 }
 
-EditorAppBar::EditorAppBar(EditorController &editor, HistoryController &history, QWidget *parent)
+EditorAppBar::EditorAppBar(EditorController &editor,
+                           HistoryController &history,
+                           const CurrentLocalizations &l10n,
+                           QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
+    , m_l10n(l10n)
     , m_row(new QHBoxLayout(this))
     , m_title(new AppBarTitle)
-    , m_exportVideoIcon(iconButton("exportVideo", QStringLiteral("movie"), "exportVideo"))
+    , m_exportVideoIcon(iconButton("exportVideo", QStringLiteral("movie"), "exportVideo", l10n))
     , m_exportVideoTonal(new QPushButton)
-    , m_import(iconButton("importSubtitles", QStringLiteral("upload_file"), "importSubtitles"))
-    , m_exportAss(iconButton("exportAss", QStringLiteral("save"), "exportAssTooltip"))
-    , m_overflow(iconButton("overflow", QStringLiteral("more_vert"), "moreOptions"))
+    , m_import(
+          iconButton("importSubtitles", QStringLiteral("upload_file"), "importSubtitles", l10n))
+    , m_exportAss(iconButton("exportAss", QStringLiteral("save"), "exportAssTooltip", l10n))
+    , m_overflow(iconButton("overflow", QStringLiteral("more_vert"), "moreOptions", l10n))
     , m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("appBar"));
@@ -83,9 +93,9 @@ EditorAppBar::EditorAppBar(EditorController &editor, HistoryController &history,
     m_row->setSpacing(4);
     m_row->addWidget(m_title, 1);
     m_row->addSpacing(8);
-    m_row->addWidget(new UndoRedoButtons(editor, history));
+    m_row->addWidget(new UndoRedoButtons(editor, history, l10n));
     m_row->addWidget(verticalDivider());
-    QToolButton *add = iconButton("addSubtitle", QStringLiteral("add"), "addSubtitleTooltip");
+    QToolButton *add = iconButton("addSubtitle", QStringLiteral("add"), "addSubtitleTooltip", l10n);
     connect(add, &QToolButton::clicked, &editor, &EditorController::addSubtitle);
     m_row->addWidget(add);
 
@@ -93,8 +103,8 @@ EditorAppBar::EditorAppBar(EditorController &editor, HistoryController &history,
     m_exportVideoTonal->setProperty("tonal", true);
     m_exportVideoTonal->setIcon(appIcon(QStringLiteral("movie")));
     retranslateOnLanguageChange(m_exportVideoTonal, [this] {
-        m_exportVideoTonal->setText(qtTrId("exportVideo"));
-        m_exportVideoTonal->setAccessibleName(qtTrId("exportVideo"));
+        m_exportVideoTonal->setText(m_l10n.text("exportVideo"));
+        m_exportVideoTonal->setAccessibleName(m_l10n.text("exportVideo"));
     });
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(m_exportVideoIcon),
                                static_cast<QAbstractButton *>(m_exportVideoTonal)}) {
@@ -103,7 +113,7 @@ EditorAppBar::EditorAppBar(EditorController &editor, HistoryController &history,
     }
 
     QToolButton *video
-        = iconButton("pickVideo", QStringLiteral("video_library"), "pickVideoTooltip");
+        = iconButton("pickVideo", QStringLiteral("video_library"), "pickVideoTooltip", l10n);
     connect(video, &QToolButton::clicked, &editor, &EditorController::pickVideo);
     m_row->addWidget(video);
     connect(m_import, &QToolButton::clicked, &editor, &EditorController::importAss);
@@ -169,7 +179,7 @@ void EditorAppBar::buildOverflow()
     for (const QString &value : overflowValues()) {
         const Entry e = entries.value(value);
         const QIcon icon = *e.icon ? appIcon(QString::fromLatin1(e.icon)) : QIcon();
-        QAction *action = m_menu->addAction(icon, qtTrId(e.key));
+        QAction *action = m_menu->addAction(icon, m_l10n.text(e.key));
         action->setObjectName(QStringLiteral("overflow-") + value);
         connect(action, &QAction::triggered, this, [this, value] { chooseOverflow(value); });
     }

@@ -10,6 +10,7 @@ class QToolButton;
 namespace kolvane {
 
 class AppBarTitle;
+class CurrentLocalizations;
 class EditorController;
 class HistoryController;
 
@@ -20,6 +21,7 @@ class UndoRedoButtons : public QWidget
 public:
     UndoRedoButtons(EditorController &editor,
                     HistoryController &history,
+                    const CurrentLocalizations &l10n,
                     QWidget *parent = nullptr);
 
     [[nodiscard]] QToolButton *undoButton() const { return m_undo; }
@@ -39,7 +41,10 @@ class EditorAppBar : public QWidget
 {
     Q_OBJECT
 public:
-    EditorAppBar(EditorController &editor, HistoryController &history, QWidget *parent = nullptr);
+    EditorAppBar(EditorController &editor,
+                 HistoryController &history,
+                 const CurrentLocalizations &l10n,
+                 QWidget *parent = nullptr);
 
     void setCompact(bool compact);
     [[nodiscard]] bool isCompact() const { return m_compact; }
@@ -62,6 +67,7 @@ private:
     void refreshVisibility();
 
     EditorController &m_editor;
+    const CurrentLocalizations &m_l10n;
     QHBoxLayout *m_row;
     AppBarTitle *m_title;
     QToolButton *m_exportVideoIcon;

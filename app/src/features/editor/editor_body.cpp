@@ -29,7 +29,7 @@ void showOnly(QStackedLayout *stack, QWidget *shown)
 
 } // namespace
 
-EditorBody::EditorBody(const EditorPanes &panes, QWidget *parent)
+EditorBody::EditorBody(const EditorPanes &panes, const CurrentLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , m_panes(panes)
     , m_stack(new QStackedLayout(this))
@@ -37,7 +37,7 @@ EditorBody::EditorBody(const EditorPanes &panes, QWidget *parent)
     setObjectName(QStringLiteral("editorBody"));
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_wide = buildWide();
-    m_narrow = buildNarrow();
+    m_narrow = buildNarrow(l10n);
     m_stack->addWidget(m_narrow);
     m_stack->addWidget(m_wide);
     // The wide layout's own timeline never moves: between the gap and the status line.
@@ -71,7 +71,7 @@ QWidget *EditorBody::buildWide()
     return wide;
 }
 
-QWidget *EditorBody::buildNarrow()
+QWidget *EditorBody::buildNarrow(const CurrentLocalizations &l10n)
 {
     auto *narrow = new QWidget;
     narrow->setObjectName(QStringLiteral("portraitLayout"));
@@ -82,7 +82,7 @@ QWidget *EditorBody::buildNarrow()
     row->setSpacing(0);
     outer->addLayout(row, 1);
 
-    m_rail = new TabSwitcher(Qt::Vertical);
+    m_rail = new TabSwitcher(Qt::Vertical, l10n);
     row->addWidget(m_rail);
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::VLine);
@@ -112,7 +112,7 @@ QWidget *EditorBody::buildNarrow()
     column->addWidget(m_narrowStatus);
     column->addWidget(m_narrowPlayback);
 
-    m_bottomBar = new TabSwitcher(Qt::Horizontal);
+    m_bottomBar = new TabSwitcher(Qt::Horizontal, l10n);
     outer->addWidget(m_bottomBar);
     for (TabSwitcher *s : {m_rail, m_bottomBar})
         connect(s, &TabSwitcher::tabChosen, this, &EditorBody::tabChosen);

@@ -8,6 +8,7 @@ class QStackedLayout;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class PreviewColumn;
 class TabSwitcher;
 
@@ -33,7 +34,9 @@ class EditorBody : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EditorBody(const EditorPanes &panes, QWidget *parent = nullptr);
+    EditorBody(const EditorPanes &panes,
+               const CurrentLocalizations &l10n,
+               QWidget *parent = nullptr);
 
     void apply(const EditorLayout &layout, EditorTab currentTab);
 
@@ -49,7 +52,7 @@ signals:
 
 private:
     QWidget *buildWide();
-    QWidget *buildNarrow();
+    QWidget *buildNarrow(const CurrentLocalizations &l10n);
     void applyWide();
     void applyNarrow(const EditorLayout &layout, EditorTab currentTab);
 

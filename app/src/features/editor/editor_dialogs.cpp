@@ -2,15 +2,16 @@
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
+#include "core/l10n/current_localizations.h"
 #include "core/log/dev_log.h"
 #include "core/storage/preferences.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,25 +20,27 @@
 
 namespace kolvane {
 
-QDialog *openClearConfirmation(QWidget *parent, std::function<void()> clear)
+QDialog *openClearConfirmation(QWidget *parent,
+                               const CurrentLocalizations &l10n,
+                               std::function<void()> clear)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("clear-confirmation"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(qtTrId("clearConfirmTitle"));
+    dialog->setWindowTitle(l10n.text("clearConfirmTitle"));
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(16);
-    auto *title = new QLabel(qtTrId("clearConfirmTitle"));
+    auto *title = new QLabel(l10n.text("clearConfirmTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title->setFont(titleFont);
     column->addWidget(title);
-    column->addWidget(new QLabel(qtTrId("clearConfirmBody")));
+    column->addWidget(new QLabel(l10n.text("clearConfirmBody")));
     auto *buttons = new QDialogButtonBox;
-    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(l10n.text("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("clear-cancel"));
-    QPushButton *remove = buttons->addButton(qtTrId("delete"), QDialogButtonBox::AcceptRole);
+    QPushButton *remove = buttons->addButton(l10n.text("delete"), QDialogButtonBox::AcceptRole);
     remove->setObjectName(QStringLiteral("clear-delete"));
     column->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -55,12 +58,12 @@ namespace {
 class DismissBarrier : public QWidget
 {
 public:
-    DismissBarrier(QWidget *screen, QDialog *dialog)
+    DismissBarrier(QWidget *screen, QDialog *dialog, const CurrentLocalizations &l10n)
         : QWidget(screen)
         , m_dialog(dialog)
     {
         setObjectName(QStringLiteral("dismiss-barrier"));
-        setAccessibleName(qtTrId("close"));
+        setAccessibleName(l10n.text("close"));
         setGeometry(screen->rect());
         screen->installEventFilter(this);
         raise();
@@ -95,11 +98,11 @@ private:
 
 } // namespace
 
-WelcomeDialog::WelcomeDialog(QWidget *parent)
+WelcomeDialog::WelcomeDialog(const CurrentLocalizations &l10n, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("welcome-dialog"));
-    setWindowTitle(qtTrId("onboardingTitle"));
+    setWindowTitle(l10n.text("onboardingTitle"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
@@ -109,7 +112,7 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     sparkle->setPixmap(appIcon(QStringLiteral("star_shine"), AppTheme::dark().primary)
                            .pixmap(QSize(28, 28), devicePixelRatioF()));
     titleRow->addWidget(sparkle);
-    auto *title = new QLabel(qtTrId("onboardingTitle"));
+    auto *title = new QLabel(l10n.text("onboardingTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     titleFont.setWeight(QFont::DemiBold);
@@ -126,7 +129,7 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
                             "onboardingStep3",
                             "onboardingStep4",
                             "onboardingShortcuts"}) {
-        auto *text = new QLabel(qtTrId(key));
+        auto *text = new QLabel(l10n.text(key));
         text->setWordWrap(true);
         paragraphs->addWidget(text);
         paragraphs->addSpacing(8);
@@ -138,7 +141,7 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     column->addWidget(scroll, 1);
 
-    auto *start = new QPushButton(qtTrId("onboardingStart"));
+    auto *start = new QPushButton(l10n.text("onboardingStart"));
     start->setObjectName(QStringLiteral("onboarding-start"));
     start->setProperty("filled", true);
     start->setDefault(true);
@@ -147,16 +150,17 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     resize(460, 440);
 }
 
-QDialog *maybeShowOnboarding(QWidget *screen, Preferences &preferences)
+QDialog *
+maybeShowOnboarding(QWidget *screen, Preferences &preferences, const CurrentLocalizations &l10n)
 {
     try {
         if (preferences.boolean(QString::fromLatin1(kOnboardingPreference)).value_or(false))
             return nullptr;
         if (!screen->isVisible())
             return nullptr;
-        auto *dialog = new WelcomeDialog(screen);
+        auto *dialog = new WelcomeDialog(l10n, screen);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        auto *barrier = new DismissBarrier(screen, dialog);
+        auto *barrier = new DismissBarrier(screen, dialog, l10n);
         // Any way of closing counts as seen: the button, Escape, the window's
         // close or a press outside the dialog.
         QObject::connect(dialog, &QDialog::finished, barrier, [&preferences, barrier] {

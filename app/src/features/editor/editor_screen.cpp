@@ -18,7 +18,7 @@
 #include "features/editor/editor_panes.h"
 #include "features/editor/file_drop_zone.h"
 #include "features/editor/status_line.h"
-#include "features/fonts/missing_glyphs.h"
+#include "features/subtitle_list/row_missing_glyphs.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
@@ -41,10 +41,10 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_appBar = new EditorAppBar(m_services.editor, m_services.history);
+    m_appBar = new EditorAppBar(m_services.editor, m_services.history, m_services.l10n);
     column->addWidget(m_appBar);
     // Before the panes: the list reports through the message bars.
-    m_messages = new MessageBarHost(m_services.timers);
+    m_messages = new MessageBarHost(m_services.timers, m_services.l10n);
     buildBody();
     column->addWidget(m_dropZone, 1);
     auto *messages = new QVBoxLayout;
@@ -87,24 +87,24 @@ void EditorScreen::buildBody()
     panes.previewTab = makePreviewTab(editor, *m_playhead, l10n);
     const EditDialogServices dialogs{.editor = editor,
                                      .hideTags = m_services.hideTags,
+                                     .l10n = l10n,
                                      .engine = &m_services.engine,
                                      .timers = &m_services.timers,
                                      .pickFont = m_services.pickFont,
-                                     .fonts = m_services.fonts,
-                                     .l10n = &l10n};
+                                     .fonts = m_services.fonts};
     panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, dialogs, {});
     panes.narrowTimeline = makeTimelinePane(
         editor, *m_playhead, l10n, *m_messages, dialogs, [this] { showStyle(); });
     panes.styleEditor
         = makeStyleEditor(editor, *m_messages, l10n, m_services.pickFont, m_services.fonts);
-    m_statusLine = new StatusLine(editor);
+    m_statusLine = new StatusLine(editor, l10n);
     panes.statusLine = m_statusLine;
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
-    m_body = new EditorBody(panes);
+    m_body = new EditorBody(panes, l10n);
     m_dropZone = new FileDropZone(
-        m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); });
+        m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); }, l10n);
 }
 
 MessageBars &EditorScreen::messageBars() const
@@ -165,7 +165,7 @@ void EditorScreen::afterFirstFrame()
 {
     setTitle();
     emit firstFrameShown();
-    maybeShowOnboarding(this, m_services.preferences);
+    maybeShowOnboarding(this, m_services.preferences, m_services.l10n);
 }
 
 void EditorScreen::followEditor()
@@ -191,7 +191,7 @@ void EditorScreen::deleteSelected()
 
 void EditorScreen::confirmClear()
 {
-    openClearConfirmation(this, [this] { m_services.editor.clearAll(); });
+    openClearConfirmation(this, m_services.l10n, [this] { m_services.editor.clearAll(); });
 }
 
 void EditorScreen::chooseLanguage()

@@ -3,6 +3,7 @@
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
 #include "common/widgets/retranslate.h"
+#include "core/l10n/current_localizations.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -18,13 +19,13 @@ namespace {
 class DropHint : public QWidget
 {
 public:
-    explicit DropHint(QWidget *parent)
+    DropHint(const CurrentLocalizations &l10n, QWidget *parent)
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("dropHint"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        retranslateOnLanguageChange(this, [this] {
-            m_text = qtTrId("dropFilesHere");
+        retranslateOnLanguageChange(this, [this, &l10n] {
+            m_text = l10n.text("dropFilesHere");
             update();
         });
         hide();
@@ -78,7 +79,10 @@ QStringList droppedPaths(const QList<QUrl> &urls)
     return paths;
 }
 
-FileDropZone::FileDropZone(QWidget *content, Open open, QWidget *parent)
+FileDropZone::FileDropZone(QWidget *content,
+                           Open open,
+                           const CurrentLocalizations &l10n,
+                           QWidget *parent)
     : QWidget(parent)
     , m_open(std::move(open))
     , m_hint(nullptr)
@@ -88,7 +92,7 @@ FileDropZone::FileDropZone(QWidget *content, Open open, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
-    m_hint = new DropHint(this);
+    m_hint = new DropHint(l10n, this);
 }
 
 bool FileDropZone::hintShown() const

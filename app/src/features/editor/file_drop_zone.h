@@ -9,6 +9,8 @@
 
 namespace kolvane {
 
+class CurrentLocalizations;
+
 // The local paths of dropped items in drop order; items without one are skipped.
 [[nodiscard]] QStringList droppedPaths(const QList<QUrl> &urls);
 
@@ -20,7 +22,10 @@ class FileDropZone : public QWidget
 public:
     using Open = std::function<void(const QStringList &paths)>;
 
-    FileDropZone(QWidget *content, Open open, QWidget *parent = nullptr);
+    FileDropZone(QWidget *content,
+                 Open open,
+                 const CurrentLocalizations &l10n,
+                 QWidget *parent = nullptr);
 
     [[nodiscard]] bool hintShown() const;
 

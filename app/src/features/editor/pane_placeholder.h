@@ -6,13 +6,18 @@
 
 namespace kolvane {
 
+class CurrentLocalizations;
+
 // Holds the place of a pane that is not built yet: the pane's icon and name
 // on a card, nothing that looks like a control.
 class PanePlaceholder : public QFrame
 {
     Q_OBJECT
 public:
-    PanePlaceholder(const QString &icon, const char *titleKey, QWidget *parent = nullptr);
+    PanePlaceholder(const QString &icon,
+                    const char *titleKey,
+                    const CurrentLocalizations &l10n,
+                    QWidget *parent = nullptr);
 
     // The timeline's show-style callback, kept for the pane that replaces this.
     void setShowStyle(std::function<void()> showStyle) { m_showStyle = std::move(showStyle); }

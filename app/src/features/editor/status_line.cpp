@@ -35,11 +35,11 @@ QString twoLines(const QString &text, const QFont &font, int width)
 
 } // namespace
 
-StatusLine::StatusLine(EditorController &editor, QWidget *parent)
+StatusLine::StatusLine(EditorController &editor, const CurrentLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
     , m_text(new QLabel)
-    , m_close(makeCloseButton("statusClose"))
+    , m_close(makeCloseButton("statusClose", l10n))
 {
     setObjectName(QStringLiteral("statusLine"));
     m_text->setObjectName(QStringLiteral("statusText"));

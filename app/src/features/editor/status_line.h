@@ -7,6 +7,7 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class EditorController;
 
 // The editor's status message in small dim text (two lines at most) with a
@@ -16,7 +17,9 @@ class StatusLine : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StatusLine(EditorController &editor, QWidget *parent = nullptr);
+    StatusLine(EditorController &editor,
+               const CurrentLocalizations &l10n,
+               QWidget *parent = nullptr);
 
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] QToolButton *closeButton() const { return m_close; }

@@ -2,6 +2,7 @@
 
 #include "common/theme/icons.h"
 #include "common/widgets/retranslate.h"
+#include "core/l10n/current_localizations.h"
 
 #include <QBoxLayout>
 #include <QToolButton>
@@ -23,8 +24,11 @@ QString tabId(EditorTab tab)
     return {};
 }
 
-TabSwitcher::TabSwitcher(Qt::Orientation orientation, QWidget *parent)
+TabSwitcher::TabSwitcher(Qt::Orientation orientation,
+                         const CurrentLocalizations &l10n,
+                         QWidget *parent)
     : QWidget(parent)
+    , m_l10n(l10n)
 {
     const bool rail = orientation == Qt::Vertical;
     setObjectName(rail ? QStringLiteral("navigationRail") : QStringLiteral("bottomNavigation"));
@@ -64,9 +68,9 @@ QToolButton *TabSwitcher::makeButton(EditorTab tab, const QString &icon, const c
     b->setAutoRaise(true);
     b->setMinimumWidth(56);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    retranslateOnLanguageChange(b, [b, labelKey] {
-        b->setText(qtTrId(labelKey));
-        b->setAccessibleName(qtTrId(labelKey));
+    retranslateOnLanguageChange(b, [this, b, labelKey] {
+        b->setText(m_l10n.text(labelKey));
+        b->setAccessibleName(m_l10n.text(labelKey));
     });
     // clicked, not toggled: choosing the marked tab again changes nothing.
     connect(b, &QToolButton::clicked, this, [this, b, tab] {

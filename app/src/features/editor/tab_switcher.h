@@ -10,6 +10,8 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
+
 // The narrow layouts' tab switcher: a side rail (labels under icons, at
 // least 64 wide) or a bottom bar. Offers the visible tabs and marks the
 // shown one.
@@ -17,7 +19,9 @@ class TabSwitcher : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TabSwitcher(Qt::Orientation orientation, QWidget *parent = nullptr);
+    TabSwitcher(Qt::Orientation orientation,
+                const CurrentLocalizations &l10n,
+                QWidget *parent = nullptr);
 
     void setTabs(const QList<EditorTab> &tabs, EditorTab shown);
     [[nodiscard]] QList<EditorTab> tabs() const { return m_tabs; }
@@ -28,6 +32,8 @@ signals:
 
 private:
     QToolButton *makeButton(EditorTab tab, const QString &icon, const char *labelKey);
+
+    const CurrentLocalizations &m_l10n;
 
     QHash<EditorTab, QToolButton *> m_buttons;
     QList<EditorTab> m_tabs;

@@ -2,6 +2,7 @@
 
 #include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,9 +25,9 @@ QString isolatedPath(const QString &path)
 
 } // namespace
 
-QString exportErrorText(const ExportException &error)
+QString exportErrorText(const ExportException &error, const AppLocalizations &l10n)
 {
-    const QString text = qtTrId(exportErrorKey(error.code));
+    const QString text = l10n.text(exportErrorKey(error.code));
     const QLocale locale;
     switch (error.code) {
     case ExportErrorCode::noSpace:
@@ -42,26 +43,28 @@ QString exportErrorText(const ExportException &error)
     }
 }
 
-QString ExportErrorDialog::bodyText(const ExportException &error)
+QString ExportErrorDialog::bodyText(const ExportException &error, const AppLocalizations &l10n)
 {
-    QString text = exportErrorText(error);
+    QString text = exportErrorText(error, l10n);
     if (error.details && !error.details->isEmpty())
         text += QStringLiteral("\n\n") + *error.details;
     return text;
 }
 
-ExportErrorDialog::ExportErrorDialog(const ExportException &error, QWidget *parent)
+ExportErrorDialog::ExportErrorDialog(const ExportException &error,
+                                     const AppLocalizations &l10n,
+                                     QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("export-error-dialog"));
-    setWindowTitle(qtTrId("exportFailedTitle"));
+    setWindowTitle(l10n.text("exportFailedTitle"));
     resize(560, 360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
-    column->addWidget(dialogTitle(qtTrId("exportFailedTitle")));
+    column->addWidget(dialogTitle(l10n.text("exportFailedTitle")));
 
-    auto *message = new QLabel(exportErrorText(error));
+    auto *message = new QLabel(exportErrorText(error, l10n));
     message->setObjectName(QStringLiteral("export-error-message"));
     message->setTextFormat(Qt::PlainText); // paths are not markup
     message->setWordWrap(true);
@@ -71,7 +74,7 @@ ExportErrorDialog::ExportErrorDialog(const ExportException &error, QWidget *pare
         // FFmpeg's log is English, left to right, in columns.
         auto *details = new QPlainTextEdit(*error.details);
         details->setObjectName(QStringLiteral("export-error-details"));
-        details->setAccessibleName(qtTrId("exportFailedTitle"));
+        details->setAccessibleName(l10n.text("exportFailedTitle"));
         details->setReadOnly(true);
         // Wrapped, not scrolled sideways: the end of a long line is what tells.
         details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -84,7 +87,7 @@ ExportErrorDialog::ExportErrorDialog(const ExportException &error, QWidget *pare
     }
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(qtTrId("exportErrorOk"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(l10n.text("exportErrorOk"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("export-error-ok"));
     ok->setDefault(true);
     column->addWidget(buttons);

@@ -3,6 +3,7 @@
 #include "common/theme/app_theme.h"
 #include "common/theme/theme_styles.h"
 #include "common/widgets/dialog_title.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -33,9 +34,9 @@ constexpr PresetRow kPresetRows[] = {
     {ExportPreset::quality, "presetQuality", "presetQualityHint"},
 };
 
-QLabel *sectionLabel(const char *key)
+QLabel *sectionLabel(const char *key, const AppLocalizations &l10n)
 {
-    auto *label = new QLabel(qtTrId(key));
+    auto *label = new QLabel(l10n.text(key));
     QFont font = label->font();
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
@@ -44,28 +45,30 @@ QLabel *sectionLabel(const char *key)
 
 } // namespace
 
-ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start, QWidget *parent)
+ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start,
+                                         const AppLocalizations &l10n,
+                                         QWidget *parent)
     : QDialog(parent)
     , m_containers(new QButtonGroup(this))
     , m_presets(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("export-options-dialog"));
-    setWindowTitle(qtTrId("exportOptionsTitle"));
+    setWindowTitle(l10n.text("exportOptionsTitle"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(16);
-    column->addWidget(dialogTitle(qtTrId("exportOptionsTitle")));
+    column->addWidget(dialogTitle(l10n.text("exportOptionsTitle")));
 
     auto *content = new QWidget;
     content->setFixedWidth(kContentWidth);
     auto *rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
-    rows->addWidget(sectionLabel("exportFormat"));
-    rows->addWidget(buildFormat(start.container));
+    rows->addWidget(sectionLabel("exportFormat", l10n));
+    rows->addWidget(buildFormat(start.container, l10n));
     rows->addSpacing(12);
-    rows->addWidget(sectionLabel("exportQuality"));
-    rows->addWidget(buildPresets(start.preset));
+    rows->addWidget(sectionLabel("exportQuality", l10n));
+    rows->addWidget(buildPresets(start.preset, l10n));
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("export-options-scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -76,9 +79,10 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start, QWidget *pa
     column->addWidget(scroll, 1);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(l10n.text("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("export-options-cancel"));
-    QPushButton *render = buttons->addButton(qtTrId("startExport"), QDialogButtonBox::AcceptRole);
+    QPushButton *render
+        = buttons->addButton(l10n.text("startExport"), QDialogButtonBox::AcceptRole);
     render->setObjectName(QStringLiteral("export-options-render"));
     render->setProperty("filled", true);
     render->setDefault(true);
@@ -87,22 +91,23 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start, QWidget *pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 }
 
-QWidget *ExportOptionsDialog::buildFormat(ExportContainer start)
+QWidget *ExportOptionsDialog::buildFormat(ExportContainer start, const AppLocalizations &l10n)
 {
     auto *segments = new QWidget;
     segments->setObjectName(QStringLiteral("export-format"));
-    segments->setAccessibleName(qtTrId("exportFormat"));
+    segments->setAccessibleName(l10n.text("exportFormat"));
     applyThemeStyle(*segments, ThemeStyle::segmentedButtons);
     // Joined segments read left to right in every language, like the file names.
     segments->setLayoutDirection(Qt::LeftToRight);
     auto *row = new QHBoxLayout(segments);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const ExportContainer all[] = {ExportContainer::mp4, ExportContainer::mkv, ExportContainer::mov};
+    const ExportContainer all[]
+        = {ExportContainer::mp4, ExportContainer::mkv, ExportContainer::mov};
     for (const ExportContainer container : all) {
         const QString name = containerExtension(container);
         auto *button = new QPushButton(name.toUpper());
-        button->setObjectName(container == all[0] ? QStringLiteral("first")
+        button->setObjectName(container == all[0]   ? QStringLiteral("first")
                               : container == all[2] ? QStringLiteral("last")
                                                     : QStringLiteral("middle"));
         button->setProperty("identifier", QStringLiteral("export-format-") + name);
@@ -115,20 +120,20 @@ QWidget *ExportOptionsDialog::buildFormat(ExportContainer start)
     return segments;
 }
 
-QWidget *ExportOptionsDialog::buildPresets(ExportPreset start)
+QWidget *ExportOptionsDialog::buildPresets(ExportPreset start, const AppLocalizations &l10n)
 {
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
     for (const PresetRow &row : kPresetRows) {
-        auto *radio = new QRadioButton(qtTrId(row.title));
+        auto *radio = new QRadioButton(l10n.text(row.title));
         radio->setObjectName(QStringLiteral("export-preset-") + presetName(row.preset));
-        radio->setAccessibleName(qtTrId(row.title));
-        radio->setAccessibleDescription(qtTrId(row.hint));
+        radio->setAccessibleName(l10n.text(row.title));
+        radio->setAccessibleDescription(l10n.text(row.hint));
         radio->setChecked(row.preset == start);
         m_presets->addButton(radio, int(row.preset));
-        auto *hint = new QLabel(qtTrId(row.hint));
+        auto *hint = new QLabel(l10n.text(row.hint));
         hint->setWordWrap(true);
         hint->setForegroundRole(QPalette::PlaceholderText);
         // Under the title, not under the round indicator; mirrored right to left.
@@ -149,9 +154,10 @@ ExportOptions ExportOptionsDialog::options() const
             static_cast<ExportPreset>(m_presets->checkedId())};
 }
 
-std::optional<ExportOptions> ExportOptionsDialog::ask(QWidget *parent, const ExportOptions &start)
+std::optional<ExportOptions>
+ExportOptionsDialog::ask(QWidget *parent, const ExportOptions &start, const AppLocalizations &l10n)
 {
-    QPointer<ExportOptionsDialog> dialog = new ExportOptionsDialog(start, parent);
+    QPointer<ExportOptionsDialog> dialog = new ExportOptionsDialog(start, l10n, parent);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return std::nullopt;

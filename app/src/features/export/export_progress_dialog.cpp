@@ -4,6 +4,7 @@
 #include "common/theme/theme_styles.h"
 #include "common/widgets/dialog_title.h"
 #include "core/export/hard_burn_plan.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -19,23 +20,25 @@ constexpr int kBarSteps = 1000;
 
 } // namespace
 
-ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget *parent)
+ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel,
+                                           const AppLocalizations &l10n,
+                                           QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_bar(new QProgressBar)
     , m_label(new QLabel)
-    , m_cancel(new QPushButton(qtTrId("cancel")))
+    , m_cancel(new QPushButton(l10n.text("cancel")))
 {
     setObjectName(QStringLiteral("export-progress-dialog"));
-    setWindowTitle(qtTrId("exporting"));
+    setWindowTitle(l10n.text("exporting"));
     setModal(true);
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
-    column->addWidget(dialogTitle(qtTrId("exporting")));
+    column->addWidget(dialogTitle(l10n.text("exporting")));
 
     m_bar->setObjectName(QStringLiteral("export-progress-bar"));
-    m_bar->setAccessibleName(qtTrId("exporting"));
+    m_bar->setAccessibleName(l10n.text("exporting"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
     applyThemeStyle(*m_bar, ThemeStyle::progressBar);
@@ -49,7 +52,7 @@ ExportProgressDialog::ExportProgressDialog(std::function<void()> cancel, QWidget
 
     auto *buttons = new QDialogButtonBox;
     m_cancel->setObjectName(QStringLiteral("export-progress-cancel"));
-    m_cancel->setAccessibleName(qtTrId("cancel"));
+    m_cancel->setAccessibleName(l10n.text("cancel"));
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     column->addWidget(buttons);
     connect(m_cancel, &QPushButton::clicked, this, [cancel = std::move(cancel)] {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace kolvane {
 
+class AppLocalizations;
+
 // The running export: a bar (moving without a value until a ratio is known),
 // "42.5%  1.3x" under it and a cancel button. It closes only when the export
 // ends: not by Escape, not from the title bar, not when cancel is pressed.
@@ -20,7 +22,9 @@ class ExportProgressDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ExportProgressDialog(std::function<void()> cancel, QWidget *parent = nullptr);
+    ExportProgressDialog(std::function<void()> cancel,
+                         const AppLocalizations &l10n,
+                         QWidget *parent = nullptr);
 
     void showProgress(const std::optional<FfmpegProgress> &progress);
     // Ends exec(); the only way the dialog closes.

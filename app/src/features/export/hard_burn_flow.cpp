@@ -41,11 +41,11 @@ void HardBurnFlow::run()
 
     const std::optional<QString> video = m_services.editor.state().videoPath;
     if (!video || video->isEmpty()) {
-        m_services.messages.show({qtTrId("selectVideoFirst")});
+        m_services.messages.show({m_services.localizations.text("selectVideoFirst")});
         return;
     }
-    const std::optional<ExportOptions> options
-        = ExportOptionsDialog::ask(m_screen, ExportPrefs::load(&m_services.preferences));
+    const std::optional<ExportOptions> options = ExportOptionsDialog::ask(
+        m_screen, ExportPrefs::load(&m_services.preferences), m_services.localizations.state());
     if (!options || !m_screen)
         return;
     ExportPrefs::save(&m_services.preferences, *options);
@@ -57,11 +57,12 @@ void HardBurnFlow::run()
 std::optional<QString> HardBurnFlow::askDestination(const ExportOptions &options,
                                                     const QString &videoPath)
 {
+    const CurrentLocalizations &l10n = m_services.localizations;
     const QString suggested
-        = suggestedExportPath(videoPath, options.container, qtTrId("subtitledFileTag"));
+        = suggestedExportPath(videoPath, options.container, l10n.text("subtitledFileTag"));
     while (m_screen) {
         const std::optional<QString> chosen = m_services.exporter.pickDestination(
-            options.container, qtTrId("saveVideoDialogTitle"), suggested);
+            options.container, l10n.text("saveVideoDialogTitle"), suggested);
         if (!chosen) {
             setStatus(StatusText::text("videoNotSaved"));
             return std::nullopt;
@@ -96,8 +97,8 @@ void HardBurnFlow::burn(const ExportOptions &options,
     if (m_freeSpace)
         job.setFreeSpace(m_freeSpace);
     // On the heap: the screen may go, and take the dialog with it, while it runs.
-    QPointer<ExportProgressDialog> dialog
-        = new ExportProgressDialog([&job] { job.cancel(); }, m_screen);
+    QPointer<ExportProgressDialog> dialog = new ExportProgressDialog(
+        [&job] { job.cancel(); }, m_services.localizations.state(), m_screen);
     std::optional<QString> delivered;
     std::optional<ExportException> error;
     connect(&job, &BurnJob::progress, dialog, &ExportProgressDialog::showProgress);
@@ -132,7 +133,8 @@ void HardBurnFlow::showOutcome(const std::optional<QString> &delivered,
     if (error->code == ExportErrorCode::cancelled) {
         setStatus(StatusText::text("exportCancelled"));
     } else if (m_screen) {
-        QPointer<ExportErrorDialog> errorDialog = new ExportErrorDialog(*error, m_screen);
+        QPointer<ExportErrorDialog> errorDialog
+            = new ExportErrorDialog(*error, m_services.localizations.state(), m_screen);
         errorDialog->exec();
         delete errorDialog;
     }

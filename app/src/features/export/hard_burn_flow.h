@@ -26,7 +26,8 @@ struct HardBurnServices
     FfmpegExportService &exporter;
     Preferences &preferences;
     MessageBars &messages;
-    const CurrentLocalizations &localizations; // the UI's locale picks the CJK fonts
+    // The texts, and the UI's locale picks the CJK fonts.
+    const CurrentLocalizations &localizations;
 };
 
 // "Export video": options, destination, then the burn (BurnJob) under a modal

@@ -43,8 +43,8 @@ FontPickerDialog::FontPickerDialog(const FontPickerServices &services,
     setWindowTitle(l10n.text("pickFont"));
     setAccessibleName(l10n.text("pickFont"));
 
-    QHBoxLayout *header = makeDialogHeader(
-        this, new QLabel(l10n.text("pickFont")), "font-picker-close", l10n.text("close"));
+    QHBoxLayout *header
+        = makeDialogHeader(this, new QLabel(l10n.text("pickFont")), "font-picker-close", l10n);
 
     m_search->setObjectName(QStringLiteral("font-search"));
     m_search->setPlaceholderText(l10n.text("searchFonts"));

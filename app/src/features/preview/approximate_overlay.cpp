@@ -29,8 +29,7 @@ void ApproximateSubtitleRenderer::paintEvent(QPaintEvent *)
         return;
     const auto &[line, style] = *m_line;
     QPainter painter(this);
-    paintApproximate(
-        painter, approximateBlock(line, style, ParseCache::shared().get(line.text())), rect());
+    paintApproximate(painter, approximateBlock(line, style, m_parses.get(line.text())), rect());
 }
 
 ApproximateOverlay::ApproximateOverlay(CurrentLocalizations &l10n, QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/preview/approximate_layout.h"
 
 #include <QWidget>
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     std::optional<std::pair<AssEvent, AssStyle>> m_line;
+    ParseCache m_parses; // playback repaints the same few lines
 };
 
 // The approximate subtitles over the video at the playhead, with the chip

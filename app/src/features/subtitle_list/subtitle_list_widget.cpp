@@ -3,11 +3,11 @@
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
 #include "common/theme/theme_styles.h"
+#include "common/widgets/delete_with_undo.h"
 #include "common/widgets/empty_state.h"
 #include "common/widgets/message_bars.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
-#include "core/subtitle_list/undo_offer.h"
 #include "features/subtitle_list/elided_label.h"
 #include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/subtitle_list_view.h"
@@ -17,7 +17,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -192,27 +191,6 @@ QString SubtitleListWidget::idAt(int row) const
     if (row < 0 || row >= m_model->rowCount())
         return {};
     return m_model->lineAt(row).id();
-}
-
-void deleteSelectedWithUndo(EditorController &editor,
-                            const CurrentLocalizations &l10n,
-                            MessageBars &messages)
-{
-    const qsizetype count = editor.state().selectedIds.size();
-    // Desktop platforms have no haptic pulse to give here.
-    editor.deleteSelected();
-    // The bar's Undo must take back this delete, not a later step: it goes
-    // with the offer.
-    auto *offer = new UndoOffer(editor);
-    messages.show({.text = l10n.plural("subtitlesDeleted", count),
-                   .actionLabel = l10n.text("undo"),
-                   .action =
-                       [offer = QPointer<UndoOffer>(offer)] {
-                           if (offer)
-                               offer->undo();
-                       },
-                   .persistent = true,
-                   .boundTo = offer});
 }
 
 } // namespace kolvane

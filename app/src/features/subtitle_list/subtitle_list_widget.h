@@ -72,11 +72,4 @@ private:
     QStackedWidget *m_body = nullptr;
 };
 
-// Deletes the selected lines and offers to bring them back: a bar with the
-// count and "Undo", which takes back exactly this delete. The bar goes when a
-// later step changes the document or after UndoOffer::kLifetime.
-void deleteSelectedWithUndo(EditorController &editor,
-                            const CurrentLocalizations &l10n,
-                            MessageBars &messages);
-
 } // namespace kolvane

@@ -1,5 +1,6 @@
 #include "features/timeline/timeline_accessibility.h"
 
+#include "core/l10n/current_localizations.h"
 #include "features/timeline/timeline_widget.h"
 
 #include <QAccessible>
@@ -10,12 +11,12 @@
 namespace kolvane {
 namespace {
 
-[[nodiscard]] QString blockValue(const BlockPlacement &block)
+[[nodiscard]] QString blockValue(const BlockPlacement &block, const CurrentLocalizations &l10n)
 {
     QString value
         = fmtShort(block.line.start()) + QStringLiteral(" - ") + fmtShort(block.line.end());
     if (block.selected)
-        value += QLatin1Char(' ') + qtTrId("selectedState");
+        value += QLatin1Char(' ') + l10n.text("selectedState");
     return value;
 }
 
@@ -81,12 +82,12 @@ public:
         switch (t) {
         case QAccessible::Name: {
             const QString label = b->line.plainText().section(QLatin1Char('\n'), 0, 0);
-            return label.isEmpty() ? qtTrId("emptySubtitle") : label;
+            return label.isEmpty() ? m_timeline->l10n().text("emptySubtitle") : label;
         }
         case QAccessible::Value:
-            return blockValue(*b);
+            return blockValue(*b, m_timeline->l10n());
         case QAccessible::Description:
-            return qtTrId("timelineBlockHint");
+            return m_timeline->l10n().text("timelineBlockHint");
         default:
             return {};
         }
@@ -127,7 +128,9 @@ public:
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? qtTrId("timelineOverview") : QString();
+        if (t != QAccessible::Name || !m_timeline)
+            return {};
+        return m_timeline->l10n().text("timelineOverview");
     }
 };
 
@@ -155,7 +158,7 @@ public:
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return qtTrId("timelinePosition");
+            return timeline()->l10n().text("timelinePosition");
         if (t == QAccessible::Value)
             return formatTimelineTime(clampedPlayhead(), showsHours(timeline()->length()));
         return QAccessibleWidget::text(t);

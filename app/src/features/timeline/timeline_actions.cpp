@@ -5,6 +5,7 @@
 #include "common/theme/theme_styles.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,18 +26,22 @@ constexpr QSize kIconSize(18, 18);
     return layout;
 }
 
-void setTip(QWidget *w, const char *key)
+void setTip(QWidget *w, const QString &tip)
 {
-    w->setToolTip(qtTrId(key));
-    w->setAccessibleName(qtTrId(key));
+    w->setToolTip(tip);
+    w->setAccessibleName(tip);
 }
 
 } // namespace
 
-TimelineActions::TimelineActions(EditorController &editor, Actions actions, QWidget *parent)
+TimelineActions::TimelineActions(EditorController &editor,
+                                 Actions actions,
+                                 const CurrentLocalizations &l10n,
+                                 QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
     , m_actions(std::move(actions))
+    , m_l10n(l10n)
 {
     auto *layout = row(this, 0);
     m_selectionSet = new QWidget(this);
@@ -59,7 +64,7 @@ TimelineActions::iconButton(const char *objectName, const QString &icon, const c
     button->setIconSize(kIconSize);
     button->setAutoRaise(true);
     button->setProperty("tooltipKey", QByteArray(tooltipKey));
-    setTip(button, tooltipKey);
+    setTip(button, m_l10n.text(tooltipKey));
     return button;
 }
 
@@ -160,10 +165,10 @@ void TimelineActions::retranslate()
     for (QToolButton *button : findChildren<QToolButton *>()) {
         const QByteArray key = button->property("tooltipKey").toByteArray();
         if (!key.isEmpty())
-            setTip(button, key.constData());
+            setTip(button, m_l10n.text(key.constData()));
     }
-    m_fit->setText(qtTrId("timelineFit"));
-    m_chipLabel->setText(qtTrId("selectedCount").arg(m_count));
+    m_fit->setText(m_l10n.text("timelineFit"));
+    m_chipLabel->setText(m_l10n.text("selectedCount").arg(m_count));
 }
 
 void TimelineActions::setSelection(int count, std::optional<AssEvent> single)
@@ -173,7 +178,7 @@ void TimelineActions::setSelection(int count, std::optional<AssEvent> single)
     m_selectionSet->setVisible(count > 0);
     m_zoomSet->setVisible(count == 0);
     m_chip->setVisible(count > 1);
-    m_chipLabel->setText(qtTrId("selectedCount").arg(count));
+    m_chipLabel->setText(m_l10n.text("selectedCount").arg(count));
     m_edit->setEnabled(m_single.has_value());
     m_setStart->setEnabled(m_single.has_value());
     m_setEnd->setEnabled(m_single.has_value());

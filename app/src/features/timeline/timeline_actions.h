@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class EditorController;
 
 // The pane's action row: timing actions for the selection (split, style,
@@ -31,7 +32,10 @@ public:
         std::function<void()> fit;
     };
 
-    TimelineActions(EditorController &editor, Actions actions, QWidget *parent = nullptr);
+    TimelineActions(EditorController &editor,
+                    Actions actions,
+                    const CurrentLocalizations &l10n,
+                    QWidget *parent = nullptr);
 
     // The selection as the editor has it; `single` when exactly one line is selected.
     void setSelection(int count, std::optional<AssEvent> single);
@@ -50,6 +54,7 @@ private:
 
     EditorController &m_editor;
     Actions m_actions;
+    const CurrentLocalizations &m_l10n;
     int m_count = 0;
     std::optional<AssEvent> m_single;
     std::chrono::microseconds m_playhead{0};

@@ -1,9 +1,8 @@
 #include "features/timeline/timeline_pane.h"
 
-#include "features/subtitle_list/subtitle_list_widget.h"
-
 #include "common/theme/icons.h"
 #include "common/theme/theme_styles.h"
+#include "common/widgets/delete_with_undo.h"
 #include "common/widgets/message_bars.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
@@ -99,7 +98,8 @@ TimelinePane::TimelinePane(EditorController &editor,
          .fit =
              [this] {
                  m_editor.setZoom(fitZoom());
-             }});
+             }},
+        l10n);
     auto *scroller = new ActionScroller;
     scroller->setWidget(m_actions);
     m_actions->setAutoFillBackground(false);
@@ -128,7 +128,7 @@ TimelinePane::TimelinePane(EditorController &editor,
     bar->addWidget(add);
     bar->addWidget(m_delete);
 
-    m_timeline = new TimelineWidget(m_timers);
+    m_timeline = new TimelineWidget(m_timers, l10n);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -137,12 +137,12 @@ TimelinePane::TimelinePane(EditorController &editor,
     column->addWidget(m_timeline, 1);
 
     retranslateOnLanguageChange(this, [this, add] {
-        m_multiSelect->setToolTip(qtTrId("multiSelect"));
-        m_multiSelect->setAccessibleName(qtTrId("multiSelect"));
-        add->setToolTip(qtTrId("addSubtitleTooltip"));
-        add->setAccessibleName(qtTrId("addSubtitleTooltip"));
-        m_delete->setToolTip(qtTrId("delete"));
-        m_delete->setAccessibleName(qtTrId("delete"));
+        m_multiSelect->setToolTip(m_l10n.text("multiSelect"));
+        m_multiSelect->setAccessibleName(m_l10n.text("multiSelect"));
+        add->setToolTip(m_l10n.text("addSubtitleTooltip"));
+        add->setAccessibleName(m_l10n.text("addSubtitleTooltip"));
+        m_delete->setToolTip(m_l10n.text("delete"));
+        m_delete->setAccessibleName(m_l10n.text("delete"));
     });
     wireTimeline();
     connect(&m_editor, &EditorController::changed, this, &TimelinePane::onEditorChanged);

@@ -19,9 +19,10 @@ constexpr qsizetype kMaxRedrawnBlocks = 64;
 
 } // namespace
 
-TimelineWidget::TimelineWidget(Timers &timers, QWidget *parent)
+TimelineWidget::TimelineWidget(Timers &timers, const CurrentLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , m_timers(timers)
+    , m_l10n(l10n)
     , m_taps(timers)
     , m_fling(timers)
 {

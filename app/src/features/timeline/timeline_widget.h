@@ -24,6 +24,7 @@ class QTouchEvent;
 
 namespace kolvane {
 
+class CurrentLocalizations;
 class Timers;
 class TimerHandle;
 
@@ -57,7 +58,7 @@ public:
     static constexpr int kRulerHeight = 28;
     static constexpr std::chrono::milliseconds kLongPress{500};
 
-    explicit TimelineWidget(Timers &timers, QWidget *parent = nullptr);
+    TimelineWidget(Timers &timers, const CurrentLocalizations &l10n, QWidget *parent = nullptr);
     ~TimelineWidget() override;
 
     void setEvents(const QList<AssEvent> &events);
@@ -68,6 +69,8 @@ public:
     void setCallbacks(TimelineCallbacks callbacks) { m_callbacks = std::move(callbacks); }
 
     [[nodiscard]] Microseconds playhead() const { return m_playhead; }
+    // The texts it is announced with.
+    [[nodiscard]] const CurrentLocalizations &l10n() const { return m_l10n; }
     [[nodiscard]] double pps() const { return m_pps; }
     [[nodiscard]] double viewportWidth() const { return m_width; }
     [[nodiscard]] qint64 bucket() const { return m_bucket; }
@@ -182,6 +185,7 @@ private:
     void syncGestureLine();
 
     Timers &m_timers;
+    const CurrentLocalizations &m_l10n;
     TimelineCallbacks m_callbacks;
 
     // Inputs.

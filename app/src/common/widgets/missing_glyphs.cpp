@@ -1,10 +1,9 @@
-#include "features/fonts/missing_glyphs.h"
+#include "common/widgets/missing_glyphs.h"
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
 #include "core/fonts/fonts_controller.h"
 #include "core/l10n/current_localizations.h"
-#include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,33 +67,6 @@ void MissingGlyphs::refresh()
         return;
     const std::optional<GlyphCoverage> &glyphs = m_fonts->state().glyphs;
     setCharacters(glyphs ? glyphs->missingIn(m_source()) : QStringList());
-}
-
-void watchMissingGlyphs(SubtitleListWidget &list, FontsController &fonts)
-{
-    auto apply = [&list, &fonts] {
-        const std::optional<GlyphCoverage> &glyphs = fonts.state().glyphs;
-        if (!glyphs) {
-            list.setMissingGlyphs({});
-            return;
-        }
-        list.setMissingGlyphs(
-            [coverage = *glyphs](const QString &text) { return coverage.missingCodePoints(text); });
-    };
-    // Only a new coverage renews the rows (and their cached warnings).
-    auto last = std::make_shared<std::optional<QList<std::uint32_t>>>();
-    auto renew = [apply, last, &fonts] {
-        const std::optional<GlyphCoverage> &glyphs = fonts.state().glyphs;
-        std::optional<QList<std::uint32_t>> ranges;
-        if (glyphs)
-            ranges = glyphs->ranges();
-        if (ranges == *last)
-            return;
-        *last = ranges;
-        apply();
-    };
-    QObject::connect(&fonts, &FontsController::changed, &list, renew);
-    renew(); // sets the rows' warnings once when a coverage is known already
 }
 
 } // namespace kolvane

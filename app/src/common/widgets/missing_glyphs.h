@@ -11,7 +11,6 @@ namespace kolvane {
 
 class CurrentLocalizations;
 class FontsController;
-class SubtitleListWidget;
 
 // The warning under a text that has characters no font can draw: an icon and
 // "Blank in preview and export: " with the characters, at most two lines.
@@ -42,9 +41,5 @@ private:
     QLabel *m_icon;
     QLabel *m_text;
 };
-
-// Gives the list's rows their missing-glyph line from the fonts' coverage,
-// and renews it whenever a scan changes what can be drawn.
-void watchMissingGlyphs(SubtitleListWidget &list, FontsController &fonts);
 
 } // namespace kolvane

@@ -1,3 +1,4 @@
+#include "core/l10n/app_localizations.h"
 #include "features/style_editor/color_picker_dialog.h"
 #include "features/style_editor/swatch.h"
 
@@ -14,12 +15,12 @@ constexpr ArgbColor kStart = ArgbColor::fromArgb(0xFFFFEB3B);
 TEST(ColorPickerDialog, SelectGivesTheLatestColourAndCancelNothing)
 {
     {
-        ColorPickerDialog dialog(kStart);
+        ColorPickerDialog dialog(englishAppLocalizations(), kStart);
         dialog.findChild<QPushButton *>("color-picker-select")->click();
         EXPECT_EQ(dialog.result(), kStart); // untouched: exactly the start
     }
     {
-        ColorPickerDialog dialog(kStart);
+        ColorPickerDialog dialog(englishAppLocalizations(), kStart);
         dialog.show();
         QWidget *opacity = dialog.picker()->opacitySlider();
         QTest::mouseClick(
@@ -31,7 +32,7 @@ TEST(ColorPickerDialog, SelectGivesTheLatestColourAndCancelNothing)
         EXPECT_EQ(dialog.result(), moved);
     }
     {
-        ColorPickerDialog dialog(kStart);
+        ColorPickerDialog dialog(englishAppLocalizations(), kStart);
         dialog.show();
         QWidget *area = dialog.picker()->area();
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() - 1, area->height() - 1));
@@ -44,7 +45,7 @@ TEST(ColorPickerDialog, SelectGivesTheLatestColourAndCancelNothing)
 TEST(ColorPickerDialog, AQuickPickChoosesAtOnce)
 {
     const QList<ArgbColor> picks{ArgbColor::fromArgb(0xFFF44336), ArgbColor::fromArgb(0xFF000000)};
-    ColorPickerDialog dialog(kStart, picks);
+    ColorPickerDialog dialog(englishAppLocalizations(), kStart, picks);
     dialog.findChild<Swatch *>("color-pick-1")->click();
     EXPECT_EQ(dialog.result(), picks[1]);
     EXPECT_EQ(dialog.result(), std::optional<ArgbColor>(ArgbColor::fromArgb(0xFF000000)));

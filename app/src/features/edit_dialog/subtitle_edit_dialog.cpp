@@ -83,7 +83,7 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     , m_style(m_line.style())
 {
     if (!m_services.pickFont)
-        m_services.pickFont = shippedFontPicker();
+        m_services.pickFont = shippedFontPicker(m_services.l10n);
     setObjectName(QStringLiteral("subtitle-edit-dialog"));
     setWindowTitle(m_services.l10n.text("editSubtitle"));
     setModal(true);
@@ -349,7 +349,8 @@ void SubtitleEditDialog::pickColour()
 {
     // The selection is read before the picker takes the focus.
     const QTextCursor cursor = m_field->textCursor();
-    if (const auto colour = pickColor(this, kColourStart, colourQuickPicks())) {
+    if (const auto colour
+        = pickColor(this, m_services.l10n.state(), kColourStart, colourQuickPicks())) {
         m_field->setTextCursor(cursor);
         insertTag(edit_tags::colour(*colour));
     }

@@ -1,6 +1,7 @@
 #include "features/style_editor/color_picker_dialog.h"
 
 #include "common/theme/app_theme.h"
+#include "core/l10n/app_localizations.h"
 #include "features/style_editor/swatch.h"
 
 #include <QDialogButtonBox>
@@ -260,19 +261,20 @@ void HsvColourPicker::changeHsva(double h, double s, double v, double a)
     emit colourChanged(colour());
 }
 
-ColorPickerDialog::ColorPickerDialog(ArgbColor start,
+ColorPickerDialog::ColorPickerDialog(const AppLocalizations &l10n,
+                                     ArgbColor start,
                                      const QList<ArgbColor> &quickPicks,
                                      QWidget *parent)
     : QDialog(parent)
     , m_picker(new HsvColourPicker(start))
 {
     setObjectName(QStringLiteral("color-picker-dialog"));
-    setWindowTitle(qtTrId("pickColor"));
-    m_picker->hueSlider()->setAccessibleName(qtTrId("pickColor"));
-    m_picker->area()->setAccessibleName(qtTrId("pickColor"));
-    const auto nameOpacity = [this](ArgbColor colour) {
-        m_picker->opacitySlider()->setAccessibleName(
-            qtTrId("opacityPercent").arg(qRound(colour.a / 2.55)));
+    setWindowTitle(l10n.text("pickColor"));
+    m_picker->hueSlider()->setAccessibleName(l10n.text("pickColor"));
+    m_picker->area()->setAccessibleName(l10n.text("pickColor"));
+    const QString opacity = l10n.text("opacityPercent");
+    const auto nameOpacity = [this, opacity](ArgbColor colour) {
+        m_picker->opacitySlider()->setAccessibleName(opacity.arg(qRound(colour.a / 2.55)));
     };
     nameOpacity(start);
     m_latest = start;
@@ -310,9 +312,9 @@ ColorPickerDialog::ColorPickerDialog(ArgbColor start,
     scroll->setMinimumSize(content->sizeHint() + QSize(4, 4));
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *cancel = buttons->addButton(qtTrId("cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(l10n.text("cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("color-picker-cancel"));
-    QPushButton *select = buttons->addButton(qtTrId("select"), QDialogButtonBox::AcceptRole);
+    QPushButton *select = buttons->addButton(l10n.text("select"), QDialogButtonBox::AcceptRole);
     select->setObjectName(QStringLiteral("color-picker-select"));
     select->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -328,10 +330,12 @@ ColorPickerDialog::ColorPickerDialog(ArgbColor start,
     outer->addWidget(buttons);
 }
 
-std::optional<ArgbColor>
-pickColor(QWidget *parent, ArgbColor start, const QList<ArgbColor> &quickPicks)
+std::optional<ArgbColor> pickColor(QWidget *parent,
+                                   const AppLocalizations &l10n,
+                                   ArgbColor start,
+                                   const QList<ArgbColor> &quickPicks)
 {
-    ColorPickerDialog dialog(start, quickPicks, parent);
+    ColorPickerDialog dialog(l10n, start, quickPicks, parent);
     dialog.exec();
     return dialog.result();
 }

@@ -11,6 +11,8 @@
 
 namespace kolvane {
 
+class AppLocalizations;
+
 // Picks any colour with its opacity: a saturation-value area for the hue,
 // a hue slider and an opacity slider, 300 wide, without numbers.
 class HsvColourPicker : public QWidget
@@ -49,7 +51,8 @@ class ColorPickerDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ColorPickerDialog(ArgbColor start,
+    ColorPickerDialog(const AppLocalizations &l10n,
+                      ArgbColor start,
                       const QList<ArgbColor> &quickPicks = {},
                       QWidget *parent = nullptr);
 
@@ -64,7 +67,9 @@ private:
 };
 
 // Opens the dialog modally and waits for it.
-[[nodiscard]] std::optional<ArgbColor>
-pickColor(QWidget *parent, ArgbColor start, const QList<ArgbColor> &quickPicks = {});
+[[nodiscard]] std::optional<ArgbColor> pickColor(QWidget *parent,
+                                                 const AppLocalizations &l10n,
+                                                 ArgbColor start,
+                                                 const QList<ArgbColor> &quickPicks = {});
 
 } // namespace kolvane

@@ -20,7 +20,9 @@ ColorStrip::ColorStrip(const QString &id,
     : QWidget(parent)
     , m_labelKey(labelKey)
     , m_l10n(l10n)
-    , m_picker([](QWidget *owner, ArgbColor start) { return pickColor(owner, start); })
+    , m_picker([&l10n](QWidget *owner, ArgbColor start) {
+        return pickColor(owner, l10n.state(), start);
+    })
     , m_label(new QLabel)
     , m_value(new QLabel)
     , m_custom(new Swatch(true))

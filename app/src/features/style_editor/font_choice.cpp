@@ -1,6 +1,7 @@
 #include "features/style_editor/font_choice.h"
 
 #include "core/fonts/bundled_fonts.h"
+#include "core/l10n/current_localizations.h"
 
 #include <QInputDialog>
 
@@ -18,30 +19,32 @@ QStringList shippedFontFamilies()
     return families;
 }
 
-std::optional<QString>
-pickFontFromList(QWidget *parent, const QStringList &families, const QString &current)
+std::optional<QString> pickFontFromList(QWidget *parent,
+                                        const AppLocalizations &l10n,
+                                        const QStringList &families,
+                                        const QString &current)
 {
     if (families.isEmpty())
         return std::nullopt;
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("font-list-dialog"));
-    dialog.setWindowTitle(qtTrId("pickFont"));
-    dialog.setLabelText(qtTrId("pickFont"));
+    dialog.setWindowTitle(l10n.text("pickFont"));
+    dialog.setLabelText(l10n.text("pickFont"));
     dialog.setComboBoxItems(families);
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     if (families.contains(current))
         dialog.setTextValue(current);
-    dialog.setOkButtonText(qtTrId("select"));
-    dialog.setCancelButtonText(qtTrId("cancel"));
+    dialog.setOkButtonText(l10n.text("select"));
+    dialog.setCancelButtonText(l10n.text("cancel"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }
 
-ShowFontPicker shippedFontPicker()
+ShowFontPicker shippedFontPicker(const CurrentLocalizations &l10n)
 {
-    return [](QWidget *parent, const QString &current) {
-        return pickFontFromList(parent, shippedFontFamilies(), current);
+    return [&l10n](QWidget *parent, const QString &current) {
+        return pickFontFromList(parent, l10n.state(), shippedFontFamilies(), current);
     };
 }
 

@@ -23,7 +23,7 @@ StyleFontServices fontServices(StyleEditorServices &services)
                             std::move(services.fontMatch),
                             std::move(services.importFont)};
     if (!fonts.pickFont)
-        fonts.pickFont = shippedFontPicker();
+        fonts.pickFont = shippedFontPicker(services.l10n);
     if (!fonts.importFont)
         fonts.importFont = [&editor = services.editor] {
             return editor.importFont();

@@ -257,8 +257,6 @@ void EditorController::applyEntry(const HistoryEntry &entry, const StatusText &s
     publish(m_state.copyWith(changes));
 }
 
-// The files are the file commands' own.
-
 void EditorController::repairAfterOpen(const std::optional<StatusText> &leadingMessage)
 {
     m_files->repairAfterOpen(leadingMessage);

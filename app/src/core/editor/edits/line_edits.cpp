@@ -287,6 +287,26 @@ std::optional<EditResult> replaceLinesAt(const AssDocument &document,
                       .changedEvents = std::move(changedIds)};
 }
 
+std::optional<EditResult>
+replaceLines(const AssDocument &document,
+             const QStringList &ids,
+             const std::function<std::optional<AssEvent>(const AssEvent &)> &replace,
+             const QString &label)
+{
+    if (ids.isEmpty())
+        return std::nullopt;
+    const IdLookup selected(ids);
+    QList<std::pair<qsizetype, AssEvent>> replaced;
+    const QList<AssEvent> &lines = document.events();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!selected.contains(lines[i].id()))
+            continue;
+        if (std::optional<AssEvent> line = replace(lines[i]))
+            replaced.append({i, std::move(*line)});
+    }
+    return replaceLinesAt(document, replaced, label);
+}
+
 std::optional<EditResult> reorderLines(const AssDocument &document, int oldIndex, int newIndex)
 {
     QList<AssEvent> events = document.events();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -64,6 +65,12 @@ updateLine(const AssDocument &document, const QString &id, const AssEvent &event
 replaceLinesAt(const AssDocument &document,
                const QList<std::pair<qsizetype, AssEvent>> &replacements,
                const QString &label);
+// Each line of `ids` as `replace` makes it; lines it gives nothing for stay.
+[[nodiscard]] std::optional<EditResult>
+replaceLines(const AssDocument &document,
+             const QStringList &ids,
+             const std::function<std::optional<AssEvent>(const AssEvent &)> &replace,
+             const QString &label);
 // Moves the line at `oldIndex` before the one at `newIndex` (the end when it is the count).
 [[nodiscard]] std::optional<EditResult>
 reorderLines(const AssDocument &document, int oldIndex, int newIndex);

@@ -58,22 +58,15 @@ std::optional<EditResult> setLinePropertiesOfLines(const AssDocument &document,
                                                    const LineValues &values,
                                                    const QString &label)
 {
-    if (ids.isEmpty())
-        return std::nullopt;
-    const IdLookup selected(ids);
-    QList<std::pair<qsizetype, AssEvent>> changed;
-    const QList<AssEvent> &lines = document.events();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const AssEvent &line = lines[i];
-        if (!selected.contains(line.id()))
-            continue;
-        const AssEvent result
+    const auto set = [&](const AssEvent &line) -> std::optional<AssEvent> {
+        AssEvent result
             = LineOverrides::setAll(line, values, document.styleOf(line), document.info());
         // No empty undo step for lines that already show the values.
-        if (result.toAssLine() != line.toAssLine())
-            changed.append({i, result});
-    }
-    return replaceLinesAt(document, changed, label);
+        if (result.toAssLine() == line.toAssLine())
+            return std::nullopt;
+        return result;
+    };
+    return replaceLines(document, ids, set, label);
 }
 
 std::optional<EditResult> repairOpened(const AssDocument &document,

@@ -2,7 +2,6 @@
 
 #include "core/ass/ass_transitions.h"
 #include "core/editor/edits/line_edits.h"
-#include "core/editor/id_lookup.h"
 
 namespace kolvane::edits {
 
@@ -75,25 +74,15 @@ std::optional<EditResult> setTransitionOfLines(const AssDocument &document,
                                                const QStringList &ids,
                                                const TransitionChanges &changes)
 {
-    if (ids.isEmpty())
-        return std::nullopt;
-    const IdLookup selected(ids);
-    QList<std::pair<qsizetype, AssEvent>> replaced;
-    const QList<AssEvent> &lines = document.events();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const AssEvent &line = lines[i];
-        if (!selected.contains(line.id()))
-            continue;
+    const auto set = [&](const AssEvent &line) -> std::optional<AssEvent> {
         const TransitionSpec current
             = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
         const TransitionSpec next
             = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
-        replaced.append(
-            {i,
-             line.copyWith({.text = TransitionEngine::apply(
-                                next, line, document.styleOf(line), document.info())})});
-    }
-    return replaceLinesAt(document, replaced, QStringLiteral("transition"));
+        return line.copyWith(
+            {.text = TransitionEngine::apply(next, line, document.styleOf(line), document.info())});
+    };
+    return replaceLines(document, ids, set, QStringLiteral("transition"));
 }
 
 } // namespace kolvane::edits

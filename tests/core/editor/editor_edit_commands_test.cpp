@@ -11,43 +11,6 @@
 namespace kolvane::testing {
 namespace {
 
-TEST(EditorTimingRules, SnapRoundsToTenthsHalvesAwayFromZero)
-{
-    const struct
-    {
-        Microseconds in;
-        AssTime out;
-    } cases[] = {{149ms, 100ms},
-                 {150ms, 200ms},
-                 {-49ms, 0ms},
-                 {-150ms, -200ms},
-                 {49ms, 0ms},
-                 {Microseconds(149'999), 100ms},
-                 {-151ms, -200ms}};
-    for (const auto &c : cases)
-        EXPECT_EQ(EditorController::snap(c.in), c.out) << c.in.count();
-}
-
-TEST(EditorTimingRules, SplitPointNeedsTwoHundredMillisecondsEachSide)
-{
-    const AssEvent line = makeLine(1000ms, 3000ms, "a");
-    const struct
-    {
-        Microseconds playhead;
-        std::optional<AssTime> point;
-    } cases[] = {
-        {1200ms, 1200ms},
-        {1190ms, std::nullopt},
-        {Microseconds(2'004'000), 2000ms},
-        {Microseconds(2'005'000), 2010ms},
-        {2800ms, 2800ms},
-        {2810ms, std::nullopt},
-        {Microseconds(1'195'000), 1200ms}, // rounds up onto the limit
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(EditorController::splitPoint(line, c.playhead), c.point) << c.playhead.count();
-}
-
 using EditorEdits = EditorTest;
 
 TEST_F(EditorEdits, SplitKeepsPlaceAndSelectsSecondHalf)

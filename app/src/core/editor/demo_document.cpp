@@ -1,4 +1,6 @@
-#include "core/editor/editor_controller.h"
+#include "core/editor/demo_document.h"
+
+#include "core/editor/editor_services.h"
 
 namespace kolvane {
 namespace {
@@ -14,7 +16,7 @@ AssEvent demoLine(AssTime start, AssTime end, QString text)
 
 } // namespace
 
-AssDocument EditorController::demoDocument(const EditorTexts &texts, const QString &language)
+AssDocument demoDocument(const EditorTexts &texts, const QString &language)
 {
     using namespace std::chrono_literals;
     auto info = std::make_shared<AssScriptInfo>();

@@ -1,5 +1,7 @@
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/demo_document.h"
+#include "core/editor/editor_file_commands.h"
 #include "core/editor/id_lookup.h"
 #include "core/editor/localized_editor_texts.h"
 
@@ -23,12 +25,18 @@ EditorController::EditorController(EditorServices services, QObject *parent)
     , m_timers(*m_services.timers)
     , m_history(*m_services.history)
     , m_texts(m_services.texts)
+    , m_files(std::make_unique<EditorFileCommands>(*this, m_services))
+    , m_clock(
+          m_timers,
+          [this] { return m_state.playhead; },
+          [this](PlaybackClock::Position position) { onClockTick(position); })
 {
     if (!m_texts) {
         m_ownTexts = std::make_unique<LocalizedEditorTexts>(englishAppLocalizations());
         m_texts = m_ownTexts.get();
     }
-    m_state.document = std::make_shared<const AssDocument>(demoDocument(*m_texts, uiLanguage()));
+    m_state.document
+        = std::make_shared<const AssDocument>(kolvane::demoDocument(*m_texts, uiLanguage()));
     if (m_services.backup) {
         // A box that did not open at start is restored when it does; what is
         // on screen then is saved, restored or not.
@@ -41,10 +49,7 @@ EditorController::EditorController(EditorServices services, QObject *parent)
         this, [this] { runStartupTasks(); }, Qt::QueuedConnection);
 }
 
-EditorController::~EditorController()
-{
-    stopPlayTimer();
-}
+EditorController::~EditorController() = default;
 
 QString EditorController::uiLanguage() const
 {
@@ -55,9 +60,9 @@ QString EditorController::uiLanguage() const
     return parts.first();
 }
 
-AssStyle EditorController::styleOf(const AssDocument &document, const AssEvent &line)
+AssDocument EditorController::demoDocument(const EditorTexts &texts, const QString &language)
 {
-    return document.styleOf(line);
+    return kolvane::demoDocument(texts, language);
 }
 
 void EditorController::publish(EditorState state)
@@ -72,24 +77,25 @@ void EditorController::publish(EditorState state)
         emit changed(what);
 }
 
-AssDocument EditorController::withEvents(QList<AssEvent> events) const
-{
-    return m_state.document->copyWith(std::nullopt, std::move(events));
-}
-
-void EditorController::commit(const AssDocument &document,
-                              const QString &label,
-                              CommitOptions options)
+void EditorController::commit(EditResult edit)
 {
     EditorStateChanges changes;
-    changes.document = std::make_shared<const AssDocument>(refreshTransitions(
-        document, options.changedEvents, options.changedStyles, m_state.document.get()));
-    changes.selectedIds = std::move(options.selectedIds);
-    changes.status = std::move(options.status);
+    changes.document = std::make_shared<const AssDocument>(edits::refreshTransitions(
+        edit.document, edit.changedEvents, edit.changedStyles, m_state.document.get()));
+    changes.selectedIds = std::move(edit.selectedIds);
+    changes.status = std::move(edit.status);
     changes.clearStatus = !changes.status;
     publish(m_state.copyWith(changes));
-    recordHistory(label, options.debounce);
+    recordHistory(edit.label, edit.debounce);
     scheduleBackup();
+}
+
+bool EditorController::apply(std::optional<EditResult> edit)
+{
+    if (!edit)
+        return false;
+    commit(std::move(*edit));
+    return true;
 }
 
 void EditorController::recordHistory(const QString &label, bool debounce)
@@ -250,6 +256,56 @@ void EditorController::applyEntry(const HistoryEntry &entry, const StatusText &s
     changes.status = status;
     changes.videoPath = entry.videoPath;
     publish(m_state.copyWith(changes));
+}
+
+void EditorController::repairAfterOpen(const std::optional<StatusText> &leadingMessage)
+{
+    m_files->repairAfterOpen(leadingMessage);
+}
+
+void EditorController::openDroppedFiles(const QStringList &paths)
+{
+    m_files->openDroppedFiles(paths);
+}
+
+void EditorController::importAss()
+{
+    m_files->importAss();
+}
+
+bool EditorController::importSubtitleFile(const QString &path, QString *error)
+{
+    return m_files->importSubtitle(path, error).has_value();
+}
+
+void EditorController::loadDocument(const AssDocument &document)
+{
+    m_files->loadDocument(document);
+}
+
+bool EditorController::exportAss()
+{
+    return m_files->exportAss();
+}
+
+void EditorController::pickVideo()
+{
+    m_files->pickVideo();
+}
+
+void EditorController::setVideoPath(const QString &path)
+{
+    m_files->setVideoPath(path);
+}
+
+void EditorController::remuxVideoForPreview(const QString &path)
+{
+    m_files->remuxVideoForPreview(path);
+}
+
+std::optional<QString> EditorController::importFont()
+{
+    return m_files->importFont();
 }
 
 } // namespace kolvane

@@ -5,6 +5,10 @@
 #include "core/ass/transition_spec.h"
 #include "core/editor/editor_services.h"
 #include "core/editor/editor_state.h"
+#include "core/editor/edits/edit_result.h"
+#include "core/editor/edits/line_edits.h"
+#include "core/editor/edits/transition_edits.h"
+#include "core/editor/playback_clock.h"
 #include "core/history/history_entry.h"
 
 #include <QHash>
@@ -18,8 +22,8 @@
 namespace kolvane {
 
 class BackupService;
+class EditorFileCommands;
 class HistoryController;
-class TimerHandle;
 class Timers;
 
 // What the editor works with. Timers and history are required; everything
@@ -38,36 +42,18 @@ struct EditorServices
     QString tempFolder{}; // empty: the system's temporary folder
 };
 
-// What a commit changes besides the document. A message belongs to the action
-// that set it: without `status` the commit clears the status line.
-struct CommitOptions
-{
-    QSet<QString> changedEvents{};
-    QSet<QString> changedStyles{};
-    bool debounce = false;
-    std::optional<QStringList> selectedIds{};
-    std::optional<StatusText> status{};
-};
-
-// The transition fields to change; absent ones keep the line's own.
-struct TransitionChanges
-{
-    std::optional<TransitionPreset> inPreset{};
-    std::optional<int> inMs{};
-    std::optional<TransitionPreset> outPreset{};
-    std::optional<int> outMs{};
-};
-
-// The editor's state holder. Every command runs on the UI thread, publishes at
-// most a few new states and never throws; ids that match no line and empty
-// selections make a command do nothing.
+// The editor's state holder and the one place that publishes a new state.
+// Every command runs on the UI thread, publishes at most a few new states and
+// never throws; ids that match no line and empty selections make a command do
+// nothing. The document edits themselves are the functions in edits/; the
+// files are EditorFileCommands', the play timer the PlaybackClock's.
 class EditorController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr AssTime kMinLineLength{200};
-    static constexpr AssTime kPlayTick{100};
-    static constexpr Microseconds kPlayLimit{600'000'000};
+    static constexpr AssTime kMinLineLength = edits::kMinLineLength;
+    static constexpr AssTime kPlayTick = PlaybackClock::kTick;
+    static constexpr Microseconds kPlayLimit = PlaybackClock::kLimit;
     static constexpr double kMinZoom = 0.01;
     static constexpr double kMaxZoom = 400.0;
 
@@ -82,18 +68,9 @@ public:
     [[nodiscard]] const EditorTexts &texts() const { return *m_texts; }
     [[nodiscard]] Timers &timers() const { return m_timers; }
 
-    [[nodiscard]] static AssTime snap(Microseconds delta);
-    [[nodiscard]] static AssTime roundTo10ms(Microseconds time);
+    // See edits::splitPoint and the free demoDocument.
     [[nodiscard]] static std::optional<AssTime> splitPoint(const AssEvent &line,
                                                            Microseconds playhead);
-    [[nodiscard]] static AssStyle styleOf(const AssDocument &document, const AssEvent &line);
-    // Regenerates the transition tags of changed lines and of lines of changed styles.
-    // `previous`, the document the edit started from, lets lines it already
-    // held unchanged be passed over without reading them.
-    [[nodiscard]] static AssDocument refreshTransitions(const AssDocument &document,
-                                                        const QSet<QString> &changedEvents,
-                                                        const QSet<QString> &changedStyles,
-                                                        const AssDocument *previous = nullptr);
     [[nodiscard]] static AssDocument demoDocument(const EditorTexts &texts,
                                                   const QString &language);
 
@@ -184,31 +161,22 @@ signals:
     void playheadChanged(kolvane::Microseconds position);
 
 private:
+    friend class EditorFileCommands; // commits what it opens
+
     void publish(EditorState state);
-    void commit(const AssDocument &document, const QString &label, CommitOptions options = {});
+    // Regenerates the transitions the edit touched, publishes the new
+    // document, records the undo step and schedules the autosave.
+    void commit(EditResult edit);
+    // Commits `edit` if there is one; says whether there was.
+    bool apply(std::optional<EditResult> edit);
     void recordHistory(const QString &label, bool debounce);
     void scheduleBackup();
-    // `replacements` by ascending index into the current line list.
-    void replaceEventsAt(const QList<std::pair<qsizetype, AssEvent>> &replacements,
-                         const QString &label);
     void applyEntry(const HistoryEntry &entry, const StatusText &status);
     void endOpenGesture();
     void runStartupTasks();
     void restoreBackup();
     [[nodiscard]] bool hasLine(const QString &id) const;
-    void startPlayTimer();
-    void stopPlayTimer();
-    void onPlayTick();
-    [[nodiscard]] QHash<QString, QString> legacyAliases();
-    // The error, if any; `openedName` is set to what the status shows for a file that opened.
-    [[nodiscard]] QString openDropped(const QString &path, std::optional<QString> *openedName);
-    // The name to show for the opened file, or nothing (with the reason in `error`).
-    [[nodiscard]] std::optional<QString> importSubtitle(const QString &path, QString *error);
-    [[nodiscard]] AssDocument withEvents(QList<AssEvent> events) const;
-    // The texts of the two halves of `line` split at `at`: the entrance stays
-    // on the first, the exit on the second.
-    [[nodiscard]] static std::pair<QString, QString>
-    splitTransitionTexts(const AssDocument &document, const AssEvent &line, AssTime at);
+    void onClockTick(PlaybackClock::Position position);
 
     EditorServices m_services;
     Timers &m_timers;
@@ -216,8 +184,8 @@ private:
     std::unique_ptr<EditorTexts> m_ownTexts;
     const EditorTexts *m_texts;
     EditorState m_state;
-    std::unique_ptr<TimerHandle> m_playTimer;
-    bool m_videoClock = false;
+    std::unique_ptr<EditorFileCommands> m_files;
+    PlaybackClock m_clock;
 };
 
 } // namespace kolvane

@@ -1,5 +1,7 @@
-// Opening and saving: subtitle files, videos, dropped files and the ASS export.
+#include "core/editor/editor_file_commands.h"
+
 #include "core/editor/editor_controller.h"
+#include "core/editor/edits/style_edits.h"
 
 #include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
@@ -59,12 +61,12 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 
 } // namespace
 
-bool EditorController::importSubtitleFile(const QString &path, QString *error)
-{
-    return importSubtitle(path, error).has_value();
-}
+EditorFileCommands::EditorFileCommands(EditorController &editor, const EditorServices &services)
+    : m_editor(editor)
+    , m_services(services)
+{}
 
-std::optional<QString> EditorController::importSubtitle(const QString &path, QString *error)
+std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, QString *error)
 {
     QString reason;
     QFile file(path);
@@ -76,8 +78,8 @@ std::optional<QString> EditorController::importSubtitle(const QString &path, QSt
     SubtitleReadResult read;
     if (reason.isEmpty()) {
         const SubtitleReadOptions options{
-            .turkish = m_texts->localeName().startsWith(QLatin1String("tr")),
-            .uiLanguage = uiLanguage(),
+            .turkish = m_editor.texts().localeName().startsWith(QLatin1String("tr")),
+            .uiLanguage = m_editor.uiLanguage(),
         };
         read = readSubtitleBytes(bytes, path, options);
         reason = read.error;
@@ -95,18 +97,40 @@ std::optional<QString> EditorController::importSubtitle(const QString &path, QSt
     std::optional<StatusText> status;
     if (!utf8)
         status = StatusText::text("filesOpened", name);
-    commit(
-        *read.document, QStringLiteral("import"), {.selectedIds = QStringList{}, .status = status});
+    m_editor.commit({.document = std::move(*read.document),
+                     .label = QStringLiteral("import"),
+                     .selectedIds = QStringList{},
+                     .status = status});
     repairAfterOpen(status);
     return name;
 }
 
-void EditorController::loadDocument(const AssDocument &document)
+void EditorFileCommands::loadDocument(const AssDocument &document)
 {
-    commit(document, QStringLiteral("import"), {.selectedIds = QStringList{}});
+    m_editor.commit(
+        {.document = document, .label = QStringLiteral("import"), .selectedIds = QStringList{}});
 }
 
-std::optional<QString> EditorController::importFont()
+QHash<QString, QString> EditorFileCommands::legacyAliases()
+{
+    if (!m_services.fontAliases)
+        return {};
+    try {
+        return m_services.fontAliases->legacyAliases();
+    } catch (const std::exception &e) {
+        qCWarning(logEditor).noquote() << "font alias lookup failed:" << e.what();
+        return {};
+    }
+}
+
+void EditorFileCommands::repairAfterOpen(const std::optional<StatusText> &leadingMessage)
+{
+    if (std::optional<EditResult> repair
+        = edits::repairOpened(*m_editor.state().document, legacyAliases(), leadingMessage))
+        m_editor.commit(std::move(*repair));
+}
+
+std::optional<QString> EditorFileCommands::importFont()
 {
     if (!m_services.dialogs || !m_services.fontImporter)
         return std::nullopt;
@@ -120,11 +144,11 @@ std::optional<QString> EditorController::importFont()
         qCWarning(logEditor).noquote() << "font import failed for" << *path + ":" << e.what();
     }
     if (!family)
-        setStatus(StatusText::text("unsupportedFiles", baseNameOf(*path)));
+        m_editor.setStatus(StatusText::text("unsupportedFiles", baseNameOf(*path)));
     return family;
 }
 
-void EditorController::importAss()
+void EditorFileCommands::importAss()
 {
     if (!m_services.dialogs)
         return;
@@ -132,13 +156,13 @@ void EditorController::importAss()
     if (!path)
         return;
     QString error;
-    if (!importSubtitleFile(*path, &error)) {
+    if (!importSubtitle(*path, &error)) {
         qCWarning(logEditor).noquote() << "import failed for" << *path + ":" << error;
-        setStatus(StatusText::text("unsupportedFiles", baseNameOf(*path)));
+        m_editor.setStatus(StatusText::text("unsupportedFiles", baseNameOf(*path)));
     }
 }
 
-QString EditorController::openDropped(const QString &path, std::optional<QString> *openedName)
+QString EditorFileCommands::openDropped(const QString &path, std::optional<QString> *openedName)
 {
     const QString extension = extensionOf(path);
     if (kVideoExtensions.contains(extension)) {
@@ -156,7 +180,7 @@ QString EditorController::openDropped(const QString &path, std::optional<QString
     return {};
 }
 
-void EditorController::openDroppedFiles(const QStringList &paths)
+void EditorFileCommands::openDroppedFiles(const QStringList &paths)
 {
     QStringList opened;
     QStringList unsupported;
@@ -182,55 +206,55 @@ void EditorController::openDroppedFiles(const QStringList &paths)
     if (!unsupported.isEmpty())
         status = status.then(
             StatusText::text("unsupportedFiles", unsupported.join(QStringLiteral(", "))));
-    setStatus(status);
+    m_editor.setStatus(status);
 }
 
-bool EditorController::exportAss()
+bool EditorFileCommands::exportAss()
 {
-    const QByteArray bytes = AssGenerator::generate(*m_state.document).toUtf8();
+    const QByteArray bytes = AssGenerator::generate(*m_editor.state().document).toUtf8();
     if (!m_services.dialogs)
         return false;
     const std::optional<QString> path = m_services.dialogs->saveFile(
-        m_texts->text("saveAssDialogTitle"), QStringLiteral("kolvane.ass"), bytes);
+        m_editor.texts().text("saveAssDialogTitle"), QStringLiteral("kolvane.ass"), bytes);
     if (!path)
         return false;
     // Written whatever the dialog did: an existing file must get the new content.
     QString error;
     if (!writeAtomically(*path, bytes, &error)) {
-        setStatus(StatusText::text("assExportFailed", error));
+        m_editor.setStatus(StatusText::text("assExportFailed", error));
         return false;
     }
-    setStatus(StatusText::text("assExported", *path));
+    m_editor.setStatus(StatusText::text("assExported", *path));
     return true;
 }
 
-void EditorController::pickVideo()
+void EditorFileCommands::pickVideo()
 {
     if (!m_services.dialogs)
         return;
     if (const std::optional<QString> path = m_services.dialogs->openVideoFile()) {
-        clearStatus(); // opening is an action of its own: an older message is stale
+        m_editor.clearStatus(); // opening is an action of its own: an older message is stale
         setVideoPath(*path);
     }
 }
 
-void EditorController::setVideoPath(const QString &path)
+void EditorFileCommands::setVideoPath(const QString &path)
 {
     EditorStateChanges changes;
     changes.videoPath = path;
-    publish(m_state.copyWith(changes));
-    scheduleBackup();
+    m_editor.publish(m_editor.state().copyWith(changes));
+    m_editor.scheduleBackup();
 }
 
-void EditorController::remuxVideoForPreview(const QString &path)
+void EditorFileCommands::remuxVideoForPreview(const QString &path)
 {
     const QString temp = m_services.tempFolder.isEmpty() ? QDir::tempPath() : m_services.tempFolder;
     const QString folder = QDir(temp).filePath(QStringLiteral("kolvane_playback"));
     auto fail = [this, path](const QString &error) {
         qCWarning(logEditor).noquote() << "remux for preview failed for" << path + ":" << error;
-        if (m_state.videoPath == path) {
-            pause();
-            setStatus(StatusText::text("videoOpenFailed", baseNameOf(path)));
+        if (m_editor.state().videoPath == path) {
+            m_editor.pause();
+            m_editor.setStatus(StatusText::text("videoOpenFailed", baseNameOf(path)));
         }
     };
     if (!m_services.remuxer) {
@@ -241,18 +265,19 @@ void EditorController::remuxVideoForPreview(const QString &path)
         fail(QStringLiteral("cannot create ") + folder);
         return;
     }
-    QPointer<EditorController> self(this);
+    // The editor owns this object: while it lives, so does `fail`'s `this`.
+    QPointer<EditorController> editor(&m_editor);
     m_services.remuxer->remuxForPlayback(
-        path, folder, [self, path, fail](PlaybackRemuxer::Result r) {
-            if (!self)
+        path, folder, [editor, path, fail](PlaybackRemuxer::Result r) {
+            if (!editor)
                 return;
             if (!r.path) {
                 fail(r.error);
                 return;
             }
             // The user may have opened another video meanwhile; that one stays.
-            if (self->m_state.videoPath == path)
-                self->setVideoPath(*r.path);
+            if (editor->state().videoPath == path)
+                editor->setVideoPath(*r.path);
         });
 }
 

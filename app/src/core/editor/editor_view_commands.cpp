@@ -2,8 +2,6 @@
 // document, so they record no undo step and schedule no autosave.
 #include "core/editor/editor_controller.h"
 
-#include "core/timing/timers.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -98,16 +96,12 @@ void EditorController::setPlayhead(Microseconds position)
 void EditorController::togglePlay()
 {
     EditorStateChanges changes;
-    if (m_state.isPlaying) {
-        stopPlayTimer();
-        changes.isPlaying = false;
-        publish(m_state.copyWith(changes));
-        return;
-    }
-    changes.isPlaying = true;
+    changes.isPlaying = !m_state.isPlaying;
+    if (m_state.isPlaying)
+        m_clock.setPlaying(false);
     publish(m_state.copyWith(changes));
-    if (!m_videoClock)
-        startPlayTimer();
+    // A watcher may have paused again meanwhile: the clock follows what is shown.
+    m_clock.setPlaying(m_state.isPlaying);
 }
 
 void EditorController::pause()
@@ -116,38 +110,18 @@ void EditorController::pause()
         togglePlay();
 }
 
-void EditorController::startPlayTimer()
-{
-    m_playTimer = m_timers.periodic(kPlayTick, [this] { onPlayTick(); });
-}
-
-void EditorController::onPlayTick()
+void EditorController::onClockTick(PlaybackClock::Position position)
 {
     EditorStateChanges changes;
-    const Microseconds next = m_state.playhead + kPlayTick;
-    if (next > kPlayLimit) {
-        stopPlayTimer();
+    changes.playhead = position.playhead;
+    if (!position.playing)
         changes.isPlaying = false;
-        changes.playhead = Microseconds(0);
-    } else {
-        changes.playhead = next;
-    }
     publish(m_state.copyWith(changes));
-}
-
-void EditorController::stopPlayTimer()
-{
-    // The handle may belong to the tick that is running: release it last.
-    auto timer = std::move(m_playTimer);
 }
 
 void EditorController::setVideoClock(bool active)
 {
-    m_videoClock = active;
-    if (active)
-        stopPlayTimer();
-    else if (m_state.isPlaying && !m_playTimer)
-        startPlayTimer(); // "playing" never means a playhead that stands still
+    m_clock.setVideoClock(active);
 }
 
 void EditorController::setVideoDuration(std::optional<Microseconds> duration)

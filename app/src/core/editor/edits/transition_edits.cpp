@@ -1,14 +1,14 @@
-// Keeping generated transition tags in step with the lines they belong to.
-#include "core/editor/editor_controller.h"
+#include "core/editor/edits/transition_edits.h"
 
 #include "core/ass/ass_transitions.h"
+#include "core/editor/edits/line_edits.h"
 
-namespace kolvane {
+namespace kolvane::edits {
 
-AssDocument EditorController::refreshTransitions(const AssDocument &document,
-                                                 const QSet<QString> &changedEvents,
-                                                 const QSet<QString> &changedStyles,
-                                                 const AssDocument *previous)
+AssDocument refreshTransitions(const AssDocument &document,
+                               const QSet<QString> &changedEvents,
+                               const QSet<QString> &changedStyles,
+                               const AssDocument *previous)
 {
     if (changedEvents.isEmpty() && changedStyles.isEmpty())
         return document;
@@ -41,7 +41,7 @@ AssDocument EditorController::refreshTransitions(const AssDocument &document,
         if (!parsed.spec)
             continue;
         QString text
-            = TransitionEngine::apply(*parsed.spec, line, styleOf(document, line), document.info());
+            = TransitionEngine::apply(*parsed.spec, line, document.styleOf(line), document.info());
         if (text == old)
             continue;
         if (!any)
@@ -52,14 +52,13 @@ AssDocument EditorController::refreshTransitions(const AssDocument &document,
     return any ? document.copyWith(std::nullopt, std::move(events)) : document;
 }
 
-std::pair<QString, QString> EditorController::splitTransitionTexts(const AssDocument &document,
-                                                                   const AssEvent &line,
-                                                                   AssTime at)
+std::pair<QString, QString>
+splitTransitionTexts(const AssDocument &document, const AssEvent &line, AssTime at)
 {
     const ParsedTransition parsed = TransitionEngine::parse(line.text());
     if (!parsed.spec)
         return {line.text(), line.text()};
-    const AssStyle style = styleOf(document, line);
+    const AssStyle style = document.styleOf(line);
     const AssEvent first = line.copyWith({.end = at});
     const AssEvent second = line.copyWith({.start = at});
     return {TransitionEngine::apply(
@@ -71,4 +70,19 @@ std::pair<QString, QString> EditorController::splitTransitionTexts(const AssDocu
                 parsed.spec->copyWith(TransitionPreset::none), second, style, document.info())};
 }
 
-} // namespace kolvane
+std::optional<EditResult> setTransitionOfLines(const AssDocument &document,
+                                               const QStringList &ids,
+                                               const TransitionChanges &changes)
+{
+    const auto set = [&](const AssEvent &line) -> std::optional<AssEvent> {
+        const TransitionSpec current
+            = TransitionEngine::parse(line.text()).spec.value_or(TransitionSpec{});
+        const TransitionSpec next
+            = current.copyWith(changes.inPreset, changes.inMs, changes.outPreset, changes.outMs);
+        return line.copyWith(
+            {.text = TransitionEngine::apply(next, line, document.styleOf(line), document.info())});
+    };
+    return replaceLines(document, ids, set, QStringLiteral("transition"));
+}
+
+} // namespace kolvane::edits

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ass/ass_model.h"
+#include "core/editor/status_text.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kolvane {
+
+class EditorController;
+struct EditorServices;
+
+// Opening and saving: subtitle files, videos, dropped files, fonts and the
+// ASS export. It talks to the dialogs, the remuxer, the font importer and the
+// font aliases; what it opens reaches the editor through the editor's own
+// commit and publish, so an opened file is an undo step like any edit.
+class EditorFileCommands
+{
+public:
+    // Both outlive this object: the editor owns it.
+    EditorFileCommands(EditorController &editor, const EditorServices &services);
+
+    void openDroppedFiles(const QStringList &paths);
+    void importAss();
+    // The name to show for the opened file, or nothing (with the reason in `error`).
+    [[nodiscard]] std::optional<QString> importSubtitle(const QString &path, QString *error);
+    void loadDocument(const AssDocument &document);
+    bool exportAss();
+    void pickVideo();
+    void setVideoPath(const QString &path);
+    void remuxVideoForPreview(const QString &path);
+    [[nodiscard]] std::optional<QString> importFont();
+    void repairAfterOpen(const std::optional<StatusText> &leadingMessage);
+
+private:
+    [[nodiscard]] QHash<QString, QString> legacyAliases();
+    // The error, if any; `openedName` is set to what the status shows for a file that opened.
+    [[nodiscard]] QString openDropped(const QString &path, std::optional<QString> *openedName);
+
+    EditorController &m_editor;
+    const EditorServices &m_services;
+};
+
+} // namespace kolvane

@@ -134,10 +134,13 @@ void playbackCpu(QApplication &app,
     auto *layer = new LibassSubtitleLayer(
         engine, timers, l10n, std::make_shared<const AssDocument>(AssParser::parse(text)), 0ms);
     preview.setSubtitleLayer(layer, [layer](QSizeF size) { layer->setVideoSize(size); });
-    QObject::connect(&editor, &EditorController::changed, &preview, [&] {
-        preview.setPlayhead(editor.state().playhead);
-        layer->setPlayhead(editor.state().playhead);
-    });
+    QObject::connect(&editor,
+                     &EditorController::playheadChanged,
+                     &preview,
+                     [&](std::chrono::microseconds playhead) {
+                         preview.setPlayhead(playhead);
+                         layer->setPlayhead(playhead);
+                     });
     preview.resize(960, 540);
     preview.show();
     preview.setVideoPath(video);

@@ -57,16 +57,19 @@ double percentile(std::vector<double> v, double p)
 }
 
 // `count` lines, a new one every 700 ms, each shown for two seconds, so that
-// two or three are on screen at any time.
-AssDocument makeDocument(int count)
+// two or three are on screen at any time. Lines too few to last the run stay
+// on screen to its end: both runs draw subtitles all along, and differ only in
+// the document's size.
+AssDocument makeDocument(int count, double seconds)
 {
+    const bool few = count * 700 < seconds * 1000;
     QList<AssEvent> lines;
     lines.reserve(count);
     for (int i = 0; i < count; ++i) {
         AssEventFields f;
         f.id = QStringLiteral("line-%1").arg(i);
         f.start = AssTime(qint64(i) * 700);
-        f.end = f.start + AssTime(2000);
+        f.end = few ? AssTime(qint64(seconds * 1000) + 60'000) : f.start + AssTime(2000);
         f.text = QStringLiteral("Subtitle number %1, long enough to wrap in the list").arg(i);
         lines.append(AssEvent(std::move(f)));
     }
@@ -158,15 +161,15 @@ struct Run
     bool video = false;
 };
 
-void settle(QApplication &app, int ms)
+// Runs the event loop for `ms`, sleeping between events.
+void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        app.processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
-Run play(QApplication &app, int lineCount, const QString &video, double seconds)
+Run play(int lineCount, const QString &video, double seconds)
 {
     QTemporaryDir dir;
     MethodChannels channels;
@@ -190,21 +193,19 @@ Run play(QApplication &app, int lineCount, const QString &video, double seconds)
     EditorScreen screen(editorScreenServices(providers));
     screen.resize(1400, 900); // wide: list, preview with timeline, style pane
     screen.show();
-    settle(app, 500);
+    settle(500);
     EditorController &editor = providers.editorController();
-    editor.loadDocument(makeDocument(lineCount));
+    editor.loadDocument(makeDocument(lineCount, seconds));
     editor.select(QStringLiteral("line-0")); // the style pane shows its style
     Run run;
     auto *pane = screen.findChild<PreviewPane *>();
     if (!video.isEmpty() && pane) {
         editor.setVideoPath(video);
-        QElapsedTimer wait;
-        wait.start();
-        while (!pane->video()->player() && wait.elapsed() < 20000)
-            app.processEvents(QEventLoop::AllEvents, 20);
+        for (int waited = 0; !pane->video()->player() && waited < 20000; waited += 50)
+            settle(50);
         run.video = pane->video()->player() != nullptr;
     }
-    settle(app, 1500); // the autosave and the first renders are done
+    settle(1500); // the autosave and the first renders are done
 
     PaintLatency latency;
     auto *timeline = screen.findChild<TimelineWidget *>();
@@ -271,7 +272,7 @@ int main(int argc, char **argv)
     bool withVideo = false;
     for (int round = 0; round < kRounds; ++round) {
         for (int i = 0; i < 2; ++i) {
-            const Run run = play(app, sizes[i], video, seconds);
+            const Run run = play(sizes[i], video, seconds);
             cpu[i] = std::min(cpu[i], run.cpuPerSecond);
             latencies[i].insert(latencies[i].end(), run.latencies.begin(), run.latencies.end());
             cpuLatencies[i].insert(

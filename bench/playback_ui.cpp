@@ -19,12 +19,12 @@
 #include "features/preview/preview_pane.h"
 #include "features/preview/video_preview.h"
 #include "features/timeline/timeline_widget.h"
+#include "hd_video.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -79,28 +79,7 @@ AssDocument makeDocument(int count, double seconds)
 QString makeVideo(const QTemporaryDir &dir, double seconds)
 {
     const QString video = dir.filePath(QStringLiteral("hd.mp4"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner",
-                  "-loglevel",
-                  "error",
-                  "-y",
-                  "-f",
-                  "lavfi",
-                  "-i",
-                  "testsrc2=size=1920x1080:rate=25",
-                  "-t",
-                  QString::number(seconds),
-                  "-pix_fmt",
-                  "yuv420p",
-                  "-c:v",
-                  "libx264",
-                  "-preset",
-                  "ultrafast",
-                  video});
-    if (!ffmpeg.waitForFinished(180000) || ffmpeg.exitCode() != 0)
-        return {};
-    return video;
+    return makeHdVideo(video, seconds) ? video : QString();
 }
 
 // Notes when each watched widget has finished painting after the latest

@@ -14,13 +14,13 @@
 #include "features/preview/libass_subtitle_layer.h"
 #include "features/preview/subtitle_image.h"
 #include "features/preview/video_preview.h"
+#include "hd_video.h"
 #include "renderer/kvl_context.h"
 #include "renderer/subtitle_engine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -96,26 +96,7 @@ void playbackCpu(QApplication &app,
                  double seconds)
 {
     const QString video = dir.filePath(QStringLiteral("hd.mp4"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner",
-                  "-loglevel",
-                  "error",
-                  "-y",
-                  "-f",
-                  "lavfi",
-                  "-i",
-                  "testsrc2=size=1920x1080:rate=25",
-                  "-t",
-                  QString::number(seconds + 2),
-                  "-pix_fmt",
-                  "yuv420p",
-                  "-c:v",
-                  "libx264",
-                  "-preset",
-                  "ultrafast",
-                  video});
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
+    if (!makeHdVideo(video, seconds + 2)) {
         std::printf("playback: the test video could not be made\n");
         return;
     }
@@ -134,10 +115,13 @@ void playbackCpu(QApplication &app,
     auto *layer = new LibassSubtitleLayer(
         engine, timers, l10n, std::make_shared<const AssDocument>(AssParser::parse(text)), 0ms);
     preview.setSubtitleLayer(layer, [layer](QSizeF size) { layer->setVideoSize(size); });
-    QObject::connect(&editor, &EditorController::changed, &preview, [&] {
-        preview.setPlayhead(editor.state().playhead);
-        layer->setPlayhead(editor.state().playhead);
-    });
+    QObject::connect(&editor,
+                     &EditorController::playheadChanged,
+                     &preview,
+                     [&](std::chrono::microseconds playhead) {
+                         preview.setPlayhead(playhead);
+                         layer->setPlayhead(playhead);
+                     });
     preview.resize(960, 540);
     preview.show();
     preview.setVideoPath(video);

@@ -1,12 +1,12 @@
 #include "../subtitle_list/subtitle_list_fixture.h"
 
 #include "core/edit_dialog/hide_tags_controller.h"
-#include "core/editor_screen/playhead_value.h"
 #include "core/l10n/app_localizations.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/editor/editor_panes.h"
 #include "features/timeline/timeline_pane.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -175,9 +175,7 @@ TEST_F(SubtitleEditDialogTest, TheListsEditButtonOpensTheDialogForThatLine)
 
 TEST_F(SubtitleEditDialogTest, TheTimelinesEditRequestOpensTheDialogForThatLine)
 {
-    PlayheadValue playhead(0us);
-    QWidget *pane
-        = makeTimelinePane(*editor, playhead, *l10n, messages, {*editor, *hideTags, *l10n}, {});
+    QWidget *pane = makeTimelinePane(*editor, *l10n, messages, {*editor, *hideTags, *l10n}, {});
     auto *timeline = qobject_cast<TimelinePane *>(pane);
     ASSERT_NE(timeline, nullptr);
     emit timeline->editRequested(QStringLiteral("a"));
@@ -194,6 +192,36 @@ TEST_F(SubtitleEditDialogTest, AMissingStyleShowsTheFirstButSavesItsOwn)
     EXPECT_EQ(part<QComboBox>("edit-style")->currentText(), QStringLiteral("Default"));
     click("edit-save");
     EXPECT_EQ(line("b").style(), QStringLiteral("Gone"));
+}
+
+TEST_F(SubtitleEditDialogTest, AnOpenStyleListKeepsItsHighlightThroughPlaybackAndLineEdits)
+{
+    editor->updateStyle(QStringLiteral("Sign"), AssStyle::defaultStyle(QStringLiteral("Sign")));
+    editor->updateStyle(QStringLiteral("Title"), AssStyle::defaultStyle(QStringLiteral("Title")));
+    open(QStringLiteral("a"));
+    auto *styles = part<QComboBox>("edit-style");
+    ASSERT_EQ(styles->count(), 3);
+    styles->showPopup();
+    QAbstractItemView *list = styles->view();
+    ASSERT_TRUE(list->isVisible());
+    list->setCurrentIndex(styles->model()->index(2, 0)); // the mouse rests on "Title"
+
+    editor->setPlayhead(500ms);
+    editor->togglePlay();
+    timers.advance(EditorController::kPlayTick * 5);
+    editor->togglePlay();
+    // Another line's edit changes the document but not the styles.
+    editor->updateEvent(QStringLiteral("b"), line("b").copyWith({.text = QStringLiteral("Hi")}));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentIndex().row(), 2);
+    EXPECT_EQ(styles->currentText(), QStringLiteral("Default"));
+
+    // A new style is offered at once, the line's own still chosen.
+    editor->updateStyle(QStringLiteral("Karaoke"),
+                        AssStyle::defaultStyle(QStringLiteral("Karaoke")));
+    EXPECT_EQ(styles->count(), 4);
+    EXPECT_EQ(styles->currentText(), QStringLiteral("Default"));
+    styles->hidePopup();
 }
 
 TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)

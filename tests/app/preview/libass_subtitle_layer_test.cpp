@@ -128,6 +128,13 @@ TEST_F(LayerTest, ForcedOrFailedEngineShowsTheApproximateOutputWithItsChip)
 
     m_layer->setForceApproximate(false);
     EXPECT_FALSE(m_layer->overlay()->isVisible());
+    // Shown again, it draws what is at the playhead now.
+    m_layer->setPlayhead(5s);
+    m_layer->setForceApproximate(true);
+    EXPECT_FALSE(m_layer->overlay()->shownLine().has_value());
+    m_layer->setPlayhead(2s);
+    ASSERT_TRUE(m_layer->overlay()->shownLine().has_value());
+    m_layer->setForceApproximate(false);
     // A document libass cannot read fails the engine for good.
     m_engine.setDocument(QStringLiteral("not a subtitle document"));
     ASSERT_TRUE(waitFor([&] { return m_engine.status() == EngineStatus::failed; }));

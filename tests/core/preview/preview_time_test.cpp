@@ -33,5 +33,36 @@ TEST(PreviewTimeTest, ActiveLinesIncludeBothEndsAndSkipComments)
     EXPECT_EQ(activeLineCount(doc, 1500001us), 2);
 }
 
+TEST(PreviewTimeTest, TheCounterAgreesWithTheScanEverywhere)
+{
+    // Out of order, touching ends, a zero-length line, one that ends before it
+    // starts, a comment over everything.
+    const AssDocument doc = AssDocument::empty().copyWith(std::nullopt,
+                                                          QList<AssEvent>{line(3000, 4000),
+                                                                          line(0, 2000),
+                                                                          line(2000, 3000),
+                                                                          line(1000, 1000),
+                                                                          line(2500, 1500),
+                                                                          line(0, 9000, true),
+                                                                          line(500, 3000)});
+    const ActiveLineCounter counter(doc);
+    for (const std::chrono::microseconds t : {-1us,
+                                              0us,
+                                              999999us,
+                                              1000000us,
+                                              1000001us,
+                                              1999999us,
+                                              2000000us,
+                                              2000001us,
+                                              2500000us,
+                                              3000000us,
+                                              4000000us,
+                                              4000001us}) {
+        EXPECT_EQ(counter.countAt(t), activeLineCount(doc, t)) << t.count();
+    }
+    EXPECT_EQ(counter.countAt(2000000us), 3);
+    EXPECT_EQ(ActiveLineCounter().countAt(0us), 0);
+}
+
 } // namespace
 } // namespace kolvane

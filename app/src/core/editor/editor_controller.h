@@ -155,9 +155,13 @@ public:
     void flushBackup();
 
 signals:
-    // Emitted once per new state that differs from the last, saying what differs.
+    // Emitted once per new state that differs from the last in more than the
+    // playhead, saying what differs; `what` holds the playhead flag when it
+    // moved too. Watchers return at once unless `what` holds a kind they show.
     void changed(kolvane::EditorChanges what);
-    // The playhead moved: ten times a second during playback.
+    // The playhead moved: ten times a second during playback. The only signal
+    // of a playhead-only change (comes before `changed` when both are sent),
+    // so its watchers do playhead work only: nothing over the whole document.
     void playheadChanged(kolvane::Microseconds position);
 
 private:

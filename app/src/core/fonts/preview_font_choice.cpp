@@ -22,9 +22,10 @@ PreviewFontChoice::PreviewFontChoice(FontsController &fonts,
     , m_target(target)
 {
     connect(&fonts, &FontsController::confRevisionChanged, this, [this] { send(pick()); });
-    // The editor also reports every playhead tick: picking is cheap, and
-    // nothing is sent unless the fallback moved.
-    connect(&editor, &EditorController::changed, this, &PreviewFontChoice::followLanguage);
+    connect(&editor, &EditorController::changed, this, [this](EditorChanges what) {
+        if (what & EditorChange::document)
+            followLanguage();
+    });
     connect(&l10n, &CurrentLocalizations::changed, this, &PreviewFontChoice::followLanguage);
     send(pick());
 }

@@ -23,4 +23,29 @@ int activeLineCount(const AssDocument &document, std::chrono::microseconds playh
         }));
 }
 
+ActiveLineCounter::ActiveLineCounter(const AssDocument &document)
+{
+    const QList<AssEvent> &lines = document.events();
+    m_starts.reserve(size_t(lines.size()));
+    m_ends.reserve(size_t(lines.size()));
+    for (const AssEvent &e : lines) {
+        // A line that ends before it starts covers no playhead.
+        if (e.isComment() || e.end() < e.start())
+            continue;
+        m_starts.push_back(std::chrono::microseconds(e.start()).count());
+        m_ends.push_back(std::chrono::microseconds(e.end()).count());
+    }
+    std::sort(m_starts.begin(), m_starts.end());
+    std::sort(m_ends.begin(), m_ends.end());
+}
+
+int ActiveLineCounter::countAt(std::chrono::microseconds playhead) const
+{
+    // Every line that ended before the playhead also started before it.
+    const qint64 t = playhead.count();
+    const auto started = std::upper_bound(m_starts.begin(), m_starts.end(), t) - m_starts.begin();
+    const auto ended = std::lower_bound(m_ends.begin(), m_ends.end(), t) - m_ends.begin();
+    return int(started - ended);
+}
+
 } // namespace kolvane

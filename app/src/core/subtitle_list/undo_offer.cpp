@@ -11,7 +11,10 @@ UndoOffer::UndoOffer(EditorController &editor)
     , m_result(editor.state().document)
     , m_expiry(editor.timers().singleShot(kLifetime, [this] { withdraw(); }))
 {
-    connect(&editor, &EditorController::changed, this, &UndoOffer::follow);
+    connect(&editor, &EditorController::changed, this, [this](EditorChanges what) {
+        if (what & EditorChange::document)
+            follow();
+    });
 }
 
 UndoOffer::~UndoOffer() = default;
@@ -27,8 +30,7 @@ bool UndoOffer::undo()
 
 void UndoOffer::follow()
 {
-    // Every later edit, undo, redo or open publishes another document; a
-    // selection or playhead change keeps this one.
+    // Every later edit, undo, redo or open publishes another document.
     if (m_editor.state().document != m_result)
         withdraw();
 }

@@ -145,7 +145,13 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
 
     checkTimes();
     fillStyles();
-    connect(&m_editor, &EditorController::changed, this, &SubtitleEditDialog::fillStyles);
+    // The style list and the preview follow the document's styles while open.
+    connect(&m_editor, &EditorController::changed, this, [this](EditorChanges what) {
+        if (!(what & EditorChange::document))
+            return;
+        fillStyles();
+        updatePreview();
+    });
     connect(&m_hideTags, &HideTagsController::changed, this, &SubtitleEditDialog::followHideTags);
     showText(m_text.shown());
     m_field->setFocus();
@@ -253,8 +259,6 @@ QWidget *SubtitleEditDialog::buildPreview()
         box->setFixedHeight(int(std::lround(kContentWidth / aspect)));
         m_preview->setFixedSize(kContentWidth, box->height());
         layout->addWidget(m_preview, 0, Qt::AlignCenter);
-        // Follows the document's styles while open.
-        connect(&m_editor, &EditorController::changed, this, &SubtitleEditDialog::updatePreview);
     }
     return box;
 }
@@ -301,6 +305,12 @@ void SubtitleEditDialog::fillStyles()
     QStringList names;
     for (const AssStyle &style : m_editor.state().document->styles().values())
         names.append(style.name);
+    QStringList shown;
+    for (int i = 0; i < m_styles->count(); ++i)
+        shown.append(m_styles->itemText(i));
+    // Refilling resets an open list's highlight: only when the names changed.
+    if (names == shown)
+        return;
     const QSignalBlocker block(m_styles);
     m_styles->clear();
     m_styles->addItems(names);

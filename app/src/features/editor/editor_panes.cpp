@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "core/editor_screen/playhead_value.h"
 #include "core/fonts/fonts_controller.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/preview/controls_bar.h"
@@ -15,7 +14,6 @@
 namespace kolvane {
 
 QWidget *makePreviewPane(EditorController &editor,
-                         PlayheadValue &playhead,
                          SubtitleEngine &engine,
                          const Preferences *preferences,
                          CurrentLocalizations &l10n)
@@ -25,35 +23,25 @@ QWidget *makePreviewPane(EditorController &editor,
     // Time runs left to right in every language, as on the timeline: the
     // picture's time label and the transport controls are not mirrored.
     pane->setLayoutDirection(Qt::LeftToRight);
-    pane->setPlayhead(playhead.value());
-    QObject::connect(&playhead, &PlayheadValue::changed, pane, &PreviewPane::setPlayhead);
     // The player's threads stop while the whole program is still alive.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, pane, &PreviewPane::releaseForExit);
     return pane;
 }
 
-QWidget *
-makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n)
+QWidget *makePlaybackBar(EditorController &editor, CurrentLocalizations &l10n)
 {
     auto *bar = new ControlsBar(editor, l10n);
     bar->setObjectName(QStringLiteral("playbackBar"));
     bar->setLayoutDirection(Qt::LeftToRight);
-    bar->setPlayhead(playhead.value());
-    QObject::connect(&playhead, &PlayheadValue::changed, bar, &ControlsBar::setPlayhead);
     return bar;
 }
 
-QWidget *
-makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n)
+QWidget *makePreviewTab(EditorController &editor, CurrentLocalizations &l10n)
 {
-    auto *tab = new PreviewTab(editor, l10n);
-    tab->setPlayhead(playhead.value());
-    QObject::connect(&playhead, &PlayheadValue::changed, tab, &PreviewTab::setPlayhead);
-    return tab;
+    return new PreviewTab(editor, l10n);
 }
 
 QWidget *makeTimelinePane(EditorController &editor,
-                          PlayheadValue &playhead,
                           CurrentLocalizations &l10n,
                           MessageBars &messages,
                           const EditDialogServices &dialogs,
@@ -64,8 +52,6 @@ QWidget *makeTimelinePane(EditorController &editor,
         showSubtitleEditDialog(pane, dialogs, id);
     });
     pane->setObjectName(QStringLiteral("timelinePane"));
-    pane->setPlayhead(playhead.value());
-    QObject::connect(&playhead, &PlayheadValue::changed, pane, &TimelinePane::setPlayhead);
     return pane;
 }
 

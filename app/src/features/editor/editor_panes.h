@@ -13,27 +13,23 @@ struct EditDialogServices;
 class FontsController;
 class EditorController;
 class MessageBars;
-class PlayheadValue;
 class Preferences;
 class SubtitleEngine;
 
 // Where the editor screen gets its working panes. Panes that are not built
 // yet stand as a placeholder naming the pane; each factory is the one place
-// its pane is plugged in.
+// its pane is plugged in. The panes that draw the playhead follow the
+// editor's playheadChanged themselves.
 [[nodiscard]] QWidget *makePreviewPane(EditorController &editor,
-                                       PlayheadValue &playhead,
                                        SubtitleEngine &engine,
                                        const Preferences *preferences,
                                        CurrentLocalizations &l10n);
-[[nodiscard]] QWidget *
-makePlaybackBar(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n);
+[[nodiscard]] QWidget *makePlaybackBar(EditorController &editor, CurrentLocalizations &l10n);
 // The strip under the preview on the narrow layout's preview tab.
-[[nodiscard]] QWidget *
-makePreviewTab(EditorController &editor, PlayheadValue &playhead, CurrentLocalizations &l10n);
+[[nodiscard]] QWidget *makePreviewTab(EditorController &editor, CurrentLocalizations &l10n);
 // `showStyle` (may be empty) brings the style editor forward; the wide
 // layout, where the style editor is always visible, gives none.
 [[nodiscard]] QWidget *makeTimelinePane(EditorController &editor,
-                                        PlayheadValue &playhead,
                                         CurrentLocalizations &l10n,
                                         MessageBars &messages,
                                         const EditDialogServices &dialogs,

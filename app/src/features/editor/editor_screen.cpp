@@ -59,6 +59,10 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
         static const LicenseRegistry none;
         showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
     });
+    connect(&m_services.editor,
+            &EditorController::playheadChanged,
+            m_playhead,
+            &PlayheadValue::setValue);
     connect(&m_services.editor, &EditorController::changed, this, &EditorScreen::followEditor);
     connect(m_body, &EditorBody::tabChosen, this, [this](EditorTab tab) { setCurrentTab(tab); });
     new EditorKeyHandler(this, [this](EditorCommand c) { return intentFor(c); });
@@ -81,10 +85,9 @@ void EditorScreen::buildBody()
     EditorController &editor = m_services.editor;
     EditorPanes panes;
     CurrentLocalizations &l10n = m_services.l10n;
-    panes.preview
-        = makePreviewPane(editor, *m_playhead, m_services.engine, &m_services.preferences, l10n);
-    panes.playbackBar = makePlaybackBar(editor, *m_playhead, l10n);
-    panes.previewTab = makePreviewTab(editor, *m_playhead, l10n);
+    panes.preview = makePreviewPane(editor, m_services.engine, &m_services.preferences, l10n);
+    panes.playbackBar = makePlaybackBar(editor, l10n);
+    panes.previewTab = makePreviewTab(editor, l10n);
     const EditDialogServices dialogs{.editor = editor,
                                      .hideTags = m_services.hideTags,
                                      .l10n = l10n,
@@ -92,9 +95,9 @@ void EditorScreen::buildBody()
                                      .timers = &m_services.timers,
                                      .pickFont = m_services.pickFont,
                                      .fonts = m_services.fonts};
-    panes.wideTimeline = makeTimelinePane(editor, *m_playhead, l10n, *m_messages, dialogs, {});
-    panes.narrowTimeline = makeTimelinePane(
-        editor, *m_playhead, l10n, *m_messages, dialogs, [this] { showStyle(); });
+    panes.wideTimeline = makeTimelinePane(editor, l10n, *m_messages, dialogs, {});
+    panes.narrowTimeline
+        = makeTimelinePane(editor, l10n, *m_messages, dialogs, [this] { showStyle(); });
     panes.styleEditor
         = makeStyleEditor(editor, *m_messages, l10n, m_services.pickFont, m_services.fonts);
     m_statusLine = new StatusLine(editor, l10n);
@@ -168,10 +171,12 @@ void EditorScreen::afterFirstFrame()
     maybeShowOnboarding(this, m_services.preferences, m_services.l10n);
 }
 
-void EditorScreen::followEditor()
+void EditorScreen::followEditor(EditorChanges what)
 {
+    if (!(what & EditorChange::video))
+        return;
     const EditorState &state = m_services.editor.state();
-    m_playhead->setValue(state.playhead);
+    // The duration changes the video too, but not the title.
     if (state.videoPath != m_videoPath) {
         m_videoPath = state.videoPath;
         setTitle();

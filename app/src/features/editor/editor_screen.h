@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/layout/editor_layout.h"
+#include "core/editor/editor_state.h"
 #include "core/editor_screen/editor_shortcuts.h"
 
 #include "features/style_editor/font_choice.h"
@@ -75,6 +76,8 @@ public:
     void chooseLanguage();
     void flushBackup();
 
+    // The editor's playhead, for watchers outside the panes (which follow the
+    // editor's playheadChanged themselves).
     [[nodiscard]] PlayheadValue &playhead() const { return *m_playhead; }
     [[nodiscard]] MessageBars &messageBars() const;
     [[nodiscard]] MessageBarHost *messageBarHost() const { return m_messages; }
@@ -96,7 +99,7 @@ private:
     void buildBody();
     void relayout();
     void afterFirstFrame();
-    void followEditor();
+    void followEditor(EditorChanges what);
     void setTitle();
     [[nodiscard]] EditorIntent intentFor(EditorCommand command);
 

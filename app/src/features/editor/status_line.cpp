@@ -56,7 +56,10 @@ StatusLine::StatusLine(EditorController &editor, const CurrentLocalizations &l10
     row->addWidget(m_text, 1);
     row->addWidget(m_close, 0, Qt::AlignTop);
     connect(m_close, &QToolButton::clicked, &editor, &EditorController::clearStatus);
-    connect(&editor, &EditorController::changed, this, &StatusLine::refresh);
+    connect(&editor, &EditorController::changed, this, [this](EditorChanges what) {
+        if (what & EditorChange::status)
+            refresh();
+    });
     // Hidden explicitly, so that moving it to another layout keeps it hidden.
     hide();
     refresh();

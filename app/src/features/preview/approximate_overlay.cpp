@@ -65,8 +65,20 @@ void ApproximateOverlay::resizeEvent(QResizeEvent *)
     retranslate();
 }
 
+void ApproximateOverlay::setVisible(bool visible)
+{
+    m_off = !visible;
+    QWidget::setVisible(visible);
+    if (visible && m_stale)
+        refresh();
+}
+
 void ApproximateOverlay::refresh()
 {
+    // Hidden while libass draws the preview: no look over every line per tick.
+    m_stale = m_off;
+    if (m_off)
+        return;
     m_shown = m_document ? approximateLine(*m_document, m_playhead) : std::nullopt;
     m_renderer->setVisible(m_shown.has_value());
     if (m_shown)

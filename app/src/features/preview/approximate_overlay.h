@@ -43,6 +43,7 @@ public:
     [[nodiscard]] QLabel *chip() const { return m_chip; }
     // The line drawn now, if any.
     [[nodiscard]] std::optional<AssEvent> shownLine() const { return m_shown; }
+    void setVisible(bool visible) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<const AssDocument> m_document;
     std::chrono::microseconds m_playhead{0};
     std::optional<AssEvent> m_shown;
+    bool m_off = false;   // hidden on purpose: nothing is looked up
+    bool m_stale = false; // the playhead or document moved meanwhile
     ApproximateSubtitleRenderer *m_renderer;
     QLabel *m_chip;
 };

@@ -85,10 +85,19 @@ ControlsBar::ControlsBar(EditorController &editor, CurrentLocalizations &l10n, Q
     connect(m_slider, &QSlider::valueChanged, this, [this](int ms) {
         m_editor.setPlayhead(std::chrono::milliseconds(ms));
     });
-    connect(&m_editor, &EditorController::changed, this, &ControlsBar::follow);
+    m_slider->setSingleStep(100);
+    m_slider->setPageStep(1000);
+    connect(&m_editor, &EditorController::playheadChanged, this, &ControlsBar::setPlayhead);
+    connect(&m_editor, &EditorController::changed, this, [this](EditorChanges what) {
+        if (what & (EditorChange::document | EditorChange::video))
+            followLength();
+        if (what & EditorChange::playing)
+            followPlaying();
+    });
     connect(&m_l10n, &CurrentLocalizations::changed, this, &ControlsBar::retranslate);
     m_playhead = m_editor.state().playhead;
-    follow();
+    followLength();
+    followPlaying();
 }
 
 void ControlsBar::setPlayhead(std::chrono::microseconds playhead)
@@ -97,22 +106,24 @@ void ControlsBar::setPlayhead(std::chrono::microseconds playhead)
     showPlayhead();
 }
 
-void ControlsBar::follow()
+void ControlsBar::followLength()
 {
     const EditorState &state = m_editor.state();
     // The whole project as the timeline measures it is reachable, never less
-    // than two minutes.
+    // than two minutes. Measured over every line: never per playhead tick.
     const auto length = std::max(std::chrono::ceil<std::chrono::milliseconds>(
                                      projectLength(state.document->events(), state.videoDuration)),
                                  kMinimumRange);
     const QSignalBlocker quiet(m_slider);
     m_slider->setRange(0, int(std::min<qint64>(length.count(), INT_MAX)));
-    m_slider->setSingleStep(100);
-    m_slider->setPageStep(1000);
-    m_play->setIcon(
-        appIcon(state.isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow")));
-    retranslate();
     showPlayhead();
+}
+
+void ControlsBar::followPlaying()
+{
+    m_play->setIcon(appIcon(m_editor.state().isPlaying ? QStringLiteral("pause")
+                                                       : QStringLiteral("play_arrow")));
+    retranslate();
 }
 
 void ControlsBar::showPlayhead()
@@ -123,6 +134,7 @@ void ControlsBar::showPlayhead()
     const QString text = formatAssTime(m_playhead);
     const bool longer = text.size() != m_time->toolTip().size();
     m_time->setToolTip(text);
+    m_time->setAccessibleName(text);
     if (longer)
         m_time->updateGeometry();
     m_time->setText(

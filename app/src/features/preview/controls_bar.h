@@ -14,7 +14,8 @@ class CurrentLocalizations;
 class EditorController;
 
 // The transport under the preview: play/pause, one second back and forward,
-// a slider over the whole project and the playhead's time.
+// a slider over the whole project and the playhead's time. Follows the
+// editor's playhead itself.
 class ControlsBar : public QWidget
 {
     Q_OBJECT
@@ -33,7 +34,8 @@ public:
     [[nodiscard]] QLabel *timeLabel() const { return m_time; }
 
 private:
-    void follow();
+    void followLength();
+    void followPlaying();
     void retranslate();
     void showPlayhead();
 

@@ -42,8 +42,9 @@ PreviewPane::PreviewPane(EditorController &editor,
                 qCWarning(logApp).noquote() << "video preview failed for " + path + ": " + error;
                 m_editor.setStatus(m_l10n.text("videoOpenFailed", QFileInfo(path).fileName()));
             });
+    connect(&m_editor, &EditorController::playheadChanged, this, &PreviewPane::setPlayhead);
     connect(&m_editor, &EditorController::changed, this, &PreviewPane::follow);
-    follow();
+    follow(EditorChange::document | EditorChange::video | EditorChange::playing);
 }
 
 PreviewPane::~PreviewPane() = default;
@@ -64,14 +65,18 @@ void PreviewPane::releaseForExit()
     m_video->releaseForExit();
 }
 
-void PreviewPane::follow()
+void PreviewPane::follow(EditorChanges what)
 {
     const EditorState &state = m_editor.state();
-    const AssScriptInfo &info = state.document->info();
-    m_video->setFallbackVideoSize(QSizeF(info.playResX, info.playResY));
-    m_layer->setDocument(state.document);
-    m_video->setVideoPath(state.videoPath);
-    m_video->syncPlayState();
+    if (what & EditorChange::document) {
+        const AssScriptInfo &info = state.document->info();
+        m_video->setFallbackVideoSize(QSizeF(info.playResX, info.playResY));
+        m_layer->setDocument(state.document);
+    }
+    if (what & EditorChange::video)
+        m_video->setVideoPath(state.videoPath);
+    if (what & (EditorChange::video | EditorChange::playing))
+        m_video->syncPlayState();
 }
 
 void PreviewPane::resizeEvent(QResizeEvent *)

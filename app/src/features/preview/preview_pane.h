@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/editor_state.h"
 #include "core/timing/timers.h"
 
 #include <QWidget>
@@ -28,7 +29,7 @@ public:
                 QWidget *parent = nullptr);
     ~PreviewPane() override;
 
-    // The screen feeds its playhead value on every change.
+    // Follows the editor's playhead; the video and subtitle layer only.
     void setPlayhead(std::chrono::microseconds playhead);
     // Before the application quits.
     void releaseForExit();
@@ -43,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void follow();
+    void follow(EditorChanges what);
 
     EditorController &m_editor;
     CurrentLocalizations &m_l10n;

@@ -74,9 +74,16 @@ PreviewTab::PreviewTab(EditorController &editor, CurrentLocalizations &l10n, QWi
     m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_add->setAutoRaise(true);
     connect(m_add, &QToolButton::clicked, &m_editor, &EditorController::addSubtitle);
-    connect(&m_editor, &EditorController::changed, this, &PreviewTab::refresh);
+    connect(&m_editor, &EditorController::playheadChanged, this, &PreviewTab::setPlayhead);
+    connect(&m_editor, &EditorController::changed, this, [this](EditorChanges what) {
+        if (what & EditorChange::document) {
+            m_counter = ActiveLineCounter(*m_editor.state().document);
+            refresh();
+        }
+    });
     connect(&m_l10n, &CurrentLocalizations::changed, this, &PreviewTab::refresh);
     m_playhead = editor.state().playhead;
+    m_counter = ActiveLineCounter(*editor.state().document);
     refresh();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -109,8 +116,7 @@ void PreviewTab::refresh()
 {
     m_time->setText(formatAssTime(m_playhead));
     m_time->setAccessibleName(m_time->text());
-    m_active->setText(m_l10n.text(
-        "activeCount", QString::number(activeLineCount(*m_editor.state().document, m_playhead))));
+    m_active->setText(m_l10n.text("activeCount", QString::number(m_counter.countAt(m_playhead))));
     m_active->setAccessibleName(m_active->text());
     m_add->setText(m_l10n.text("add"));
     m_add->setAccessibleName(m_add->text());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/preview/preview_time.h"
+
 #include <QWidget>
 
 #include <chrono>
@@ -17,6 +19,7 @@ class EditorController;
 // itself moves between layouts, so the page holds it): a rounded box with
 // the playhead, the number of lines on screen and an "add" button, in one
 // row that scrolls sideways when the window is narrower than the row.
+// Follows the editor's playhead itself.
 class PreviewTab : public QWidget
 {
     Q_OBJECT
@@ -39,6 +42,7 @@ private:
     EditorController &m_editor;
     CurrentLocalizations &m_l10n;
     std::chrono::microseconds m_playhead{0};
+    ActiveLineCounter m_counter;
     QLabel *m_timeIcon;
     QLabel *m_time;
     QLabel *m_activeIcon;

@@ -29,8 +29,7 @@ SubtitleListModel::SubtitleListModel(EditorController &editor,
     , m_l10n(l10n)
     , m_emptyText(l10n.text("emptyText"))
 {
-    m_document = editor.state().document;
-    m_rows = m_document->events();
+    m_rows = editor.state().document->events();
     m_dialogueCount = dialogueIn(m_rows, 0, m_rows.size() - 1);
     m_selectedList = editor.state().selectedIds;
     m_selected = QSet<QString>(m_selectedList.begin(), m_selectedList.end());
@@ -99,15 +98,17 @@ void SubtitleListModel::setMissingGlyphs(MissingGlyphs missingIn)
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), {MissingRole, MissingTextRole});
 }
 
-void SubtitleListModel::follow()
+void SubtitleListModel::follow(EditorChanges what)
 {
+    if (!(what & (EditorChange::document | EditorChange::selection)))
+        return;
     const EditorState &state = m_editor.state();
     const qsizetype lines = m_rows.size();
     const qsizetype dialogue = m_dialogueCount;
     const qsizetype selected = m_selectedList.size();
-    if (state.document != m_document)
+    if (what & EditorChange::document)
         applyLines(state.document);
-    if (state.selectedIds != m_selectedList)
+    if (what & EditorChange::selection)
         applySelection(state.selectedIds);
     if (lines != m_rows.size() || dialogue != m_dialogueCount || selected != m_selectedList.size())
         emit summaryChanged();
@@ -117,7 +118,6 @@ void SubtitleListModel::applyLines(const std::shared_ptr<const AssDocument> &doc
 {
     const QList<AssEvent> &after = document->events();
     const QList<LineListStep> steps = diffLineLists(m_rows, after);
-    m_document = document;
     const auto structural = std::count_if(steps.begin(), steps.end(), [](const LineListStep &s) {
         return s.kind != LineListStep::Kind::change;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/editor/editor_state.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -57,7 +58,7 @@ signals:
     void summaryChanged();
 
 private:
-    void follow();
+    void follow(EditorChanges what);
     void applyLines(const std::shared_ptr<const AssDocument> &document);
     void applyStep(const LineListStep &step, const QList<AssEvent> &after);
     void applySelection(const QStringList &selected);
@@ -71,7 +72,6 @@ private:
 
     EditorController &m_editor;
     const CurrentLocalizations &m_l10n;
-    std::shared_ptr<const AssDocument> m_document;
     QList<AssEvent> m_rows;
     qsizetype m_dialogueCount = 0;
     // While a diff is applied: the rows before it, and whether the count of

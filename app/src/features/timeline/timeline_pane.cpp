@@ -145,8 +145,11 @@ TimelinePane::TimelinePane(EditorController &editor,
         m_delete->setAccessibleName(m_l10n.text("delete"));
     });
     wireTimeline();
+    connect(&m_editor, &EditorController::playheadChanged, this, &TimelinePane::setPlayhead);
     connect(&m_editor, &EditorController::changed, this, &TimelinePane::onEditorChanged);
-    onEditorChanged();
+    onEditorChanged(EditorChange::document | EditorChange::video | EditorChange::zoom
+                    | EditorChange::multiSelect | EditorChange::selection);
+    setPlayhead(m_editor.state().playhead);
 }
 
 TimelinePane::~TimelinePane() = default;
@@ -195,35 +198,35 @@ void TimelinePane::wireTimeline()
     });
 }
 
-void TimelinePane::onEditorChanged()
+void TimelinePane::onEditorChanged(EditorChanges what)
 {
     const EditorState &state = m_editor.state();
-    if (m_first || state.document != m_document) {
-        const bool sameLines
-            = !m_first && m_document
-              && m_document->events().constData() == state.document->events().constData();
-        m_document = state.document;
-        if (!sameLines)
-            m_timeline->setEvents(state.document->events());
+    // The widget passes over a document whose line list is the one it has.
+    if (what & EditorChange::document)
+        m_timeline->setEvents(state.document->events());
+    if (what & (EditorChange::document | EditorChange::video)) {
+        // Over every line: only when they or the video change, never per tick.
+        m_length = projectLength(state.document->events(), state.videoDuration);
+        m_timeline->setLength(m_length);
+        refreshTimeLabel();
     }
-    m_length = projectLength(state.document->events(), state.videoDuration);
-    m_timeline->setLength(m_length);
-    m_timeline->setPxPerSecond(state.timelinePxPerSecond);
-    m_multiSelect->setChecked(state.timelineMultiSelect);
-    if (m_first || state.selectedIds != m_selectedIds) {
-        m_selectedIds = state.selectedIds;
-        m_timeline->setSelectedIds(QSet<QString>(m_selectedIds.begin(), m_selectedIds.end()));
-        m_delete->setEnabled(!m_selectedIds.isEmpty());
+    if (what & EditorChange::zoom)
+        m_timeline->setPxPerSecond(state.timelinePxPerSecond);
+    if (what & EditorChange::multiSelect)
+        m_multiSelect->setChecked(state.timelineMultiSelect);
+    if (what & EditorChange::selection) {
+        const QStringList &ids = state.selectedIds;
+        m_timeline->setSelectedIds(QSet<QString>(ids.begin(), ids.end()));
+        m_delete->setEnabled(!ids.isEmpty());
     }
-    std::optional<AssEvent> single;
-    if (state.selectedIds.size() == 1) {
-        if (const AssEvent *line = findLine(*state.document, state.selectedIds.first()))
-            single = *line;
+    if (what & (EditorChange::document | EditorChange::selection)) {
+        std::optional<AssEvent> single;
+        if (state.selectedIds.size() == 1) {
+            if (const AssEvent *line = findLine(*state.document, state.selectedIds.first()))
+                single = *line;
+        }
+        m_actions->setSelection(int(state.selectedIds.size()), single);
     }
-    m_actions->setSelection(int(state.selectedIds.size()), single);
-    m_first = false;
-    setPlayhead(state.playhead);
-    refreshTimeLabel();
 }
 
 void TimelinePane::setPlayhead(Microseconds playhead)

@@ -34,7 +34,7 @@ public:
                  QWidget *parent = nullptr);
     ~TimelinePane() override;
 
-    // The screen's copy of the playhead; it changes many times a second during playback.
+    // Follows the editor's playhead, many times a second during playback.
     void setPlayhead(Microseconds playhead);
 
     [[nodiscard]] TimelineWidget *timeline() const { return m_timeline; }
@@ -47,7 +47,7 @@ signals:
     void editRequested(const QString &id);
 
 private:
-    void onEditorChanged();
+    void onEditorChanged(EditorChanges what);
     void wireTimeline();
     void refreshTimeLabel();
 
@@ -61,12 +61,8 @@ private:
     QToolButton *m_multiSelect = nullptr;
     QToolButton *m_delete = nullptr;
 
-    // What the pane last took from the editor, to rebuild only what changed.
-    std::shared_ptr<const AssDocument> m_document;
     Microseconds m_playhead{-1};
-    Microseconds m_length{0};
-    QStringList m_selectedIds;
-    bool m_first = true;
+    Microseconds m_length{0}; // of the document and video, kept for the ticks
 };
 
 } // namespace kolvane

@@ -15,7 +15,7 @@
 #include "core/ass/ass_model.h"
 #include "core/editor/editor_controller.h"
 #include "core/window/method_channel.h"
-#include "features/editor/editor_screen.h"
+#include "features/editor_screen/editor_screen.h"
 #include "features/preview/preview_pane.h"
 #include "features/preview/video_preview.h"
 #include "features/timeline/timeline_widget.h"

@@ -35,7 +35,7 @@ string(REPLACE "|" ";" QT_ALL_DIRS "${QT_ALL_DIRS}")
 #   "<from feature>:<included path or folder>"
 set(kAllowed
     # The editor screen assembles the panes and dialogs of every feature.
-    "editor:features/"
+    "editor_screen:features/"
     # The edit dialog's live line preview is the preview's libass widget.
     "edit_dialog:features/preview/libass_line_preview.h"
     # Shared with the style pane; both move to common/widgets once the style

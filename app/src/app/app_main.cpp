@@ -11,7 +11,7 @@
 #include "core/log/dev_log.h"
 #include "core/preview/mpv_player.h"
 #include "core/storage/user_folders.h"
-#include "features/editor/editor_screen.h"
+#include "features/editor_screen/editor_screen.h"
 
 #include <QApplication>
 #include <QFileInfo>

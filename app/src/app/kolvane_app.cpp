@@ -5,7 +5,7 @@
 #include "common/widgets/guarded.h"
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/fonts/bundled_fonts.h"
-#include "features/editor/editor_screen.h"
+#include "features/editor_screen/editor_screen.h"
 #include "features/export/hard_burn_flow.h"
 #include "features/fonts/font_picker.h"
 

@@ -3,7 +3,7 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/l10n/app_localizations.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
-#include "features/editor/editor_panes.h"
+#include "features/editor_screen/editor_panes.h"
 #include "features/timeline/timeline_pane.h"
 
 #include <QAbstractItemView>

@@ -10,7 +10,7 @@
 #include "app/providers.h"
 #include "core/window/method_channel.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
-#include "features/editor/editor_screen.h"
+#include "features/editor_screen/editor_screen.h"
 #include "features/subtitle_list/subtitle_list_view.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 #include "features/subtitle_list/subtitle_row_delegate.h"

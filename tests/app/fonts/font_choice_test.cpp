@@ -5,7 +5,7 @@
 
 #include "core/fonts/preview_font_choice.h"
 #include "core/storage/user_folders.h"
-#include "features/editor/editor_panes.h"
+#include "features/editor_screen/editor_panes.h"
 #include "renderer/kvl_context.h"
 
 #include <QFileInfo>

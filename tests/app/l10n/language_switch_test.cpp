@@ -2,7 +2,7 @@
 #include "app/providers.h"
 #include "common/widgets/language_dialog.h"
 #include "core/l10n/supported_locales.h"
-#include "features/editor/status_line.h"
+#include "features/editor_screen/status_line.h"
 
 #include <QApplication>
 #include <QRadioButton>

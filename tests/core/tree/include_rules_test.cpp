@@ -94,7 +94,7 @@ TEST_F(IncludeRulesTest, RefusesWhatALayerMayNotIncludeAndSaysWhy)
         {"app/src/features/edit_dialog/d.cpp",
          "\"features/preview/other.h\"",
          "features/edit_dialog may not reach into features/preview"},
-        {"app/src/features/editor/s.cpp", "\"features/timeline/t.h\"", ""},
+        {"app/src/features/editor_screen/s.cpp", "\"features/timeline/t.h\"", ""},
         {"app/src/features/timeline/x.cpp", "\"app/kolvane_app.h\"", "a feature does not know"},
         // host: through app/ only
         {"host/main.cpp", "\"features/timeline/t.h\"", "the host reaches the features only"},

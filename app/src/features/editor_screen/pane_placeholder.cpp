@@ -1,4 +1,4 @@
-#include "features/editor/pane_placeholder.h"
+#include "features/editor_screen/pane_placeholder.h"
 
 #include "common/theme/icons.h"
 #include "common/widgets/empty_state.h"

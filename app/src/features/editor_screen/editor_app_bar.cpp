@@ -1,11 +1,11 @@
-#include "features/editor/editor_app_bar.h"
+#include "features/editor_screen/editor_app_bar.h"
 
 #include "common/theme/icons.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
-#include "features/editor/app_bar_title.h"
+#include "features/editor_screen/app_bar_title.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "features/editor/status_line.h"
+#include "features/editor_screen/status_line.h"
 
 #include "common/theme/theme_styles.h"
 #include "common/widgets/close_button.h"

@@ -1,4 +1,4 @@
-#include "features/editor/editor_key_handler.h"
+#include "features/editor_screen/editor_key_handler.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "features/editor/editor_body.h"
+#include "features/editor_screen/editor_body.h"
 
-#include "features/editor/preview_column.h"
-#include "features/editor/tab_switcher.h"
+#include "features/editor_screen/preview_column.h"
+#include "features/editor_screen/tab_switcher.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "features/editor/preview_column.h"
+#include "features/editor_screen/preview_column.h"
 
 #include "common/layout/editor_layout.h"
 

@@ -1,4 +1,4 @@
-#include "features/editor/app_bar_title.h"
+#include "features/editor_screen/app_bar_title.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "features/editor/file_drop_zone.h"
+#include "features/editor_screen/file_drop_zone.h"
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"

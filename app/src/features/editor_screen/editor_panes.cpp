@@ -1,4 +1,4 @@
-#include "features/editor/editor_panes.h"
+#include "features/editor_screen/editor_panes.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #include "editor_screen_fixture.h"
 
 #include "common/widgets/message_bar_host.h"
-#include "features/editor/app_bar_title.h"
-#include "features/editor/editor_app_bar.h"
-#include "features/editor/editor_body.h"
-#include "features/editor/pane_placeholder.h"
-#include "features/editor/tab_switcher.h"
+#include "features/editor_screen/app_bar_title.h"
+#include "features/editor_screen/editor_app_bar.h"
+#include "features/editor_screen/editor_body.h"
+#include "features/editor_screen/pane_placeholder.h"
+#include "features/editor_screen/tab_switcher.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "editor_screen_fixture.h"
 
 #include "core/editor_screen/playhead_value.h"
-#include "features/editor/editor_app_bar.h"
-#include "features/editor/editor_body.h"
-#include "features/editor/editor_dialogs.h"
-#include "features/editor/file_drop_zone.h"
-#include "features/editor/status_line.h"
+#include "features/editor_screen/editor_app_bar.h"
+#include "features/editor_screen/editor_body.h"
+#include "features/editor_screen/editor_dialogs.h"
+#include "features/editor_screen/file_drop_zone.h"
+#include "features/editor_screen/status_line.h"
 
 #include <QDialog>
 #include <QDropEvent>

@@ -3,7 +3,7 @@
 #include "app/kolvane_app.h"
 #include "app/providers.h"
 #include "core/window/method_channel.h"
-#include "features/editor/editor_screen.h"
+#include "features/editor_screen/editor_screen.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "features/editor/tab_switcher.h"
+#include "features/editor_screen/tab_switcher.h"
 
 #include "common/theme/icons.h"
 #include "common/widgets/retranslate.h"

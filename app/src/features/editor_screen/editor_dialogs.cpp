@@ -1,4 +1,4 @@
-#include "features/editor/editor_dialogs.h"
+#include "features/editor_screen/editor_dialogs.h"
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"

@@ -83,6 +83,13 @@ TEST_F(EditorFiles, DroppedFilesAreSortedIntoOpenedAndUnsupported)
     ASSERT_EQ(doc().events().size(), 1);
     EXPECT_EQ(doc().events()[0].text(), "From SRT");
     EXPECT_EQ(history.state().present.label, "import");
+
+    // Every format the reader knows opens from a drop, WebVTT included.
+    editor->openDroppedFiles(
+        {write("cues.vtt", "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nFrom VTT\n")});
+    EXPECT_EQ(editor->state().statusMessage, "Opened: cues.vtt");
+    ASSERT_EQ(doc().events().size(), 1);
+    EXPECT_EQ(doc().events()[0].text(), "From VTT");
 }
 
 TEST_F(EditorFiles, ALoneVideoMakesNoUndoStep)

@@ -18,7 +18,7 @@ std::optional<QString> chosen(const QString &path)
 std::optional<QString> QtFileDialogs::openSubtitleFile()
 {
     return chosen(QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), {}, {}, QStringLiteral("*.ass *.srt")));
+        QApplication::activeWindow(), {}, {}, QStringLiteral("*.ass *.srt *.vtt")));
 }
 
 std::optional<QString> QtFileDialogs::openVideoFile()

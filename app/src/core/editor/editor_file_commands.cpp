@@ -6,6 +6,7 @@
 #include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 #include "core/ass/subtitle_text_decoder.h"
+#include "core/formats/format_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,7 +169,7 @@ QString EditorFileCommands::openDropped(const QString &path, std::optional<QStri
     if (kVideoExtensions.contains(extension)) {
         setVideoPath(path);
         *openedName = baseNameOf(path);
-    } else if (extension == QLatin1String(".ass") || extension == QLatin1String(".srt")) {
+    } else if (formatForFileName(path)) {
         QString error;
         *openedName = importSubtitle(path, &error);
         if (!*openedName)

@@ -29,7 +29,7 @@ class FileDialogs
 {
 public:
     virtual ~FileDialogs() = default;
-    // One .ass or .srt file.
+    // One subtitle file: .ass, .srt or .vtt.
     [[nodiscard]] virtual std::optional<QString> openSubtitleFile() = 0;
     [[nodiscard]] virtual std::optional<QString> openVideoFile() = 0;
     // One .ttf or .otf file; platforms without the dialog offer none.

@@ -37,12 +37,7 @@ set(kAllowed
     # The editor screen assembles the panes and dialogs of every feature.
     "editor_screen:features/"
     # The edit dialog's live line preview is the preview's libass widget.
-    "edit_dialog:features/preview/libass_line_preview.h"
-    # Shared with the style pane; both move to common/widgets once the style
-    # pane's split has landed.
-    "edit_dialog:features/style_editor/color_picker_dialog.h"
-    "edit_dialog:features/style_editor/font_choice.h"
-    "fonts:features/style_editor/font_choice.h")
+    "edit_dialog:features/preview/libass_line_preview.h")
 
 # What each layer may not include, and why:
 #   "<layer> -> <layers it may not include> = <why>"

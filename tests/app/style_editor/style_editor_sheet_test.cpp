@@ -1,5 +1,6 @@
 #include "../subtitle_list/subtitle_list_fixture.h"
 
+#include "common/widgets/swatch.h"
 #include "core/l10n/app_localizations.h"
 #include "features/style_editor/alignment_field.h"
 #include "features/style_editor/color_strip.h"
@@ -7,7 +8,6 @@
 #include "features/style_editor/preset_strip.h"
 #include "features/style_editor/style_editor_sheet.h"
 #include "features/style_editor/style_slider_row.h"
-#include "features/style_editor/swatch.h"
 #include "features/style_editor/toggle_switch.h"
 #include "features/style_editor/transition_section.h"
 

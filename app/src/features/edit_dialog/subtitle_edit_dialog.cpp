@@ -1,6 +1,7 @@
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 
 #include "common/theme/theme_styles.h"
+#include "common/widgets/color_picker_dialog.h"
 #include "common/widgets/field_error.h"
 #include "common/widgets/missing_glyphs.h"
 #include "core/edit_dialog/hide_tags_controller.h"
@@ -9,7 +10,6 @@
 #include "core/l10n/current_localizations.h"
 #include "core/preview/line_preview_document.h"
 #include "features/preview/libass_line_preview.h"
-#include "features/style_editor/color_picker_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

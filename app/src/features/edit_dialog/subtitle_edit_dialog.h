@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/widgets/font_choice.h"
 #include "core/ass/ass_model.h"
 #include "core/edit_dialog/edited_text.h"
-#include "features/style_editor/font_choice.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "core/editor/editor_state.h"
 #include "core/editor_screen/editor_shortcuts.h"
 
-#include "features/style_editor/font_choice.h"
+#include "common/widgets/font_choice.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/style_editor/font_choice.h"
+#include "common/widgets/font_choice.h"
 
 #include <QDialog>
 

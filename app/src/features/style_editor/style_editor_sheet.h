@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/widgets/font_choice.h"
 #include "core/fonts/font_registry.h"
 #include "core/style_editor/style_sheet_model.h"
-#include "features/style_editor/font_choice.h"
 #include "features/style_editor/style_colour_tabs.h"
 
 #include <QFrame>

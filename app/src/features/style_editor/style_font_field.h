@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/widgets/font_choice.h"
 #include "core/fonts/font_registry.h"
-#include "features/style_editor/font_choice.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "features/style_editor/font_choice.h"
+#include "common/widgets/font_choice.h"
 
 #include "core/fonts/bundled_fonts.h"
 #include "core/l10n/current_localizations.h"

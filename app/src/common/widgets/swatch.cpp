@@ -1,4 +1,4 @@
-#include "features/style_editor/swatch.h"
+#include "common/widgets/swatch.h"
 
 #include "common/theme/app_theme.h"
 

@@ -1,6 +1,6 @@
+#include "common/widgets/color_picker_dialog.h"
+#include "common/widgets/swatch.h"
 #include "core/l10n/app_localizations.h"
-#include "features/style_editor/color_picker_dialog.h"
-#include "features/style_editor/swatch.h"
 
 #include <QPushButton>
 #include <QTest>

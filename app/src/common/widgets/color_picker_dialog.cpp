@@ -1,8 +1,8 @@
-#include "features/style_editor/color_picker_dialog.h"
+#include "common/widgets/color_picker_dialog.h"
 
 #include "common/theme/app_theme.h"
+#include "common/widgets/swatch.h"
 #include "core/l10n/app_localizations.h"
-#include "features/style_editor/swatch.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -64,7 +64,7 @@ void TimelineWidget::setLaneScroll(double scroll)
     if (clamped == m_laneScroll)
         return;
     m_laneScroll = clamped;
-    invalidateLayers();
+    invalidate(TimelineInput::laneScroll);
     update();
 }
 

@@ -19,25 +19,64 @@ constexpr double kBarHeight = 12.0;
 
 } // namespace
 
+void TimelineWidget::addOwnLayers()
+{
+    using Place = TimelineLayerList::Place;
+    const auto add = [this](int place,
+                            TimelineInputs dependsOn,
+                            std::function<void()> render,
+                            std::function<void(QPainter &)> paint) {
+        addLayer(
+            place, dependsOn, std::make_unique<FunctionLayer>(std::move(render), std::move(paint)));
+    };
+    add(Place::overview, {}, {}, [this](QPainter &p) { paintOverview(p); });
+    add(
+        Place::ruler,
+        TimelineInput::strip | TimelineInput::size,
+        [this] { renderRulerLayer(); },
+        [this](QPainter &p) { paintRuler(p); });
+    add(Place::grid, {}, {}, [this](QPainter &p) { paintGrid(p); });
+    add(
+        Place::blocks,
+        TimelineInput::blocks | TimelineInput::strip | TimelineInput::laneScroll
+            | TimelineInput::size,
+        [this] { renderBlockLayer(); },
+        [this](QPainter &p) { paintTrack(p); });
+    m_blockLayerId = m_layerList.paintOrder().last();
+    add(Place::playhead, {}, {}, [this](QPainter &p) {
+        paintPlayheadLine(p);
+        paintCenterLabel(p);
+    });
+    add(Place::frame, {}, {}, [this](QPainter &p) { paintFrame(p); });
+}
+
 void TimelineWidget::paintEvent(QPaintEvent *)
 {
-    if (m_rulerKey != rulerKey()) {
-        renderRulerLayer();
-        m_rulerKey = rulerKey();
+    if (m_layersDpr != devicePixelRatioF()) {
+        m_layersDpr = devicePixelRatioF();
+        invalidate(TimelineInput::size);
     }
-    if (!m_layersValid) {
-        renderBlockLayer();
-        m_layersValid = true;
+    const TimelineView shown = view();
+    for (const int id : m_layerList.paintOrder()) {
+        if (m_layerList.isStale(id)) {
+            m_layers[size_t(id)]->render(shown);
+            m_layerList.markDrawn(id);
+        }
     }
     QPainter p(this);
     p.fillRect(rect(), QColor::fromRgba(kPanelFill));
-    paintOverview(p);
-    paintRuler(p);
-    paintGrid(p);
-    paintTrack(p);
+    for (const int id : m_layerList.paintOrder())
+        m_layers[size_t(id)]->paint(p, shown);
+}
+
+void TimelineWidget::paintPlayheadLine(QPainter &p)
+{
     p.fillRect(QRectF(m_width / 2 - 1, kOverviewHeight, 2, height() - kOverviewHeight),
                AppTheme::dark().seed);
-    paintCenterLabel(p);
+}
+
+void TimelineWidget::paintFrame(QPainter &p)
+{
     // Clipping every frame to the rounded panel costs more than the rest of
     // the frame, so the corners and the border are laid over from a cache.
     if (m_frame.deviceIndependentSize() != QSizeF(size())

@@ -31,6 +31,7 @@ TimelineWidget::TimelineWidget(Timers &timers, const CurrentLocalizations &l10n,
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     installTimelineAccessibility();
+    addOwnLayers();
 }
 
 TimelineWidget::~TimelineWidget()
@@ -69,6 +70,7 @@ void TimelineWidget::setPlayhead(Microseconds playhead)
     const qint64 bucket = bucketOf(m_playhead, m_pps, m_width);
     if (bucket != m_bucket && width() > 0) {
         m_bucket = bucket;
+        invalidate(TimelineInput::strip);
         rebuildBlocks();
     }
     update();
@@ -98,7 +100,7 @@ void TimelineWidget::setSelectedIds(const QSet<QString> &ids)
     // Only the blocks whose state flips are redrawn: at a zoomed-out view the
     // strip holds every line, and drawing them all again takes a frame or more.
     QList<qsizetype> flipped;
-    bool placedAll = m_layersValid;
+    bool placedAll = !m_layerList.isStale(m_blockLayerId);
     const std::pair<const QSet<QString> *, const QSet<QString> *> sides[]
         = {{&ids, &m_selected}, {&m_selected, &ids}};
     for (const auto &[side, other] : sides) {
@@ -160,6 +162,7 @@ void TimelineWidget::relayout()
     m_pps = std::max(m_requestedPps, fitPxPerSecond(m_length, m_width));
     m_bucket = bucketOf(m_playhead, m_pps, m_width);
     m_laneScroll = clampScroll(m_laneScroll);
+    invalidate(TimelineInput::strip | TimelineInput::size);
     rebuildBlocks();
     update();
 }
@@ -179,7 +182,36 @@ void TimelineWidget::rebuildBlocks()
 
 void TimelineWidget::invalidateLayers()
 {
-    m_layersValid = false;
+    invalidate(TimelineInput::blocks);
+}
+
+void TimelineWidget::addLayer(int place,
+                              TimelineInputs dependsOn,
+                              std::unique_ptr<TimelineLayer> layer)
+{
+    const int id = m_layerList.add(place, dependsOn);
+    m_layers.resize(size_t(id) + 1);
+    m_layers[size_t(id)] = std::move(layer);
+    update();
+}
+
+void TimelineWidget::invalidate(TimelineInputs changed)
+{
+    m_layerList.invalidate(changed);
+}
+
+TimelineView TimelineWidget::view() const
+{
+    return {.playhead = m_playhead,
+            .length = m_length,
+            .pps = m_pps,
+            .width = m_width,
+            .bucket = m_bucket,
+            .stripShift = stripShift(),
+            .track = QRectF(0, trackTop(), m_width, trackHeight()),
+            .laneScroll = m_laneScroll,
+            .dpr = devicePixelRatioF(),
+            .font = font()};
 }
 
 QRectF TimelineWidget::blockRect(const QString &id) const

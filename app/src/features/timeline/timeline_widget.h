@@ -6,6 +6,7 @@
 #include "core/timeline/fling_animation.h"
 #include "core/timeline/timeline_layout.h"
 #include "core/timeline/timeline_strip.h"
+#include "features/timeline/timeline_layer.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -21,6 +22,7 @@ class QTouchEvent;
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kolvane {
 
@@ -46,10 +48,12 @@ struct TimelineCallbacks
 
 // The interactive timeline: overview strip, ruler, lanes of blocks and a
 // playhead fixed at the centre. One painted widget with its own hit testing;
-// the content scrolls under the playhead. The blocks of three viewport widths
-// around the playhead are placed and painted into a cached layer, rebuilt only
-// when the playhead crosses into another viewport-wide bucket or the inputs
-// change, so a playhead update is a few blits.
+// the content scrolls under the playhead. It paints an ordered list of layers
+// (overview, ruler, grid, blocks, playhead, frame, and any added ones such as
+// the waveform). The blocks of three viewport widths around the playhead are
+// placed and painted into a cached layer, rebuilt only when the playhead
+// crosses into another viewport-wide bucket or the inputs change, so a
+// playhead update is a few blits.
 class TimelineWidget : public QWidget
 {
     Q_OBJECT
@@ -84,6 +88,13 @@ public:
     [[nodiscard]] const QSet<QString> &selectedIds() const { return m_selected; }
     // Moves the playhead by one major ruler step (keys and assistive tools).
     void stepPlayhead(int direction);
+
+    // Adds a layer at a place of TimelineLayerList::Place; it draws again when
+    // one of `dependsOn` changes, or when invalidate() names one of them.
+    void addLayer(int place, TimelineInputs dependsOn, std::unique_ptr<TimelineLayer> layer);
+    void invalidate(TimelineInputs changed);
+    // What the layers see now.
+    [[nodiscard]] TimelineView view() const;
 
     [[nodiscard]] QSize sizeHint() const override { return {600, 220}; }
     [[nodiscard]] QSize minimumSizeHint() const override { return {120, 140}; }
@@ -130,21 +141,10 @@ private:
     void paintGrid(QPainter &p);
     void paintTrack(QPainter &p);
     void paintCenterLabel(QPainter &p);
+    void paintPlayheadLine(QPainter &p);
+    void paintFrame(QPainter &p);
+    void addOwnLayers();
     void renderRulerLayer();
-    // What the ruler layer depends on; the blocks' layer is rebuilt far more often.
-    struct RulerKey
-    {
-        double pps = 0;
-        double width = 0;
-        qint64 bucket = 0;
-        Microseconds length{0};
-        qreal dpr = 0;
-        friend bool operator==(const RulerKey &, const RulerKey &) = default;
-    };
-    [[nodiscard]] RulerKey rulerKey() const
-    {
-        return {m_pps, m_width, m_bucket, m_length, devicePixelRatioF()};
-    }
     void renderBlockLayer();
     // The part of the block layer a block may draw on.
     [[nodiscard]] QRectF blockLayerRect(const BlockPlacement &block,
@@ -207,11 +207,15 @@ private:
     int m_blockRebuilds = 0;
     double m_laneScroll = 0.0;
 
-    // Cached layers: the strip's ruler ticks and blocks, the overview marks.
+    // Layers, back to front; m_layerList keeps their order and validity.
+    TimelineLayerList m_layerList;
+    std::vector<std::unique_ptr<TimelineLayer>> m_layers; // by layer id
+    int m_blockLayerId = -1;
+    qreal m_layersDpr = 0;
+
+    // Cached pictures: the strip's ruler ticks and blocks, the overview marks.
     QPixmap m_rulerLayer;
     QPixmap m_blockLayer;
-    bool m_layersValid = false;
-    RulerKey m_rulerKey;
     QPixmap m_frame; // the panel's rounded corners and border
     QColor m_frameBase;
     QPixmap m_overviewMarks;

@@ -918,5 +918,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>التراخيص</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>الموجة الصوتية</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>عرض الصوت تحت الأسطر. Alt+العجلة: أعلى أو أخفض. Shift أثناء سحب حافة: الالتصاق بالصوت.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>المسار الصوتي %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>لا يحتوي هذا الفيديو على صوت: لا توجد موجة صوتية لعرضها.</translation>
+    </message>
 </context>
 </TS>

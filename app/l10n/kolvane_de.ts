@@ -906,5 +906,21 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Wellenform</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Zeigt den Ton unter den Zeilen. Alt+Mausrad: höher oder niedriger. Umschalt beim Ziehen einer Kante: am Ton einrasten.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Tonspur %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Dieses Video hat keinen Ton: keine Wellenform anzuzeigen.</translation>
+    </message>
 </context>
 </TS>

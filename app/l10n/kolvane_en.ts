@@ -906,5 +906,21 @@ or import an ASS/SRT file.</translation>
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Waveform</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Audio stream %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>This video has no audio: no waveform to show.</translation>
+    </message>
 </context>
 </TS>

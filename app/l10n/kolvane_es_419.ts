@@ -906,5 +906,21 @@ o importa un archivo ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licencias</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Muestra el audio debajo de las líneas. Alt+rueda: más alto o más bajo. Shift al arrastrar un borde: ajustar al sonido.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Pista de audio %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Este video no tiene audio: no hay forma de onda para mostrar.</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,21 @@ ou importez un fichier ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Forme d’onde</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Affiche l’audio sous les lignes. Alt+molette : plus haut ou plus bas. Maj en faisant glisser un bord : s’aligner sur le son.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Piste audio %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Cette vidéo n’a pas de son : aucune forme d’onde à afficher.</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>लाइसेंस</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>तरंगरूप</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>पंक्तियों के नीचे ऑडियो दिखाएँ। Alt+व्हील: ऊँचा या नीचा। किनारा खींचते समय Shift: ध्वनि पर चिपकाएँ।</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>ऑडियो स्ट्रीम %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>इस वीडियो में ऑडियो नहीं है: दिखाने के लिए कोई तरंगरूप नहीं।</translation>
+    </message>
 </context>
 </TS>

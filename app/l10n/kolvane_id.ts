@@ -903,5 +903,21 @@ atau impor file ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Lisensi</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Bentuk gelombang</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Tampilkan audio di bawah baris. Alt+roda: lebih tinggi atau rendah. Shift saat menyeret tepi: tempel ke suara.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Aliran audio %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Video ini tidak memiliki audio: tidak ada bentuk gelombang untuk ditampilkan.</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,21 @@ o importa un file ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licenze</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Forma d’onda</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Mostra l’audio sotto le righe. Alt+rotella: più alto o più basso. Maiusc trascinando un bordo: aggancia al suono.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Traccia audio %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Questo video non ha audio: nessuna forma d’onda da mostrare.</translation>
+    </message>
 </context>
 </TS>

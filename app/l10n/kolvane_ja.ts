@@ -903,5 +903,21 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>Licences</source>
         <translation>ライセンス</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>行の下に音声を表示します。Alt+ホイール：高さを変更。端をドラッグ中に Shift：音に吸着。</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>音声ストリーム %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>この動画には音声がありません。表示する波形はありません。</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,21 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>Licences</source>
         <translation>라이선스</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>파형</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>줄 아래에 오디오를 표시합니다. Alt+휠: 높이 조절. 가장자리를 끄는 동안 Shift: 소리에 맞춤.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>오디오 스트림 %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>이 동영상에는 오디오가 없어 표시할 파형이 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,21 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>Licences</source>
         <translation>Licenties</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Golfvorm</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Toont de audio onder de regels. Alt+wiel: hoger of lager. Shift tijdens het slepen van een rand: uitlijnen op het geluid.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Audiostream %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Deze video heeft geen geluid: geen golfvorm om te tonen.</translation>
+    </message>
 </context>
 </TS>

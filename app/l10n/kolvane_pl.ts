@@ -909,5 +909,21 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licencje</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Przebieg</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Pokazuje dźwięk pod wierszami. Alt+kółko: wyżej lub niżej. Shift podczas przeciągania krawędzi: przyciągaj do dźwięku.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Ścieżka dźwiękowa %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Ten film nie ma dźwięku: brak przebiegu do pokazania.</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,21 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Mostra o áudio sob as linhas. Alt+roda: mais alto ou mais baixo. Shift ao arrastar uma borda: ajustar ao som.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Faixa de áudio %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Este vídeo não tem áudio: não há forma de onda para mostrar.</translation>
+    </message>
 </context>
 </TS>

@@ -909,5 +909,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>Лицензии</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Волна</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Показывает звук под строками. Alt+колесо: выше или ниже. Shift при перетаскивании края: привязка к звуку.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Аудиодорожка %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>В этом видео нет звука: волну показать нельзя.</translation>
+    </message>
 </context>
 </TS>

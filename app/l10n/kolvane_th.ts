@@ -903,5 +903,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>สัญญาอนุญาต</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>รูปคลื่น</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>แสดงเสียงใต้บรรทัด Alt+ล้อเมาส์: สูงขึ้นหรือต่ำลง กด Shift ขณะลากขอบ: จับตามเสียง</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>สตรีมเสียง %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>วิดีโอนี้ไม่มีเสียง จึงไม่มีรูปคลื่นให้แสดง</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,21 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>Licences</source>
         <translation>Lisanslar</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Dalga formu</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Sesi satırların altında gösterir. Alt+tekerlek: daha yüksek veya alçak. Kenar sürüklerken Shift: sese yapıştır.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Ses akışı %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Bu videoda ses yok: gösterilecek dalga formu yok.</translation>
+    </message>
 </context>
 </TS>

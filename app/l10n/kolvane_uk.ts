@@ -909,5 +909,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>Ліцензії</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Хвиля</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Показує звук під рядками. Alt+коліщатко: вище чи нижче. Shift під час перетягування краю: прив’язка до звуку.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Аудіодоріжка %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>У цьому відео немає звуку: хвилю показати неможливо.</translation>
+    </message>
 </context>
 </TS>

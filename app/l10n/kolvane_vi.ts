@@ -903,5 +903,21 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Giấy phép</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>Dạng sóng</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>Hiện âm thanh dưới các dòng. Alt+con lăn: cao hơn hoặc thấp hơn. Shift khi kéo mép: bám theo âm thanh.</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>Luồng âm thanh %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>Video này không có âm thanh: không có dạng sóng để hiển thị.</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>在字幕行下方显示音频。Alt+滚轮：调高或调低。拖动边缘时按住 Shift：吸附到声音。</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>音频流 %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>此视频没有音频，无法显示波形。</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,21 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>授權條款</translation>
     </message>
+    <message id="timelineWaveform">
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message id="timelineWaveformTooltip">
+        <source>Show the audio under the lines. Alt+wheel: taller or lower. Shift while dragging an edge: snap to the sound.</source>
+        <translation>在字幕行下方顯示音訊。Alt+滾輪：調高或調低。拖曳邊緣時按住 Shift：吸附到聲音。</translation>
+    </message>
+    <message id="waveformAudioStream">
+        <source>Audio stream %1</source>
+        <translation>音訊串流 %1</translation>
+    </message>
+    <message id="waveformNoAudio">
+        <source>This video has no audio: no waveform to show.</source>
+        <translation>此影片沒有音訊，無法顯示波形。</translation>
+    </message>
 </context>
 </TS>

@@ -18,10 +18,9 @@ TEST(TimelineLayerListTest, PaintsByPlaceThenByArrival)
 TEST(TimelineLayerListTest, AChangeMakesOnlyItsDependentsStale)
 {
     TimelineLayerList list;
-    const int ruler
-        = list.add(TimelineLayerList::ruler, TimelineInput::strip | TimelineInput::size);
-    const int blocks
-        = list.add(TimelineLayerList::blocks, TimelineInput::blocks | TimelineInput::strip);
+    const int ruler = list.add(TimelineLayerList::ruler, TimelineInput::strip | TimelineInput::size);
+    const int blocks = list.add(TimelineLayerList::blocks,
+                                TimelineInput::blocks | TimelineInput::strip);
     const int audio = list.add(TimelineLayerList::audio, TimelineInput::audio);
     for (const int id : {ruler, blocks, audio}) {
         EXPECT_TRUE(list.isStale(id)) << "a new layer has no picture yet";

@@ -1,5 +1,7 @@
 #include "core/export/ffmpeg_runner.h"
 
+#include "core/media/media_probe.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,10 +9,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -186,17 +184,7 @@ void FfmpegRunner::cancel()
 
 std::optional<Milliseconds> FfmpegRunner::probeDuration(const QString &path)
 {
-    AVFormatContext *context = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    if (avformat_open_input(&context, file.constData(), nullptr, nullptr) < 0)
-        return std::nullopt;
-    std::optional<Milliseconds> duration;
-    if (context->duration == AV_NOPTS_VALUE || context->duration <= 0)
-        avformat_find_stream_info(context, nullptr);
-    if (context->duration != AV_NOPTS_VALUE && context->duration > 0)
-        duration = Milliseconds((context->duration * 1000 + AV_TIME_BASE / 2) / AV_TIME_BASE);
-    avformat_close_input(&context);
-    return duration;
+    return probeMediaDuration(path);
 }
 
 } // namespace kolvane

@@ -75,8 +75,8 @@ void BlockGesture::resizeStartBy(double dx)
 {
     if (!stillLive())
         return;
-    const AssTime s = m_dragStart.value_or(m_line.start()) + px(dx);
-    m_dragStart = s;
+    m_dragStart = m_dragStart.value_or(m_line.start()) + px(dx);
+    const AssTime s = m_snapEdge ? m_snapEdge(*m_dragStart) : *m_dragStart;
     // Never before 0, even for a line already shorter than the minimum.
     const AssTime clamped = std::max(std::min(s, m_line.end() - kMinLength), AssTime(0));
     if (clamped != m_line.start() && m_callbacks.onRetime)
@@ -87,8 +87,8 @@ void BlockGesture::resizeEndBy(double dx)
 {
     if (!stillLive())
         return;
-    const AssTime t = m_dragEnd.value_or(m_line.end()) + px(dx);
-    m_dragEnd = t;
+    m_dragEnd = m_dragEnd.value_or(m_line.end()) + px(dx);
+    const AssTime t = m_snapEdge ? m_snapEdge(*m_dragEnd) : *m_dragEnd;
     const AssTime clamped = std::max(t, m_line.start() + kMinLength);
     if (clamped != m_line.end() && m_callbacks.onRetime)
         m_callbacks.onRetime(m_line.start(), clamped);

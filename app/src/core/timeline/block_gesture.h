@@ -32,6 +32,9 @@ public:
     // The block's current line and zoom; the surface replaces them after each retime.
     void setLine(const AssEvent &line) { m_line = line; }
     void setPps(double pps) { m_pps = pps; }
+    // Where a resized edge dragged to a time lands (a sharp change of the
+    // audio's level nearby); none: where it was dragged.
+    void setSnapEdge(std::function<AssTime(AssTime)> snap) { m_snapEdge = std::move(snap); }
     [[nodiscard]] const AssEvent &line() const { return m_line; }
 
     [[nodiscard]] bool live() const { return m_live; }
@@ -54,6 +57,7 @@ private:
     [[nodiscard]] AssTime px(double dx) const;
 
     Callbacks m_callbacks;
+    std::function<AssTime(AssTime)> m_snapEdge;
     AssEvent m_line;
     double m_pps = 80.0;
     bool m_live = false;

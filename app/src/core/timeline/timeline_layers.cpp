@@ -8,10 +8,9 @@ int TimelineLayerList::add(int place, TimelineInputs dependsOn)
 {
     const int id = int(m_entries.size());
     m_entries.append({place, dependsOn, true});
-    const auto at
-        = std::upper_bound(m_order.begin(), m_order.end(), place, [this](int p, int other) {
-              return p < m_entries[other].place;
-          });
+    const auto at = std::upper_bound(m_order.begin(), m_order.end(), place, [this](int p, int other) {
+        return p < m_entries[other].place;
+    });
     m_order.insert(at, id);
     return id;
 }

@@ -45,9 +45,10 @@ QWidget *makeTimelinePane(EditorController &editor,
                           CurrentLocalizations &l10n,
                           MessageBars &messages,
                           const EditDialogServices &dialogs,
-                          std::function<void()> showStyle)
+                          std::function<void()> showStyle,
+                          WaveformSource *waveform)
 {
-    auto *pane = new TimelinePane(editor, messages, l10n, std::move(showStyle));
+    auto *pane = new TimelinePane(editor, messages, l10n, std::move(showStyle), nullptr, waveform);
     QObject::connect(pane, &TimelinePane::editRequested, pane, [pane, dialogs](const QString &id) {
         showSubtitleEditDialog(pane, dialogs, id);
     });

@@ -15,6 +15,7 @@ class EditorController;
 class MessageBars;
 class Preferences;
 class SubtitleEngine;
+class WaveformSource;
 
 // Where the editor screen gets its working panes. Panes that are not built
 // yet stand as a placeholder naming the pane; each factory is the one place
@@ -33,7 +34,8 @@ class SubtitleEngine;
                                         CurrentLocalizations &l10n,
                                         MessageBars &messages,
                                         const EditDialogServices &dialogs,
-                                        std::function<void()> showStyle);
+                                        std::function<void()> showStyle,
+                                        WaveformSource *waveform = nullptr);
 [[nodiscard]] QWidget *makeListPane(EditorController &editor,
                                     CurrentLocalizations &l10n,
                                     MessageBars &messages,

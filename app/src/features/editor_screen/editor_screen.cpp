@@ -8,6 +8,8 @@
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
+#include "core/media/waveform_source.h"
+#include "core/storage/user_folders.h"
 #include "core/window/window_title.h"
 #include "features/about/about_dialog.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
@@ -95,9 +97,14 @@ void EditorScreen::buildBody()
                                      .timers = &m_services.timers,
                                      .pickFont = m_services.pickFont,
                                      .fonts = m_services.fonts};
-    panes.wideTimeline = makeTimelinePane(editor, l10n, *m_messages, dialogs, {});
-    panes.narrowTimeline
-        = makeTimelinePane(editor, l10n, *m_messages, dialogs, [this] { showStyle(); });
+    // One waveform for both layouts' timelines.
+    auto *waveform = new WaveformSource(editor,
+                                        &m_services.preferences,
+                                        UserFolders::cache() + QStringLiteral("/waveforms"),
+                                        this);
+    panes.wideTimeline = makeTimelinePane(editor, l10n, *m_messages, dialogs, {}, waveform);
+    panes.narrowTimeline = makeTimelinePane(
+        editor, l10n, *m_messages, dialogs, [this] { showStyle(); }, waveform);
     panes.styleEditor
         = makeStyleEditor(editor, *m_messages, l10n, m_services.pickFont, m_services.fonts);
     m_statusLine = new StatusLine(editor, l10n);

@@ -7,8 +7,10 @@
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace kolvane {
@@ -48,9 +50,11 @@ TimelineActions::TimelineActions(EditorController &editor,
     m_zoomSet = new QWidget(this);
     layout->addWidget(m_selectionSet);
     layout->addWidget(m_zoomSet);
-    layout->addStretch(1);
     buildSelectionSet();
     buildZoomSet();
+    if (m_actions.showWaveform)
+        buildAudioSet();
+    layout->addStretch(1);
     setSelection(0, std::nullopt);
     retranslateOnLanguageChange(this, [this] { retranslate(); });
 }
@@ -160,6 +164,65 @@ void TimelineActions::buildZoomSet()
     layout->addWidget(m_fit);
 }
 
+void TimelineActions::buildAudioSet()
+{
+    auto *audio = new QWidget(this);
+    auto *layout = row(audio);
+    layout->setContentsMargins(6, 0, 0, 0);
+    m_waveform = new QToolButton;
+    m_waveform->setObjectName(QStringLiteral("timeline-waveform"));
+    m_waveform->setCheckable(true);
+    m_waveform->setAutoRaise(true);
+    m_waveform->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(m_waveform, &QToolButton::toggled, this, [this](bool shown) {
+        m_actions.showWaveform(shown);
+    });
+    layout->addWidget(m_waveform);
+    m_audioStream = new QComboBox;
+    m_audioStream->setObjectName(QStringLiteral("timeline-audio-stream"));
+    m_audioStream->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_audioStream->setVisible(false);
+    connect(m_audioStream, &QComboBox::activated, this, [this](int index) {
+        if (m_actions.chooseAudioStream)
+            m_actions.chooseAudioStream(index);
+    });
+    layout->addWidget(m_audioStream);
+    qobject_cast<QHBoxLayout *>(this->layout())->addWidget(audio);
+}
+
+void TimelineActions::setWaveformShown(bool shown)
+{
+    if (m_waveform)
+        m_waveform->setChecked(shown);
+}
+
+void TimelineActions::setAudioStreams(const QList<AudioStreamInfo> &streams, int chosen)
+{
+    if (!m_audioStream)
+        return;
+    m_streams = streams;
+    retranslateStreams();
+    const QSignalBlocker quiet(m_audioStream);
+    m_audioStream->setCurrentIndex(chosen);
+    m_audioStream->setVisible(streams.size() > 1);
+}
+
+void TimelineActions::retranslateStreams()
+{
+    const QSignalBlocker quiet(m_audioStream);
+    const int current = m_audioStream->currentIndex();
+    m_audioStream->clear();
+    for (const AudioStreamInfo &stream : std::as_const(m_streams)) {
+        // The stream's own words (language, title, codec) are not translated.
+        QStringList details{stream.title.isEmpty() ? stream.language : stream.title, stream.codec};
+        details.removeAll(QString());
+        m_audioStream->addItem(
+            m_l10n.text("waveformAudioStream", QString::number(stream.ordinal + 1))
+            + QStringLiteral(" · ") + details.join(QStringLiteral(" · ")));
+    }
+    m_audioStream->setCurrentIndex(current);
+}
+
 void TimelineActions::retranslate()
 {
     for (QToolButton *button : findChildren<QToolButton *>()) {
@@ -169,6 +232,13 @@ void TimelineActions::retranslate()
     }
     m_fit->setText(m_l10n.text("timelineFit"));
     m_chipLabel->setText(m_l10n.text("selectedCount").arg(m_count));
+    if (m_waveform) {
+        m_waveform->setText(m_l10n.text("timelineWaveform"));
+        m_waveform->setAccessibleName(m_l10n.text("timelineWaveform"));
+        m_waveform->setToolTip(m_l10n.text("timelineWaveformTooltip"));
+        m_audioStream->setAccessibleName(m_l10n.text("waveformAudioStream", QString()).trimmed());
+        retranslateStreams();
+    }
 }
 
 void TimelineActions::setSelection(int count, std::optional<AssEvent> single)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ass/ass_model.h"
+#include "core/media/media_probe.h"
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QToolButton;
 
@@ -30,6 +32,8 @@ public:
         std::function<void()> zoomOut;
         std::function<void()> zoomIn;
         std::function<void()> fit;
+        std::function<void(bool shown)> showWaveform; // empty: no waveform controls
+        std::function<void(int ordinal)> chooseAudioStream;
     };
 
     TimelineActions(EditorController &editor,
@@ -41,6 +45,9 @@ public:
     void setSelection(int count, std::optional<AssEvent> single);
     // Split needs a valid split point at the playhead, so it follows every change.
     void setPlayhead(std::chrono::microseconds playhead);
+    void setWaveformShown(bool shown);
+    // The chooser is there only when the video has several audio streams.
+    void setAudioStreams(const QList<AudioStreamInfo> &streams, int chosen);
 
 private:
     [[nodiscard]] QToolButton *
@@ -49,6 +56,8 @@ private:
     nudgeButton(const char *objectName, const QString &icon, const char *tooltipKey);
     void buildSelectionSet();
     void buildZoomSet();
+    void buildAudioSet();
+    void retranslateStreams();
     void refreshSplit();
     void retranslate();
 
@@ -68,6 +77,9 @@ private:
     QToolButton *m_setStart = nullptr;
     QToolButton *m_setEnd = nullptr;
     QToolButton *m_fit = nullptr;
+    QToolButton *m_waveform = nullptr;
+    QComboBox *m_audioStream = nullptr;
+    QList<AudioStreamInfo> m_streams;
 };
 
 } // namespace kolvane

@@ -28,6 +28,7 @@ void TimelineWidget::mousePressEvent(QMouseEvent *event)
 
 void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    m_snapHeld = event->modifiers() & Qt::ShiftModifier;
     if ((event->buttons() & Qt::LeftButton) && m_touches.isEmpty())
         pointerMove(event->position(), qint64(event->timestamp()));
 }
@@ -46,7 +47,13 @@ void TimelineWidget::wheelEvent(QWheelEvent *event)
     // Positive means scrolling down or right, as the content would move.
     const double dx = -raw.x();
     const double dy = -raw.y();
-    if (event->modifiers() & Qt::ControlModifier) {
+    if (event->modifiers() & Qt::AltModifier) {
+        // Some platforms turn the wheel sideways while Alt is held.
+        const QPoint notches = event->angleDelta();
+        const int turn = std::abs(notches.x()) > std::abs(notches.y()) ? notches.x() : notches.y();
+        if (m_altWheel)
+            m_altWheel(turn / 120.0);
+    } else if (event->modifiers() & Qt::ControlModifier) {
         zoomTo(m_pps * std::exp(-dy / 300.0));
     } else if (event->modifiers() & Qt::ShiftModifier) {
         // The lanes' own vertical scrolling, for mice without a touch screen.

@@ -26,18 +26,17 @@ void TimelineWidget::addOwnLayers()
                             TimelineInputs dependsOn,
                             std::function<void()> render,
                             std::function<void(QPainter &)> paint) {
-        addLayer(
-            place, dependsOn, std::make_unique<FunctionLayer>(std::move(render), std::move(paint)));
+        addLayer(place,
+                 dependsOn,
+                 std::make_unique<FunctionLayer>(std::move(render), std::move(paint)));
     };
     add(Place::overview, {}, {}, [this](QPainter &p) { paintOverview(p); });
-    add(
-        Place::ruler,
+    add(Place::ruler,
         TimelineInput::strip | TimelineInput::size,
         [this] { renderRulerLayer(); },
         [this](QPainter &p) { paintRuler(p); });
     add(Place::grid, {}, {}, [this](QPainter &p) { paintGrid(p); });
-    add(
-        Place::blocks,
+    add(Place::blocks,
         TimelineInput::blocks | TimelineInput::strip | TimelineInput::laneScroll
             | TimelineInput::size,
         [this] { renderBlockLayer(); },

@@ -7,9 +7,12 @@
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
+#include "core/media/waveform_source.h"
 #include "core/timeline/timeline_layout.h"
+#include "core/timeline/waveform_snap.h"
 #include "features/timeline/timeline_actions.h"
 #include "features/timeline/timeline_widget.h"
+#include "features/timeline/waveform_layer.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -19,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace kolvane {
 namespace {
@@ -75,11 +80,13 @@ TimelinePane::TimelinePane(EditorController &editor,
                            MessageBars &messages,
                            CurrentLocalizations &l10n,
                            std::function<void()> showStyle,
-                           QWidget *parent)
+                           QWidget *parent,
+                           WaveformSource *waveform)
     : QWidget(parent)
     , m_editor(editor)
     , m_messages(messages)
     , m_l10n(l10n)
+    , m_waveform(waveform)
 {
     m_timeLabel = new QLabel;
     m_timeLabel->setObjectName(QStringLiteral("timeline-time-label"));
@@ -98,6 +105,13 @@ TimelinePane::TimelinePane(EditorController &editor,
          .fit =
              [this] {
                  m_editor.setZoom(fitZoom());
+             },
+         .showWaveform = waveform ? [waveform](bool shown) { waveform->setShown(shown); }
+                                  : std::function<void(bool)>(),
+         .chooseAudioStream =
+             [waveform](int ordinal) {
+                 if (waveform)
+                     waveform->chooseAudioStream(ordinal);
              }},
         l10n);
     auto *scroller = new ActionScroller;
@@ -145,6 +159,7 @@ TimelinePane::TimelinePane(EditorController &editor,
         m_delete->setAccessibleName(m_l10n.text("delete"));
     });
     wireTimeline();
+    addWaveform();
     connect(&m_editor, &EditorController::playheadChanged, this, &TimelinePane::setPlayhead);
     connect(&m_editor, &EditorController::changed, this, &TimelinePane::onEditorChanged);
     onEditorChanged(EditorChange::document | EditorChange::video | EditorChange::zoom
@@ -196,6 +211,38 @@ void TimelinePane::wireTimeline()
         .onGestureStart = [&editor] { editor.beginGesture(); },
         .onGestureEnd = [&editor] { editor.endGesture(QStringLiteral("timeline")); },
     });
+}
+
+void TimelinePane::addWaveform()
+{
+    if (!m_waveform)
+        return;
+    auto layer = std::make_unique<WaveformLayer>();
+    m_waveformLayer = layer.get();
+    m_timeline->addLayer(TimelineLayerList::audio, WaveformLayer::kDependsOn, std::move(layer));
+    connect(m_waveform, &WaveformSource::changed, this, &TimelinePane::refreshWaveform);
+    m_timeline->setEdgeSnap([this](Microseconds t) -> std::optional<Microseconds> {
+        if (!m_waveform->shown() || !m_waveform->peaks())
+            return std::nullopt;
+        return nearestLevelEdge(*m_waveform->peaks(), t);
+    });
+    m_timeline->setAltWheel([this](double notches) {
+        m_waveformLayer->setGain(m_waveformLayer->gain() * std::pow(1.25, notches));
+        m_timeline->invalidate(TimelineInput::audio);
+        m_timeline->update();
+    });
+    refreshWaveform();
+}
+
+void TimelinePane::refreshWaveform()
+{
+    const bool shown = m_waveform->shown();
+    m_waveformLayer->setPeaks(shown ? m_waveform->peaks() : nullptr,
+                              shown ? m_waveform->progress() : std::nullopt);
+    m_timeline->invalidate(TimelineInput::audio);
+    m_timeline->update();
+    m_actions->setWaveformShown(shown);
+    m_actions->setAudioStreams(m_waveform->streams(), m_waveform->audioStream());
 }
 
 void TimelinePane::onEditorChanged(EditorChanges what)

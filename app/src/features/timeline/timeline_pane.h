@@ -18,6 +18,8 @@ class EditorController;
 class MessageBars;
 class TimelineActions;
 class TimelineWidget;
+class WaveformLayer;
+class WaveformSource;
 
 // The timeline as the editor screen places it: a toolbar (playhead time,
 // actions, multiple selection, add, delete) above the timeline, wired to the
@@ -27,11 +29,13 @@ class TimelinePane : public QWidget
     Q_OBJECT
 public:
     // `showStyle` is empty where the style editor is already on screen: no style button.
+    // Without a `waveform` the timeline draws none and offers no toggle.
     TimelinePane(EditorController &editor,
                  MessageBars &messages,
                  CurrentLocalizations &l10n,
                  std::function<void()> showStyle,
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr,
+                 WaveformSource *waveform = nullptr);
     ~TimelinePane() override;
 
     // Follows the editor's playhead, many times a second during playback.
@@ -50,6 +54,8 @@ private:
     void onEditorChanged(EditorChanges what);
     void wireTimeline();
     void refreshTimeLabel();
+    void addWaveform();
+    void refreshWaveform();
 
     EditorController &m_editor;
     MessageBars &m_messages;
@@ -60,6 +66,8 @@ private:
     QLabel *m_timeLabel = nullptr;
     QToolButton *m_multiSelect = nullptr;
     QToolButton *m_delete = nullptr;
+    WaveformSource *m_waveform = nullptr;
+    WaveformLayer *m_waveformLayer = nullptr; // owned by the timeline
 
     Microseconds m_playhead{-1};
     Microseconds m_length{0}; // of the document and video, kept for the ticks

@@ -317,6 +317,12 @@ void TimelineWidget::startBlockGesture(AssEvent line)
     });
     m_gesture->setLine(line);
     m_gesture->setPps(m_pps);
+    m_gesture->setSnapEdge([this](AssTime t) {
+        if (!m_snapHeld || !m_edgeSnap)
+            return t;
+        const std::optional<Microseconds> snapped = m_edgeSnap(t);
+        return snapped ? toAssTime(*snapped) : t;
+    });
 }
 
 void TimelineWidget::blockGestureStarted()

@@ -71,6 +71,13 @@ public:
     void setPxPerSecond(double pxPerSecond);
     void setSelectedIds(const QSet<QString> &ids);
     void setCallbacks(TimelineCallbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // Where an edge dragged with Shift held to `t` snaps to; nothing: it stays at `t`.
+    void setEdgeSnap(std::function<std::optional<Microseconds>(Microseconds t)> snap)
+    {
+        m_edgeSnap = std::move(snap);
+    }
+    // The wheel turned with Alt held, in notches (positive: away from the user).
+    void setAltWheel(std::function<void(double notches)> onTurn) { m_altWheel = std::move(onTurn); }
 
     [[nodiscard]] Microseconds playhead() const { return m_playhead; }
     // The texts it is announced with.
@@ -187,6 +194,8 @@ private:
     Timers &m_timers;
     const CurrentLocalizations &m_l10n;
     TimelineCallbacks m_callbacks;
+    std::function<std::optional<Microseconds>(Microseconds)> m_edgeSnap;
+    std::function<void(double)> m_altWheel;
 
     // Inputs.
     QList<AssEvent> m_events;
@@ -244,6 +253,7 @@ private:
     FlingAnimation m_fling;
     std::unique_ptr<BlockGesture> m_gesture;
     QString m_gestureId;
+    bool m_snapHeld = false; // Shift, on the last pointer move
     // Gestures whose line went away; they end on the next turn of the event loop.
     QList<std::shared_ptr<BlockGesture>> m_orphans;
 };

@@ -906,5 +906,13 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Wiedergabe: ←/→ ein Bild zurück oder vor, wenn pausiert (Umschalt: eine Sekunde), J rückwärts abspielen, K Pause, L vorwärts abspielen (L erneut drücken für bis zu 4-fache Geschwindigkeit).</translation>
+    </message>
 </context>
 </TS>

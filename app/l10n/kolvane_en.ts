@@ -906,5 +906,13 @@ or import an ASS/SRT file.</translation>
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,13 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>लाइसेंस</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>प्लेबैक: रुके होने पर ←/→ एक फ़्रेम पीछे या आगे (Shift: एक सेकंड), J पीछे की ओर चलाएँ, K रोकें, L आगे चलाएँ (4x तक तेज़ करने के लिए L फिर से दबाएँ)।</translation>
+    </message>
 </context>
 </TS>

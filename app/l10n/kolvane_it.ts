@@ -906,5 +906,13 @@ o importa un file ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licenze</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Riproduzione: ←/→ un fotogramma indietro o avanti in pausa (Maiusc: un secondo), J riproduci all’indietro, K pausa, L riproduci in avanti (premi di nuovo L per accelerare fino a 4x).</translation>
+    </message>
 </context>
 </TS>

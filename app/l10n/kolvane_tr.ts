@@ -903,5 +903,13 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>Licences</source>
         <translation>Lisanslar</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Oynatma: duraklatılmışken ←/→ bir kare geri veya ileri (Shift: bir saniye), J geriye oynat, K duraklat, L ileri oynat (4x hıza kadar hızlandırmak için L'ye yeniden basın).</translation>
+    </message>
 </context>
 </TS>

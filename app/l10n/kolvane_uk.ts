@@ -909,5 +909,13 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>Ліцензії</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Тривалість</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Відтворення: ←/→ на кадр назад або вперед під час паузи (Shift: на секунду), J відтворення назад, K пауза, L відтворення вперед (натисніть L ще раз, щоб прискорити до 4x).</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,13 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Giấy phép</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Phát: ←/→ lùi hoặc tiến một khung hình khi tạm dừng (Shift: một giây), J phát lùi, K tạm dừng, L phát tới (nhấn L lần nữa để tăng tốc đến 4x).</translation>
+    </message>
 </context>
 </TS>

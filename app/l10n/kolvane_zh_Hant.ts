@@ -903,5 +903,13 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>授權條款</translation>
     </message>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>時長</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>播放：暫停時按 ←/→ 後退或前進一個影格（Shift：一秒），J 倒轉播放，K 暫停，L 正向播放（再按 L 可加速，最高 4 倍）。</translation>
+    </message>
 </context>
 </TS>

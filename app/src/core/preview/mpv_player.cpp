@@ -45,7 +45,8 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
     setOption("terminal", "no");
     setOption("input-default-bindings", "no");
     setOption("sub-auto", "no");
-    setOption("sid", "no"); // the subtitles come from the editor, not the file
+    setOption("sid", "no");                     // the subtitles come from the editor, not the file
+    setOption("audio-pitch-correction", "yes"); // faster playback, same voices
     if (m_options.render == VideoRenderApi::software) {
         // The software path converts to the primaries of its RGB output (BT.709)
         // where the OpenGL path, other players and the exported file keep the
@@ -180,11 +181,24 @@ std::optional<std::chrono::microseconds> MpvPlayer::position() const
 
 std::optional<std::chrono::microseconds> MpvPlayer::frameDuration() const
 {
+    const auto fps = frameRate();
+    if (!fps)
+        return std::nullopt;
+    return std::chrono::microseconds(qint64(1e6 / *fps));
+}
+
+std::optional<double> MpvPlayer::frameRate() const
+{
     double fps = 0;
     if (!m_mpv || m_lib->get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &fps) < 0
         || fps <= 0)
         return std::nullopt;
-    return std::chrono::microseconds(qint64(1e6 / fps));
+    return fps;
+}
+
+bool MpvPlayer::setSpeed(double speed)
+{
+    return m_mpv && m_lib->set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed) >= 0;
 }
 
 bool MpvPlayer::isPlaying() const

@@ -79,6 +79,10 @@ public:
     // How long one picture stays on screen; absent when the file does not say.
     [[nodiscard]] std::optional<std::chrono::microseconds> frameDuration() const;
     [[nodiscard]] bool isPlaying() const;
+    // Frames per second; absent when the file does not say.
+    [[nodiscard]] std::optional<double> frameRate() const;
+    // Playback speed; the audio keeps its pitch.
+    bool setSpeed(double speed);
 
     void play();
     void pause();

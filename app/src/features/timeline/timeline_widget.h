@@ -130,6 +130,10 @@ private:
     void paintGrid(QPainter &p);
     void paintTrack(QPainter &p);
     void paintCenterLabel(QPainter &p);
+    // Start, end and duration beside the pointer while a block is dragged.
+    void paintDragTimes(QPainter &p);
+    void showBlockToolTip(const QPoint &pos, const QPoint &globalPos);
+    [[nodiscard]] bool seekFromRuler(QPointF pos);
     void renderRulerLayer();
     // What the ruler layer depends on; the blocks' layer is rebuilt far more often.
     struct RulerKey

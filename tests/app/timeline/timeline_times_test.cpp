@@ -31,8 +31,9 @@ TEST_F(TimelineTest, ADraggedBlockShowsItsTimesBesideThePointer)
     select({"a"});
     const QPointF from = centreOf("a");
     const QPointF to = from + QPointF(80, 0); // one second later
-    // Where the label goes: above and right of the pointer.
-    const QRect labelArea(to.toPoint() + QPoint(16, -30), QSize(120, 14));
+    // Where the label goes: above and right of the pointer; its lower
+    // margin, under the text.
+    const QRect labelArea(to.toPoint() + QPoint(16, -13), QSize(120, 2));
     mouse(QEvent::MouseButtonPress, from, 1000);
     mouse(QEvent::MouseButtonMove, from + QPointF(40, 0), 1016);
     mouse(QEvent::MouseButtonMove, to, 1032);
@@ -47,7 +48,7 @@ TEST_F(TimelineTest, ADraggedBlockShowsItsTimesBesideThePointer)
                 n += (image.pixel(x, y) & 0xFFFFFF) == (label & 0xFFFFFF);
         return n;
     };
-    EXPECT_GT(count(during), labelArea.width() * labelArea.height() / 3);
+    EXPECT_GT(count(during), labelArea.width() * labelArea.height() * 8 / 10);
     EXPECT_LT(count(after), labelArea.width() * labelArea.height() / 10);
     EXPECT_EQ(lineOf("a").start(), 30s);
     EXPECT_EQ(dragLabelText(*l10n, lineOf("a")),

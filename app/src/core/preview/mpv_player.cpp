@@ -274,6 +274,21 @@ void MpvPlayer::renderGl(int fbo, QSize size)
     m_lib->render_context_render(m_render, params);
 }
 
+std::optional<std::chrono::microseconds> MpvPlayer::nextPictureDue() const
+{
+    if (!m_render)
+        return std::nullopt;
+    mpv_render_frame_info info{};
+    const mpv_render_param param{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info};
+    if (m_lib->render_context_get_info(m_render, param) < 0
+        || !(info.flags & MPV_RENDER_FRAME_INFO_PRESENT) || info.target_time <= 0)
+        return std::nullopt;
+    // Documented in microseconds; some libmpv versions give nanoseconds.
+    const int64_t now = m_lib->get_time_us(m_mpv);
+    const int64_t due = info.target_time > now * 100 ? info.target_time / 1000 : info.target_time;
+    return std::chrono::microseconds(due);
+}
+
 bool MpvPlayer::takeNewFrame()
 {
     return m_render && (m_lib->render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME);

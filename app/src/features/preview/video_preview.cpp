@@ -105,6 +105,7 @@ void VideoPreview::load(const std::optional<QString> &path)
 {
     const quint64 generation = ++m_generation;
     m_path = path;
+    m_pictureTime.reset();
     m_positionTimer.reset();
     m_throttle.cancel();
     release(m_loading);
@@ -281,9 +282,15 @@ bool VideoPreview::passGate()
 {
     if (!m_gated)
         return true;
-    // The picture just taken is the one at the player's position.
-    const auto pts = m_player->position();
-    return !pts || m_gate.showAt(*pts);
+    const auto position = m_player->position();
+    if (!position)
+        return true;
+    const auto pts = m_pictureTime.pictureAt(
+        *position,
+        m_player->nextPictureDue(),
+        m_editor.state().playbackSpeed,
+        m_player->frameDuration().value_or(std::chrono::microseconds(40'000)));
+    return m_gate.showAt(pts);
 }
 
 void VideoPreview::showHeldPicture()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/preview/mpv_player.h"
+#include "core/preview/picture_time.h"
 #include "core/preview/seek_throttle.h"
 
 #include <QImage>
@@ -118,6 +119,7 @@ private:
     bool m_gated = false;
     QImage m_heldPicture;
     bool m_heldGl = false;
+    PictureTime m_pictureTime;
     QToolButton *m_playButton;
     QLabel *m_timeLabel;
 };

@@ -35,8 +35,8 @@ TEST_F(TimelineTest, ADraggedBlockShowsItsTimesBesideThePointer)
     // margin, under the text.
     const QRect labelArea(to.toPoint() + QPoint(16, -13), QSize(120, 2));
     mouse(QEvent::MouseButtonPress, from, 1000);
-    mouse(QEvent::MouseButtonMove, from + QPointF(40, 0), 1016);
-    mouse(QEvent::MouseButtonMove, to, 1032);
+    mouse(QEvent::MouseMove, from + QPointF(40, 0), 1016);
+    mouse(QEvent::MouseMove, to, 1032);
     const QImage during = widget->grab().toImage().copy(labelArea);
     mouse(QEvent::MouseButtonRelease, to, 1048);
     const QImage after = widget->grab().toImage().copy(labelArea);

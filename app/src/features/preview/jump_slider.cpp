@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace kolvane {
 
 JumpSlider::JumpSlider(Qt::Orientation orientation, QWidget *parent)

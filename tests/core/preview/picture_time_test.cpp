@@ -13,22 +13,32 @@ std::chrono::microseconds at(int n)
 {
     return kFrame * n;
 }
-std::chrono::microseconds due(int n)
+// Drawn `late` after it was due.
+PictureTime::Due due(int n, std::chrono::microseconds late = 2ms)
 {
-    return 1000s + kFrame * n;
+    return {1000s + kFrame * n, 1000s + kFrame * n + late};
 }
 
 TEST(PictureTimeTest, APositionThatRanAheadOfTheWaitingPictureNamesTheFrameBefore)
 {
     PictureTime times;
-    // {picture drawn, frame the position names}: a late draw reads the next frame.
+    // A picture drawn a frame or more after it was due may find the position
+    // already on the next frame, or still on its own.
     const struct
     {
         int picture;
         int position;
-    } steps[] = {{1, 1}, {2, 2}, {3, 4}, {4, 4}, {5, 6}, {6, 7}, {7, 7}};
+        std::chrono::microseconds late;
+    } steps[] = {{1, 1, 2ms},
+                 {2, 2, 5ms},
+                 {3, 4, 45ms},
+                 {4, 4, 41ms},
+                 {5, 6, 50ms},
+                 {6, 6, 3ms},
+                 {7, 8, 60ms}};
     for (const auto &s : steps)
-        EXPECT_EQ(times.pictureAt(at(s.position), due(s.picture), 1.0, kFrame), at(s.picture))
+        EXPECT_EQ(times.pictureAt(at(s.position), due(s.picture, s.late), 1.0, kFrame),
+                  at(s.picture))
             << s.picture;
 }
 
@@ -39,13 +49,13 @@ TEST(PictureTimeTest, ASeekStartsAfreshAndAnUnknownDueTimeTrustsThePosition)
     EXPECT_EQ(times.pictureAt(at(11), due(11), 1.0, kFrame), at(11));
     // Back to the start: the pictures now run 11 frames earlier against the clock.
     EXPECT_EQ(times.pictureAt(at(0), due(12), 1.0, kFrame), at(0));
-    EXPECT_EQ(times.pictureAt(at(2), due(13), 1.0, kFrame), at(1));
+    EXPECT_EQ(times.pictureAt(at(2), due(13, 50ms), 1.0, kFrame), at(1));
     EXPECT_EQ(times.pictureAt(at(5), std::nullopt, 1.0, kFrame), at(5));
     // Twice the speed: the video moves two frames per frame of display time.
     PictureTime fast;
     EXPECT_EQ(fast.pictureAt(at(0), due(0), 2.0, kFrame), at(0));
     EXPECT_EQ(fast.pictureAt(at(2), due(1), 2.0, kFrame), at(2));
-    EXPECT_EQ(fast.pictureAt(at(5), due(2), 2.0, kFrame), at(4));
+    EXPECT_EQ(fast.pictureAt(at(5), due(2, 45ms), 2.0, kFrame), at(4));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QMetaObject>
 
+#include <cmath>
+
 namespace kolvane {
 namespace {
 
@@ -47,6 +49,9 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
     setOption("sub-auto", "no");
     setOption("sid", "no");                     // the subtitles come from the editor, not the file
     setOption("audio-pitch-correction", "yes"); // faster playback, same voices
+    // A picture is handed over when it is due rather than 50 ms before, so
+    // the position read while drawing it still names it (see PictureTime).
+    setOption("video-timing-offset", "0");
     if (m_options.render == VideoRenderApi::software) {
         // The software path converts to the primaries of its RGB output (BT.709)
         // where the OpenGL path, other players and the exported file keep the
@@ -176,7 +181,9 @@ std::optional<std::chrono::microseconds> MpvPlayer::position() const
     double seconds = 0;
     if (!m_mpv || m_lib->get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return std::nullopt;
-    return std::chrono::microseconds(qint64(seconds * 1e6));
+    // Rounded: 0.2 s is 199999.99... microseconds in binary, and a frame
+    // truncated to before its own start would show the subtitles before it.
+    return std::chrono::microseconds(std::llround(seconds * 1e6));
 }
 
 std::optional<std::chrono::microseconds> MpvPlayer::frameDuration() const
@@ -274,7 +281,7 @@ void MpvPlayer::renderGl(int fbo, QSize size)
     m_lib->render_context_render(m_render, params);
 }
 
-std::optional<std::chrono::microseconds> MpvPlayer::nextPictureDue() const
+std::optional<MpvPlayer::PictureDue> MpvPlayer::nextPictureDue() const
 {
     if (!m_render)
         return std::nullopt;
@@ -286,7 +293,7 @@ std::optional<std::chrono::microseconds> MpvPlayer::nextPictureDue() const
     // Documented in microseconds; some libmpv versions give nanoseconds.
     const int64_t now = m_lib->get_time_us(m_mpv);
     const int64_t due = info.target_time > now * 100 ? info.target_time / 1000 : info.target_time;
-    return std::chrono::microseconds(due);
+    return PictureDue{std::chrono::microseconds(due), std::chrono::microseconds(now)};
 }
 
 bool MpvPlayer::takeNewFrame()

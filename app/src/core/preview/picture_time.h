@@ -13,7 +13,8 @@ namespace kolvane {
 // display's clock. Position minus due time (at the playback speed) is
 // smallest when the two name the same picture, so the smallest over the last
 // pictures tells whether this picture is the position's frame or the one
-// before it.
+// before it. A position read before the next picture could have been handed
+// over (its due time minus the player's headroom, none here) is sure.
 class PictureTime
 {
 public:
@@ -22,13 +23,22 @@ public:
 
     // A seek or a new file: what was learnt no longer holds.
     void reset() { m_offsets.clear(); }
-    [[nodiscard]] Microseconds pictureAt(Microseconds position,
-                                         std::optional<Microseconds> due,
-                                         double speed,
-                                         Microseconds frame);
+    struct Due
+    {
+        Microseconds due;
+        Microseconds now; // on the same clock
+    };
+    [[nodiscard]] Microseconds
+    pictureAt(Microseconds position, std::optional<Due> due, double speed, Microseconds frame);
+
+    struct Offset
+    {
+        double value;
+        bool sure; // read before the next frame could have been handed over
+    };
 
 private:
-    std::deque<double> m_offsets;
+    std::deque<Offset> m_offsets;
 };
 
 } // namespace kolvane

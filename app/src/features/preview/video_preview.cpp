@@ -285,9 +285,12 @@ bool VideoPreview::passGate()
     const auto position = m_player->position();
     if (!position)
         return true;
+    std::optional<PictureTime::Due> due;
+    if (const auto next = m_player->nextPictureDue())
+        due = PictureTime::Due{next->due, next->now};
     const auto pts = m_pictureTime.pictureAt(
         *position,
-        m_player->nextPictureDue(),
+        due,
         m_editor.state().playbackSpeed,
         m_player->frameDuration().value_or(std::chrono::microseconds(40'000)));
     return m_gate.showAt(pts);

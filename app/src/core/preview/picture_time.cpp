@@ -39,7 +39,12 @@ PictureTime::Microseconds PictureTime::pictureAt(Microseconds position,
         m_offsets.pop_front();
     if (offset.sure)
         return position;
-    const auto sure = smallest(m_offsets, [](const Offset &o) { return o.sure; });
+    // The latest sure reading follows the player's timing as it drifts or
+    // drops frames; without one, the smallest: later readings only lead.
+    std::optional<double> sure;
+    for (auto it = m_offsets.rbegin(); it != m_offsets.rend() && !sure; ++it)
+        if (it->sure)
+            sure = it->value;
     const double estimate = sure.value_or(*smallest(m_offsets, any)) + dueInVideo;
     const Microseconds before = position - frame;
     const bool earlier = std::abs(estimate - double(before.count()))

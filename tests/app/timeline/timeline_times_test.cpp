@@ -3,6 +3,7 @@
 #include "common/theme/app_theme.h"
 #include "features/timeline/timeline_time_texts.h"
 
+#include <QDeadlineTimer>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -65,7 +66,11 @@ TEST_F(TimelineTest, HoveringABlockShowsItsTimesAndText)
     EXPECT_EQ(QToolTip::text(), "Start 00:29.00\nEnd 00:31.50\nDuration 00:02.50\nHello\nthere");
     QHelpEvent away(QEvent::ToolTip, QPoint(20, 240), widget->mapToGlobal(QPoint(20, 240)));
     QApplication::sendEvent(widget.get(), &away);
-    EXPECT_TRUE(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+    // Hidden after Qt's short fade.
+    QDeadlineTimer deadline(3000);
+    while (QToolTip::isVisible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST(TimelineTimeTexts, TheClockKeepsItsWidthWhateverItsDigits)

@@ -4,7 +4,10 @@
 // and a 2-line one and prints:
 // 1. the UI thread's CPU time per second of playback for each, and their
 //    ratio: playback should cost about the same whatever the document's size;
-// 2. the time from a playhead change to the end of the next paint of both the
+// 2. the UI thread's CPU time per display frame (per playhead move: the
+//    playhead moves once per frame of the display), goal < 2 ms at 20,000
+//    lines: timeline, list, labels and preview together;
+// 3. the time from a playhead change to the end of the next paint of both the
 //    timeline and the preview's time label, median and 99th percentile, in
 //    wall time and in the UI thread's CPU time (which leaves out the time the
 //    thread waited for a core on a busy machine).
@@ -135,6 +138,7 @@ private:
 struct Run
 {
     double cpuPerSecond = 0; // seconds of UI-thread CPU per second of playback
+    double cpuPerFrame = 0;  // seconds of UI-thread CPU per playhead move
     std::vector<double> latencies;
     std::vector<double> cpuLatencies;
     bool video = false;
@@ -203,6 +207,8 @@ Run play(int lineCount, const QString &video, double seconds)
         latency.playheadChanged();
     });
 
+    int moves = 0;
+    QObject::connect(&editor, &EditorController::playheadChanged, &latency, [&moves] { ++moves; });
     editor.togglePlay();
     const double cpu0 = threadCpuSeconds();
     QElapsedTimer wall;
@@ -213,6 +219,7 @@ Run play(int lineCount, const QString &video, double seconds)
     loop.exec();
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     run.cpuPerSecond = (threadCpuSeconds() - cpu0) / elapsed;
+    run.cpuPerFrame = (threadCpuSeconds() - cpu0) / std::max(1, moves);
     editor.togglePlay();
     run.latencies = latency.samples();
     run.cpuLatencies = latency.cpuSamples();
@@ -245,6 +252,7 @@ int main(int argc, char **argv)
     // Alternating rounds; the least CPU of each size is its cost without
     // the noise of whatever else the machine ran meanwhile.
     double cpu[2] = {1e9, 1e9};
+    double perFrame[2] = {1e9, 1e9};
     std::vector<double> latencies[2];
     std::vector<double> cpuLatencies[2];
     const int sizes[2] = {2, 20'000};
@@ -253,6 +261,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < 2; ++i) {
             const Run run = play(sizes[i], video, seconds);
             cpu[i] = std::min(cpu[i], run.cpuPerSecond);
+            perFrame[i] = std::min(perFrame[i], run.cpuPerFrame);
             latencies[i].insert(latencies[i].end(), run.latencies.begin(), run.latencies.end());
             cpuLatencies[i].insert(
                 cpuLatencies[i].end(), run.cpuLatencies.begin(), run.cpuLatencies.end());
@@ -276,6 +285,10 @@ int main(int argc, char **argv)
                     percentile(cpuLatencies[i], 0.99));
     }
     std::printf("ratio 20000/2 = %.2f (goal <= 1.2)\n", cpu[1] / cpu[0]);
+    std::printf("UI thread per display frame: %.3f ms at 2 lines, %.3f ms at 20000 lines "
+                "(goal < 2)\n",
+                perFrame[0] * 1000,
+                perFrame[1] * 1000);
     std::printf("p99 playhead-to-paint = %.2f ms (goal < 16); UI-thread CPU in it p99 = %.2f ms\n",
                 percentile(latencies[1], 0.99),
                 percentile(cpuLatencies[1], 0.99));

@@ -933,6 +933,13 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>لا يحتوي هذا الفيديو على صوت: لا توجد موجة صوتية لعرضها.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>التشغيل: ←/→ إطار واحد للخلف أو للأمام أثناء الإيقاف المؤقت (مع Shift: ثانية واحدة)، J تشغيل للخلف، K إيقاف مؤقت، L تشغيل للأمام (اضغط L مرة أخرى لتسريع التشغيل حتى 4x).</translation>
     </message>
 </context>
 </TS>

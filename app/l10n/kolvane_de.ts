@@ -921,6 +921,13 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Dieses Video hat keinen Ton: keine Wellenform anzuzeigen.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Wiedergabe: ←/→ ein Bild zurück oder vor, wenn pausiert (Umschalt: eine Sekunde), J rückwärts abspielen, K Pause, L vorwärts abspielen (L erneut drücken für bis zu 4-fache Geschwindigkeit).</translation>
     </message>
 </context>
 </TS>

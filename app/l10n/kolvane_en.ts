@@ -921,6 +921,13 @@ or import an ASS/SRT file.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>This video has no audio: no waveform to show.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</translation>
     </message>
 </context>
 </TS>

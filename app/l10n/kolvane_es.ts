@@ -921,6 +921,13 @@ o importa un archivo ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Este vídeo no tiene audio: no hay forma de onda que mostrar.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Reproducción: ←/→ un fotograma atrás o adelante en pausa (Mayús: un segundo), J reproducir hacia atrás, K pausa, L reproducir hacia delante (pulsa L otra vez para ir hasta 4x).</translation>
     </message>
 </context>
 </TS>

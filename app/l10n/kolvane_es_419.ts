@@ -921,6 +921,13 @@ o importa un archivo ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Este video no tiene audio: no hay forma de onda para mostrar.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Reproducción: ←/→ un cuadro atrás o adelante en pausa (Shift: un segundo), J reproducir hacia atrás, K pausa, L reproducir hacia adelante (presiona L otra vez para ir hasta 4x).</translation>
     </message>
 </context>
 </TS>

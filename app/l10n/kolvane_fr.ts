@@ -921,6 +921,13 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Cette vidéo n’a pas de son : aucune forme d’onde à afficher.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Lecture : ←/→ une image en arrière ou en avant en pause (Maj : une seconde), J lecture arrière, K pause, L lecture avant (appuyez de nouveau sur L pour accélérer jusqu’à 4x).</translation>
     </message>
 </context>
 </TS>

@@ -921,6 +921,13 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>इस वीडियो में ऑडियो नहीं है: दिखाने के लिए कोई तरंगरूप नहीं।</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>प्लेबैक: रुके होने पर ←/→ एक फ़्रेम पीछे या आगे (Shift: एक सेकंड), J पीछे की ओर चलाएँ, K रोकें, L आगे चलाएँ (4x तक तेज़ करने के लिए L फिर से दबाएँ)।</translation>
     </message>
 </context>
 </TS>

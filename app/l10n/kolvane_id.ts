@@ -918,6 +918,13 @@ atau impor file ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Video ini tidak memiliki audio: tidak ada bentuk gelombang untuk ditampilkan.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Durasi</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Pemutaran: ←/→ mundur atau maju satu bingkai saat dijeda (Shift: satu detik), J putar mundur, K jeda, L putar maju (tekan L lagi untuk mempercepat hingga 4x).</translation>
     </message>
 </context>
 </TS>

@@ -921,6 +921,13 @@ o importa un file ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Questo video non ha audio: nessuna forma d’onda da mostrare.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Riproduzione: ←/→ un fotogramma indietro o avanti in pausa (Maiusc: un secondo), J riproduci all’indietro, K pausa, L riproduci in avanti (premi di nuovo L per accelerare fino a 4x).</translation>
     </message>
 </context>
 </TS>

@@ -918,6 +918,13 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>この動画には音声がありません。表示する波形はありません。</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>再生: 一時停止中に ←/→ で1フレーム戻る・進む（Shift で1秒）、J で逆再生、K で一時停止、L で再生（L をもう一度押すと最大4倍速まで速くなります）。</translation>
     </message>
 </context>
 </TS>

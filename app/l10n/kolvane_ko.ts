@@ -918,6 +918,13 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>이 동영상에는 오디오가 없어 표시할 파형이 없습니다.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>재생: 일시 정지 중 ←/→ 한 프레임 뒤로/앞으로 (Shift: 1초), J 역방향 재생, K 일시 정지, L 정방향 재생 (L을 다시 누르면 최대 4배속까지 빨라집니다).</translation>
     </message>
 </context>
 </TS>

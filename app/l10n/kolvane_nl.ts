@@ -921,6 +921,13 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Deze video heeft geen geluid: geen golfvorm om te tonen.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Afspelen: ←/→ één beeld terug of vooruit tijdens pauze (Shift: één seconde), J achteruit afspelen, K pauze, L vooruit afspelen (druk nogmaals op L om tot 4x te versnellen).</translation>
     </message>
 </context>
 </TS>

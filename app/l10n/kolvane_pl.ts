@@ -924,6 +924,13 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Ten film nie ma dźwięku: brak przebiegu do pokazania.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Odtwarzanie: ←/→ jedna klatka wstecz lub do przodu podczas pauzy (Shift: jedna sekunda), J odtwarzanie wstecz, K pauza, L odtwarzanie do przodu (naciśnij L ponownie, aby przyspieszyć do 4x).</translation>
     </message>
 </context>
 </TS>

@@ -921,6 +921,13 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Este vídeo não tem áudio: não há forma de onda para mostrar.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Reprodução: ←/→ um quadro para trás ou para frente quando pausado (Shift: um segundo), J reproduzir de trás para frente, K pausar, L reproduzir para frente (pressione L de novo para acelerar até 4x).</translation>
     </message>
 </context>
 </TS>

@@ -924,6 +924,13 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>В этом видео нет звука: волну показать нельзя.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Воспроизведение: ←/→ на кадр назад или вперёд во время паузы (Shift: на секунду), J воспроизведение назад, K пауза, L воспроизведение вперёд (нажмите L ещё раз, чтобы ускорить до 4x).</translation>
     </message>
 </context>
 </TS>

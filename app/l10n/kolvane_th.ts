@@ -918,6 +918,13 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>วิดีโอนี้ไม่มีเสียง จึงไม่มีรูปคลื่นให้แสดง</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>การเล่น: ←/→ ถอยหลังหรือเดินหน้าหนึ่งเฟรมขณะหยุดชั่วคราว (Shift: หนึ่งวินาที), J เล่นย้อนกลับ, K หยุดชั่วคราว, L เล่นไปข้างหน้า (กด L อีกครั้งเพื่อเร่งได้ถึง 4x)</translation>
     </message>
 </context>
 </TS>

@@ -918,6 +918,13 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Bu videoda ses yok: gösterilecek dalga formu yok.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Oynatma: duraklatılmışken ←/→ bir kare geri veya ileri (Shift: bir saniye), J geriye oynat, K duraklat, L ileri oynat (4x hıza kadar hızlandırmak için L'ye yeniden basın).</translation>
     </message>
 </context>
 </TS>

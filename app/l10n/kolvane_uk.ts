@@ -924,6 +924,13 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>У цьому відео немає звуку: хвилю показати неможливо.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Тривалість</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Відтворення: ←/→ на кадр назад або вперед під час паузи (Shift: на секунду), J відтворення назад, K пауза, L відтворення вперед (натисніть L ще раз, щоб прискорити до 4x).</translation>
     </message>
 </context>
 </TS>

@@ -918,6 +918,13 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Video này không có âm thanh: không có dạng sóng để hiển thị.</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>Phát: ←/→ lùi hoặc tiến một khung hình khi tạm dừng (Shift: một giây), J phát lùi, K tạm dừng, L phát tới (nhấn L lần nữa để tăng tốc đến 4x).</translation>
     </message>
 </context>
 </TS>

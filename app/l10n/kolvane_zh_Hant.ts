@@ -918,6 +918,13 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>此影片沒有音訊，無法顯示波形。</translation>
+    <message id="lineDuration">
+        <source>Duration</source>
+        <translation>時長</translation>
+    </message>
+    <message id="onboardingPlaybackKeys">
+        <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
+        <translation>播放：暫停時按 ←/→ 後退或前進一個影格（Shift：一秒），J 倒轉播放，K 暫停，L 正向播放（再按 L 可加速，最高 4 倍）。</translation>
     </message>
 </context>
 </TS>

@@ -133,11 +133,11 @@ TEST_F(PlayheadTickTest, ATickReachesOnlyThePanesThatDrawThePlayhead)
     m_timers.advance(EditorController::kPlayTick);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(moved.count(), 2);
-    expectShown(1700ms);
-    m_timers.advance(EditorController::kPlayTick * 10);
+    expectShown(1600ms + EditorController::kPlayTick);
+    m_timers.advance(EditorController::kPlayTick * 69);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(moved.count(), 12);
-    expectShown(2700ms);
+    EXPECT_EQ(moved.count(), 71);
+    expectShown(1600ms + EditorController::kPlayTick * 70);
     EXPECT_EQ(tab->activeStat()->text(), m_providers->appLocalizations().text("activeCount", "1"));
     settle(); // the panes paint
 

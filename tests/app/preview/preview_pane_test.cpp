@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,26 @@ TEST_F(PreviewPaneTest, ControlsStepBySecondsAndTheSliderCoversTheProject)
     EXPECT_EQ(m_editor->state().playhead, 300000ms);
     EXPECT_FALSE(bar.playButton()->toolTip().isEmpty());
     EXPECT_FALSE(bar.slider()->accessibleName().isEmpty());
+}
+
+TEST_F(PreviewPaneTest, WithAVideoTheSliderSpansItAndAGrooveClickJumpsThere)
+{
+    ControlsBar bar(*m_editor, m_fixture.l10n());
+    m_editor->setVideoDuration(30s); // shorter than the two minutes kept without one
+    EXPECT_EQ(bar.slider()->maximum(), 30000);
+    bar.resize(640, 48);
+    bar.show();
+    bar.layout()->activate();
+    QSlider *slider = bar.slider();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        slider->setLayoutDirection(direction);
+        // Three quarters along the groove as the user sees it.
+        const QPoint at(slider->width() * 3 / 4, slider->height() / 2);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, at);
+        const double expected = direction == Qt::LeftToRight ? 22500 : 7500;
+        EXPECT_NEAR(double(m_editor->state().playhead.count()) / 1000, expected, 1000) << direction;
+        EXPECT_NEAR(slider->value(), expected, 1000) << direction;
+    }
 }
 
 TEST_F(PreviewPaneTest, TabCountsTheLinesOnScreen)

@@ -86,6 +86,7 @@ TEST_F(EditorView, ZoomIsClamped)
 
 TEST_F(EditorView, PlayTimerAdvancesAndWrapsAfterTenMinutes)
 {
+    constexpr auto tick = EditorController::kPlayTick;
     editor->setPlayhead(Microseconds(599'950'000));
     editor->togglePlay();
     EXPECT_TRUE(editor->state().isPlaying);
@@ -95,37 +96,44 @@ TEST_F(EditorView, PlayTimerAdvancesAndWrapsAfterTenMinutes)
     EXPECT_EQ(timers.pending(), 0);
 
     editor->togglePlay();
-    timers.advance(350ms);
-    EXPECT_EQ(editor->state().playhead, 300ms);
+    timers.advance(tick * 20);
+    EXPECT_EQ(editor->state().playhead, tick * 20);
     editor->togglePlay();
     timers.advance(1000ms);
-    EXPECT_EQ(editor->state().playhead, 300ms);
+    EXPECT_EQ(editor->state().playhead, tick * 20);
     EXPECT_FALSE(editor->state().isPlaying);
 }
 
-TEST_F(EditorView, VideoClockStopsThePlayTimer)
+TEST_F(EditorView, WithAVideoThePlayheadRunsOnItsClockAndFollowsAReportThatDisagrees)
 {
+    constexpr auto tick = EditorController::kPlayTick;
+    editor->setVideoFrameRate(25);
     editor->togglePlay();
     editor->setVideoClock(true);
-    timers.advance(500ms);
-    EXPECT_EQ(editor->state().playhead, 0ms);
-    EXPECT_TRUE(editor->state().isPlaying);
+    timers.advance(tick * 10);
+    EXPECT_EQ(editor->state().playhead, tick * 10);
+    editor->reportVideoPosition(tick * 10 + 20ms); // within a frame: ignored
+    EXPECT_EQ(editor->state().playhead, tick * 10);
+    editor->reportVideoPosition(1s);
+    EXPECT_EQ(editor->state().playhead, 1s);
+    timers.advance(tick);
+    EXPECT_EQ(editor->state().playhead, 1s + tick);
     editor->togglePlay();
-    editor->togglePlay(); // with the video clock on, no timer starts
     EXPECT_EQ(timers.pending(), 0);
 }
 
 TEST_F(EditorView, PlaybackThatLosesItsVideoKeepsMovingUntilPaused)
 {
+    constexpr auto tick = EditorController::kPlayTick;
     editor->togglePlay();
     editor->setVideoClock(true);
-    editor->setPlayhead(2s);      // the video's report
+    editor->reportVideoPosition(2s);
     editor->setVideoClock(false); // the video was replaced or removed
-    timers.advance(300ms);
-    EXPECT_EQ(editor->state().playhead, 2300ms);
+    timers.advance(tick * 10);
+    EXPECT_EQ(editor->state().playhead, 2s + tick * 10);
     editor->setVideoClock(true); // the new video took over
-    timers.advance(300ms);
-    EXPECT_EQ(editor->state().playhead, 2300ms);
+    timers.advance(tick * 10);
+    EXPECT_EQ(editor->state().playhead, 2s + tick * 20);
 
     editor->setVideoClock(false);
     editor->pause(); // and it did not open

@@ -73,7 +73,7 @@ void EditorController::publish(EditorState state)
     m_state = std::move(state);
     if (what.testFlag(EditorChange::playhead))
         emit playheadChanged(m_state.playhead);
-    // Playback moves the playhead ten times a second: that alone wakes only
+    // Playback moves the playhead every display frame: that alone wakes only
     // the panes that draw it.
     if (what & ~EditorChanges(EditorChange::playhead))
         emit changed(what);

@@ -105,6 +105,18 @@ public:
     // Losing the video clock mid-play hands playback to the editor's own timer.
     void setVideoClock(bool active);
     void setVideoDuration(std::optional<Microseconds> duration);
+    // The playing video's position: the playhead runs on its own between
+    // reports and follows one that is more than a frame away.
+    void reportVideoPosition(Microseconds position);
+    // 0 when unknown.
+    void setVideoFrameRate(double fps);
+    [[nodiscard]] double videoFrameRate() const { return m_clock.frameRate(); }
+    // J and L: play that way, faster with each further press; K is pause().
+    void playBackward();
+    void playForward();
+    // Moves the playhead by whole video frames, or seconds, while paused.
+    void stepFrames(int frames);
+    void stepSeconds(int seconds);
     const EditorState &setZoom(double pxPerSecond);
 
     // Gestures: everything between begin and end becomes one undo step.
@@ -159,7 +171,7 @@ signals:
     // playhead, saying what differs; `what` holds the playhead flag when it
     // moved too. Watchers return at once unless `what` holds a kind they show.
     void changed(kolvane::EditorChanges what);
-    // The playhead moved: ten times a second during playback. The only signal
+    // The playhead moved: once per display frame during playback. The only signal
     // of a playhead-only change (comes before `changed` when both are sent),
     // so its watchers do playhead work only: nothing over the whole document.
     void playheadChanged(kolvane::Microseconds position);
@@ -181,6 +193,7 @@ private:
     void restoreBackup();
     [[nodiscard]] bool hasLine(const QString &id) const;
     void onClockTick(PlaybackClock::Position position);
+    void playAtSpeed(double speed);
 
     EditorServices m_services;
     Timers &m_timers;

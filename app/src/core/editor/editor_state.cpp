@@ -18,6 +18,8 @@ EditorState EditorState::copyWith(const EditorStateChanges &c) const
         next.playhead = *c.playhead;
     if (c.isPlaying)
         next.isPlaying = *c.isPlaying;
+    if (c.playbackSpeed)
+        next.playbackSpeed = *c.playbackSpeed;
     if (c.timelinePxPerSecond)
         next.timelinePxPerSecond = *c.timelinePxPerSecond;
     if (c.videoDuration)
@@ -48,7 +50,7 @@ EditorChanges changesBetween(const EditorState &before, const EditorState &after
         what |= EditorChange::selection;
     if (before.playhead != after.playhead)
         what |= EditorChange::playhead;
-    if (before.isPlaying != after.isPlaying)
+    if (before.isPlaying != after.isPlaying || before.playbackSpeed != after.playbackSpeed)
         what |= EditorChange::playing;
     if (before.timelinePxPerSecond != after.timelinePxPerSecond)
         what |= EditorChange::zoom;

@@ -30,6 +30,8 @@ struct EditorState
     std::optional<QString> videoPath{};
     Microseconds playhead{0};
     bool isPlaying = false;
+    // Negative plays backwards; the magnitude is between 1 and 4.
+    double playbackSpeed = 1.0;
     double timelinePxPerSecond = 80.0;
     std::optional<Microseconds> videoDuration{};
     bool timelineMultiSelect = false;
@@ -50,6 +52,7 @@ struct EditorStateChanges
     std::optional<QString> videoPath{};
     std::optional<Microseconds> playhead{};
     std::optional<bool> isPlaying{};
+    std::optional<double> playbackSpeed{};
     std::optional<double> timelinePxPerSecond{};
     std::optional<Microseconds> videoDuration{};
     std::optional<bool> timelineMultiSelect{};
@@ -64,7 +67,7 @@ enum class EditorChange : unsigned {
     document = 1U << 0,
     selection = 1U << 1,
     playhead = 1U << 2,
-    playing = 1U << 3,
+    playing = 1U << 3, // playing or paused, or the speed
     zoom = 1U << 4,
     video = 1U << 5, // the path or the duration
     status = 1U << 6,

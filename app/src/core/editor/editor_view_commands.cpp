@@ -90,6 +90,7 @@ void EditorController::setPlayhead(Microseconds position)
 {
     EditorStateChanges changes;
     changes.playhead = position;
+    m_clock.seek(position);
     publish(m_state.copyWith(changes));
 }
 
@@ -97,8 +98,12 @@ void EditorController::togglePlay()
 {
     EditorStateChanges changes;
     changes.isPlaying = !m_state.isPlaying;
-    if (m_state.isPlaying)
+    if (m_state.isPlaying) {
         m_clock.setPlaying(false);
+        // Play starts again at normal speed, forwards.
+        changes.playbackSpeed = 1.0;
+        m_clock.setSpeed(1.0);
+    }
     publish(m_state.copyWith(changes));
     // A watcher may have paused again meanwhile: the clock follows what is shown.
     m_clock.setPlaying(m_state.isPlaying);
@@ -114,8 +119,11 @@ void EditorController::onClockTick(PlaybackClock::Position position)
 {
     EditorStateChanges changes;
     changes.playhead = position.playhead;
-    if (!position.playing)
+    if (!position.playing) {
         changes.isPlaying = false;
+        changes.playbackSpeed = 1.0;
+        m_clock.setSpeed(1.0);
+    }
     publish(m_state.copyWith(changes));
 }
 
@@ -132,6 +140,50 @@ void EditorController::setVideoDuration(std::optional<Microseconds> duration)
     changes.videoDuration = duration;
     changes.clearVideoDuration = !duration.has_value();
     publish(m_state.copyWith(changes));
+}
+
+void EditorController::reportVideoPosition(Microseconds position)
+{
+    m_clock.videoReport(position);
+}
+
+void EditorController::setVideoFrameRate(double fps)
+{
+    m_clock.setFrameRate(fps);
+}
+
+void EditorController::playBackward()
+{
+    playAtSpeed(PlaybackClock::nextSpeed(m_state.isPlaying, m_state.playbackSpeed, -1));
+}
+
+void EditorController::playForward()
+{
+    playAtSpeed(PlaybackClock::nextSpeed(m_state.isPlaying, m_state.playbackSpeed, +1));
+}
+
+void EditorController::playAtSpeed(double speed)
+{
+    m_clock.setSpeed(speed);
+    EditorStateChanges changes;
+    changes.playbackSpeed = speed;
+    changes.isPlaying = true;
+    publish(m_state.copyWith(changes));
+    m_clock.setPlaying(m_state.isPlaying);
+}
+
+void EditorController::stepFrames(int frames)
+{
+    if (m_state.isPlaying)
+        return;
+    setPlayhead(PlaybackClock::stepFrames(m_state.playhead, m_clock.frameRate(), frames));
+}
+
+void EditorController::stepSeconds(int seconds)
+{
+    if (m_state.isPlaying)
+        return;
+    setPlayhead(std::max(Microseconds(0), m_state.playhead + std::chrono::seconds(seconds)));
 }
 
 const EditorState &EditorController::setZoom(double pxPerSecond)

@@ -16,6 +16,13 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_N, Qt::ControlModifier, C::addSubtitle, false},
         {Qt::Key_O, Qt::ControlModifier, C::pickVideo, false},
         {Qt::Key_S, Qt::ControlModifier, C::exportAss, false},
+        {Qt::Key_Left, Qt::NoModifier, C::frameBack, true},
+        {Qt::Key_Right, Qt::NoModifier, C::frameForward, true},
+        {Qt::Key_Left, Qt::ShiftModifier, C::secondBack, true},
+        {Qt::Key_Right, Qt::ShiftModifier, C::secondForward, true},
+        {Qt::Key_J, Qt::NoModifier, C::playBackward, true},
+        {Qt::Key_K, Qt::NoModifier, C::pausePlayback, true},
+        {Qt::Key_L, Qt::NoModifier, C::playForward, true},
     };
     return shortcuts;
 }

@@ -18,6 +18,13 @@ enum class EditorCommand {
     addSubtitle,
     pickVideo,
     exportAss,
+    frameBack,
+    frameForward,
+    secondBack,
+    secondForward,
+    playBackward,
+    pausePlayback,
+    playForward,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

@@ -83,7 +83,17 @@ void LayerRenderBook::pushDocument()
     render();
 }
 
+void LayerRenderBook::renderAt(qint64 timeMs)
+{
+    render(timeMs);
+}
+
 void LayerRenderBook::render()
+{
+    render(m_playhead.count() / 1000);
+}
+
+void LayerRenderBook::render(qint64 timeMs)
 {
     if (!m_sent)
         return;
@@ -91,7 +101,7 @@ void LayerRenderBook::render()
         m_pending = true;
     else
         m_inFlight = true;
-    m_sink.requestRender(m_playhead.count() / 1000);
+    m_sink.requestRender(timeMs);
 }
 
 } // namespace kolvane

@@ -43,6 +43,8 @@ public:
     // A different document object is sent 30 ms after the last change.
     void setDocument(std::shared_ptr<const AssDocument> document);
     void setPlayhead(std::chrono::microseconds playhead);
+    // A render at `timeMs` without moving the playhead (a render ahead).
+    void renderAt(qint64 timeMs);
     // True when new sizes went to the engine.
     bool layout(QSizeF logical, double ratio, QSizeF videoSize);
     [[nodiscard]] FrameUse frameArrived(FrameKind kind);
@@ -54,6 +56,7 @@ public:
 private:
     void pushDocument();
     void render();
+    void render(qint64 timeMs);
 
     Sink m_sink;
     Timers &m_timers;

@@ -28,7 +28,9 @@ namespace kolvane {
     X(render_context_set_update_callback)                                                          \
     X(render_context_free)                                                                         \
     X(render_context_render)                                                                       \
-    X(render_context_update)
+    X(render_context_update)                                                                       \
+    X(render_context_get_info)                                                                     \
+    X(get_time_us)
 
 // libmpv, loaded at run time so that a machine without it still edits
 // subtitles, only without video. Its functions are looked up by name once,

@@ -6,6 +6,8 @@
 
 #include <QMetaObject>
 
+#include <cmath>
+
 namespace kolvane {
 namespace {
 
@@ -45,7 +47,11 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
     setOption("terminal", "no");
     setOption("input-default-bindings", "no");
     setOption("sub-auto", "no");
-    setOption("sid", "no"); // the subtitles come from the editor, not the file
+    setOption("sid", "no");                     // the subtitles come from the editor, not the file
+    setOption("audio-pitch-correction", "yes"); // faster playback, same voices
+    // A picture is handed over when it is due rather than 50 ms before, so
+    // the position read while drawing it still names it (see PictureTime).
+    setOption("video-timing-offset", "0");
     if (m_options.render == VideoRenderApi::software) {
         // The software path converts to the primaries of its RGB output (BT.709)
         // where the OpenGL path, other players and the exported file keep the
@@ -175,16 +181,31 @@ std::optional<std::chrono::microseconds> MpvPlayer::position() const
     double seconds = 0;
     if (!m_mpv || m_lib->get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return std::nullopt;
-    return std::chrono::microseconds(qint64(seconds * 1e6));
+    // Rounded: 0.2 s is 199999.99... microseconds in binary, and a frame
+    // truncated to before its own start would show the subtitles before it.
+    return std::chrono::microseconds(std::llround(seconds * 1e6));
 }
 
 std::optional<std::chrono::microseconds> MpvPlayer::frameDuration() const
+{
+    const auto fps = frameRate();
+    if (!fps)
+        return std::nullopt;
+    return std::chrono::microseconds(qint64(1e6 / *fps));
+}
+
+std::optional<double> MpvPlayer::frameRate() const
 {
     double fps = 0;
     if (!m_mpv || m_lib->get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &fps) < 0
         || fps <= 0)
         return std::nullopt;
-    return std::chrono::microseconds(qint64(1e6 / fps));
+    return fps;
+}
+
+bool MpvPlayer::setSpeed(double speed)
+{
+    return m_mpv && m_lib->set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed) >= 0;
 }
 
 bool MpvPlayer::isPlaying() const
@@ -258,6 +279,21 @@ void MpvPlayer::renderGl(int fbo, QSize size)
                                  {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &dontBlock},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
     m_lib->render_context_render(m_render, params);
+}
+
+std::optional<MpvPlayer::PictureDue> MpvPlayer::nextPictureDue() const
+{
+    if (!m_render)
+        return std::nullopt;
+    mpv_render_frame_info info{};
+    const mpv_render_param param{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info};
+    if (m_lib->render_context_get_info(m_render, param) < 0
+        || !(info.flags & MPV_RENDER_FRAME_INFO_PRESENT) || info.target_time <= 0)
+        return std::nullopt;
+    // Documented in microseconds; some libmpv versions give nanoseconds.
+    const int64_t now = m_lib->get_time_us(m_mpv);
+    const int64_t due = info.target_time > now * 100 ? info.target_time / 1000 : info.target_time;
+    return PictureDue{std::chrono::microseconds(due), std::chrono::microseconds(now)};
 }
 
 bool MpvPlayer::takeNewFrame()

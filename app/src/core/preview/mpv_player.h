@@ -79,6 +79,10 @@ public:
     // How long one picture stays on screen; absent when the file does not say.
     [[nodiscard]] std::optional<std::chrono::microseconds> frameDuration() const;
     [[nodiscard]] bool isPlaying() const;
+    // Frames per second; absent when the file does not say.
+    [[nodiscard]] std::optional<double> frameRate() const;
+    // Playback speed; the audio keeps its pitch.
+    bool setSpeed(double speed);
 
     void play();
     void pause();
@@ -90,6 +94,14 @@ public:
     // OpenGL: draws the current picture over the whole framebuffer `fbo` of
     // `size` pixels, with its context current.
     void renderGl(int fbo, QSize size);
+    // When the picture waiting to be drawn is due on screen, and the time now,
+    // on libmpv's clock; absent when none waits or the player does not say.
+    struct PictureDue
+    {
+        std::chrono::microseconds due;
+        std::chrono::microseconds now;
+    };
+    [[nodiscard]] std::optional<PictureDue> nextPictureDue() const;
     // True when a new picture is ready since the last render.
     [[nodiscard]] bool takeNewFrame();
 

@@ -6,6 +6,13 @@
 #include <map>
 
 namespace kolvane {
+
+std::chrono::microseconds Timers::monotonicNow() const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 namespace {
 
 class QtTimerHandle final : public TimerHandle

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds period,
                                                                 Callback fn)
         = 0;
+    // A monotonic clock on the same time line as the callbacks.
+    [[nodiscard]] virtual std::chrono::microseconds monotonicNow() const;
 };
 
 class QtTimers final : public Timers
@@ -49,6 +51,7 @@ public:
 
     std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds delay, Callback fn) override;
     std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds period, Callback fn) override;
+    [[nodiscard]] std::chrono::microseconds monotonicNow() const override { return now(); }
 
     void advance(std::chrono::milliseconds by);
     [[nodiscard]] std::chrono::milliseconds now() const;

@@ -1,7 +1,9 @@
 #include "features/editor_screen/editor_key_handler.h"
 
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +25,18 @@ bool isTyping(const QWidget *focus)
     }
     return false;
 }
+
+namespace {
+
+// Sliders and drop-down lists move with the arrows themselves.
+bool takesArrows(const QWidget *focus, int key)
+{
+    return (key == Qt::Key_Left || key == Qt::Key_Right)
+           && (qobject_cast<const QAbstractSlider *>(focus)
+               || qobject_cast<const QComboBox *>(focus));
+}
+
+} // namespace
 
 EditorKeyHandler::EditorKeyHandler(QWidget *screen, IntentFor intentFor)
     : QObject(screen)
@@ -59,6 +73,8 @@ bool EditorKeyHandler::eventFilter(QObject *watched, QEvent *event)
     const QWidget *focus = QApplication::focusWidget();
     if (!focus)
         focus = qobject_cast<QWidget *>(watched);
+    if (takesArrows(focus, key->key()))
+        return false;
     return EditorAction::invoke(intent, isTyping(focus));
 }
 

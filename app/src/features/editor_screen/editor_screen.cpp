@@ -4,6 +4,7 @@
 #include "common/widgets/language_dialog.h"
 #include "common/widgets/message_bar_host.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor_screen/playback_keys.h"
 #include "core/editor_screen/playhead_value.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
@@ -254,6 +255,14 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
         return {[&editor] {
             editor.exportAss();
         }};
+    case EditorCommand::frameBack:
+    case EditorCommand::frameForward:
+    case EditorCommand::secondBack:
+    case EditorCommand::secondForward:
+    case EditorCommand::playBackward:
+    case EditorCommand::pausePlayback:
+    case EditorCommand::playForward:
+        return playbackIntent(editor, command);
     }
     return {};
 }

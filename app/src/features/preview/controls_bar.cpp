@@ -5,6 +5,7 @@
 #include "core/l10n/current_localizations.h"
 #include "core/preview/preview_time.h"
 #include "core/timeline/timeline_layout.h"
+#include "features/preview/jump_slider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ ControlsBar::ControlsBar(EditorController &editor, CurrentLocalizations &l10n, Q
     , m_back(toolButton(QStringLiteral("fast_rewind"), QStringLiteral("controls-back"), this))
     , m_forward(
           toolButton(QStringLiteral("fast_forward"), QStringLiteral("controls-forward"), this))
-    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_slider(new JumpSlider(Qt::Horizontal, this))
     , m_time(new TimeLabel(this))
 {
     m_slider->setObjectName(QStringLiteral("controls-slider"));
@@ -110,10 +111,12 @@ void ControlsBar::followLength()
 {
     const EditorState &state = m_editor.state();
     // The whole project as the timeline measures it is reachable, never less
-    // than two minutes. Measured over every line: never per playhead tick.
-    const auto length = std::max(std::chrono::ceil<std::chrono::milliseconds>(
-                                     projectLength(state.document->events(), state.videoDuration)),
-                                 kMinimumRange);
+    // than two minutes without a video; with one, the slider spans the video.
+    // Measured over every line: never per playhead tick.
+    const auto project = std::chrono::ceil<std::chrono::milliseconds>(
+        projectLength(state.document->events(), state.videoDuration));
+    const bool video = state.videoDuration && *state.videoDuration > std::chrono::microseconds(0);
+    const auto length = video ? project : std::max(project, kMinimumRange);
     const QSignalBlocker quiet(m_slider);
     m_slider->setRange(0, int(std::min<qint64>(length.count(), INT_MAX)));
     showPlayhead();

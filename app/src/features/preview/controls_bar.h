@@ -14,7 +14,8 @@ class CurrentLocalizations;
 class EditorController;
 
 // The transport under the preview: play/pause, one second back and forward,
-// a slider over the whole project and the playhead's time. Follows the
+// a slider over the whole project (the video, when there is one; a click on
+// its groove jumps there) and the playhead's time. Follows the
 // editor's playhead itself.
 class ControlsBar : public QWidget
 {

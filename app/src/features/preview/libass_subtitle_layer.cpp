@@ -4,6 +4,8 @@
 #include "features/preview/subtitle_image.h"
 #include "renderer/subtitle_engine.h"
 
+#include <algorithm>
+
 namespace kolvane {
 
 LibassSubtitleLayer::LibassSubtitleLayer(SubtitleEngine &engine,
@@ -14,9 +16,15 @@ LibassSubtitleLayer::LibassSubtitleLayer(SubtitleEngine &engine,
                                          QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
-    , m_book({[&engine](const QString &text) { engine.setDocument(text); },
-              [&engine](const LayerSizes &s) {
+    , m_sync([this](qint64 ms) { m_book.renderAt(ms); })
+    , m_nextSchedule(document ? SubtitleSchedule(*document) : SubtitleSchedule())
+    , m_book({[this, &engine](const QString &text) {
+                  engine.setDocument(text);
+                  m_sync.setSchedule(m_nextSchedule);
+              },
+              [this, &engine](const LayerSizes &s) {
                   engine.setSizes(s.frameWidth, s.frameHeight, s.storageWidth, s.storageHeight);
+                  m_sync.invalidate();
               },
               [&engine](qint64 ms) {
                   engine.requestRender(ms);
@@ -24,6 +32,7 @@ LibassSubtitleLayer::LibassSubtitleLayer(SubtitleEngine &engine,
              timers,
              document,
              playhead)
+    , m_playhead(playhead)
     , m_image(new SubtitleImage(this))
     , m_overlay(new ApproximateOverlay(l10n, this))
 {
@@ -51,6 +60,8 @@ LibassSubtitleLayer::~LibassSubtitleLayer()
 
 void LibassSubtitleLayer::setDocument(std::shared_ptr<const AssDocument> document)
 {
+    // Taken into use when the book sends the document to the engine.
+    m_nextSchedule = document ? SubtitleSchedule(*document) : SubtitleSchedule();
     m_overlay->setDocument(document);
     m_book.setDocument(std::move(document));
 }
@@ -58,7 +69,51 @@ void LibassSubtitleLayer::setDocument(std::shared_ptr<const AssDocument> documen
 void LibassSubtitleLayer::setPlayhead(std::chrono::microseconds playhead)
 {
     m_overlay->setPlayhead(playhead);
-    m_book.setPlayhead(playhead);
+    m_playhead = playhead;
+    if (!m_videoDriven)
+        m_book.setPlayhead(playhead);
+}
+
+void LibassSubtitleLayer::setVideoDriven(bool on, std::chrono::microseconds frame)
+{
+    m_sync.setFrameDuration(frame);
+    if (on == m_videoDriven)
+        return;
+    m_videoDriven = on;
+    m_renders.clear();
+    m_sync.invalidate();
+    if (!on)
+        m_book.setPlayhead(m_playhead);
+}
+
+bool LibassSubtitleLayer::showAt(std::chrono::microseconds pts)
+{
+    if (!m_videoDriven || approximated())
+        return true;
+    const auto render = m_sync.renderFor(pts);
+    if (render)
+        showRender(*render);
+    return render.has_value();
+}
+
+void LibassSubtitleLayer::showRender(qint64 timeMs)
+{
+    const auto it = m_renders.find(timeMs);
+    if (it != m_renders.end())
+        show(it->second);
+    // Only the renders the sync still counts on are kept.
+    std::erase_if(m_renders, [this](const auto &entry) {
+        return std::find(m_sync.ready().begin(), m_sync.ready().end(), entry.first)
+               == m_sync.ready().end();
+    });
+}
+
+void LibassSubtitleLayer::show(const Rendered &rendered)
+{
+    if (rendered.image.isNull())
+        m_image->clear(m_book.paintFrameSize());
+    else
+        m_image->setContent(rendered.image, rendered.box, m_book.paintFrameSize());
 }
 
 void LibassSubtitleLayer::setVideoSize(QSizeF size)
@@ -108,16 +163,25 @@ void LibassSubtitleLayer::onFrame(const SubtitleFrame &frame)
                                                               : FrameKind::unchanged;
     switch (m_book.frameArrived(kind)) {
     case FrameUse::install:
-        m_image->setContent(frame.toImage(),
-                            QRect(frame.x, frame.y, frame.width, frame.height),
-                            m_book.paintFrameSize());
+        m_lastRender = {frame.toImage(), QRect(frame.x, frame.y, frame.width, frame.height)};
         break;
     case FrameUse::clear:
-        m_image->clear(m_book.paintFrameSize());
+        m_lastRender = {};
         break;
-    case FrameUse::keep:
+    case FrameUse::keep: // "unchanged" means: as the render before it
+        break;
     case FrameUse::drop:
-        break;
+        return;
+    }
+    if (!m_videoDriven) {
+        show(m_lastRender);
+        return;
+    }
+    m_renders[frame.timeMs] = m_lastRender;
+    m_sync.arrived(frame.timeMs);
+    if (const auto ready = m_sync.takeReady()) {
+        showRender(*ready);
+        emit heldPictureReady();
     }
 }
 

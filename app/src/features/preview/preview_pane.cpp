@@ -34,6 +34,16 @@ PreviewPane::PreviewPane(EditorController &editor,
     m_layer->setForceApproximate(PreviewForceApproximate(prefs).value());
     m_video->setSubtitleLayer(m_layer,
                               [layer = m_layer](QSizeF size) { layer->setVideoSize(size); });
+    m_video->setSubtitleGate({.follow =
+                                  [layer = m_layer](bool on, std::chrono::microseconds frame) {
+                                      layer->setVideoDriven(on, frame);
+                                  },
+                              .showAt =
+                                  [layer = m_layer](std::chrono::microseconds pts) {
+                                      return layer->showAt(pts);
+                                  }});
+    connect(
+        m_layer, &LibassSubtitleLayer::heldPictureReady, m_video, &VideoPreview::showHeldPicture);
     m_video->setPlayhead(editor.state().playhead);
     connect(m_video,
             &VideoPreview::loadFailed,

@@ -105,6 +105,7 @@ void VideoPreview::load(const std::optional<QString> &path)
 {
     const quint64 generation = ++m_generation;
     m_path = path;
+    m_pictureTime.reset();
     m_positionTimer.reset();
     m_throttle.cancel();
     release(m_loading);
@@ -192,6 +193,7 @@ void VideoPreview::onInitialised(quint64 generation, const QString &path)
     // picture from before the seek on screen.
     connect(m_player.get(), &MpvPlayer::seekDone, this, [this] { refreshPicture(true); });
     m_editor.setVideoClock(true);
+    m_editor.setVideoFrameRate(m_player->frameRate().value_or(0));
     reportDuration(duration);
     syncPlayState();
     placeLayer();
@@ -212,8 +214,10 @@ void VideoPreview::dropPlayer(bool tellEditor)
     m_picture = QImage();
     update();
     placeLayer();
+    followGate();
     if (tellEditor) {
         m_editor.setVideoClock(false);
+        m_editor.setVideoFrameRate(0);
         reportDuration(std::nullopt);
     }
 }
@@ -239,7 +243,9 @@ void VideoPreview::syncPlayState()
     retranslate();
     if (!m_player)
         return;
-    if (playing) {
+    // Backwards, the player stands still and follows the playhead by seeks.
+    if (playing && videoLeads()) {
+        m_player->setSpeed(m_editor.state().playbackSpeed);
         if (!m_player->isPlaying())
             m_player->play();
         if (!m_positionTimer)
@@ -249,6 +255,55 @@ void VideoPreview::syncPlayState()
             m_player->pause();
         m_positionTimer.reset();
     }
+    followGate();
+}
+
+void VideoPreview::setSubtitleGate(SubtitleGate gate)
+{
+    m_gate = std::move(gate);
+    followGate();
+}
+
+void VideoPreview::followGate()
+{
+    const bool gated = m_player && videoLeads() && m_gate.showAt;
+    if (gated == m_gated)
+        return;
+    m_gated = gated;
+    if (m_gate.follow) {
+        const auto frame = m_player ? m_player->frameDuration() : std::nullopt;
+        m_gate.follow(gated, frame.value_or(std::chrono::microseconds(40'000)));
+    }
+    if (!gated)
+        showHeldPicture();
+}
+
+bool VideoPreview::passGate()
+{
+    if (!m_gated)
+        return true;
+    const auto position = m_player->position();
+    if (!position)
+        return true;
+    std::optional<PictureTime::Due> due;
+    if (const auto next = m_player->nextPictureDue())
+        due = PictureTime::Due{next->due, next->now};
+    const auto pts = m_pictureTime.pictureAt(
+        *position,
+        due,
+        m_editor.state().playbackSpeed,
+        m_player->frameDuration().value_or(std::chrono::microseconds(40'000)));
+    return m_gate.showAt(pts);
+}
+
+void VideoPreview::showHeldPicture()
+{
+    if (std::exchange(m_heldGl, false) && m_surface)
+        m_surface->update();
+    if (m_heldPicture.isNull())
+        return;
+    m_picture = std::exchange(m_heldPicture, QImage());
+    update();
 }
 
 void VideoPreview::reportPosition()
@@ -257,7 +312,12 @@ void VideoPreview::reportPosition()
         return;
     const auto position = m_player->position();
     if (position)
-        m_editor.setPlayhead(*position);
+        m_editor.reportVideoPosition(*position);
+}
+
+bool VideoPreview::videoLeads() const
+{
+    return m_editor.state().isPlaying && m_editor.state().playbackSpeed > 0;
 }
 
 void VideoPreview::setPlayhead(std::chrono::microseconds playhead)
@@ -269,7 +329,7 @@ void VideoPreview::setPlayhead(std::chrono::microseconds playhead)
     const auto position = m_player->position();
     if (!position)
         return;
-    switch (playheadSeek(*position, playhead, m_editor.state().isPlaying)) {
+    switch (playheadSeek(*position, playhead, videoLeads())) {
     case PlayheadSeek::now:
         m_throttle.cancel();
         seek(playhead);
@@ -349,8 +409,10 @@ void VideoPreview::refreshPicture(bool force)
         return;
     const bool newFrame = m_player->takeNewFrame() || force;
     if (m_surface) {
-        if (newFrame)
+        if (newFrame && passGate())
             m_surface->update();
+        else if (newFrame)
+            m_heldGl = true;
         return;
     }
     const QSize target = (pictureRect().size() * devicePixelRatioF()).toSize();
@@ -358,10 +420,17 @@ void VideoPreview::refreshPicture(bool force)
     // or a new size, not for every wake-up of the renderer.
     if (!newFrame && !m_picture.isNull() && m_picture.size() == target)
         return;
+    // A held picture stays held when only the size changed.
+    const bool hold = newFrame ? !passGate() : !m_heldPicture.isNull();
     QImage picture = wrapFrame(m_player->renderFrame(target));
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(devicePixelRatioF());
+    if (hold) {
+        m_heldPicture = picture;
+        return;
+    }
+    m_heldPicture = QImage();
     m_picture = picture;
     update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/preview/mpv_player.h"
+#include "core/preview/picture_time.h"
 #include "core/preview/seek_throttle.h"
 
 #include <QImage>
@@ -47,6 +48,16 @@ public:
     // Placed over the picture; receives the video's size (or `fallbackSize`).
     void setSubtitleLayer(QWidget *layer, std::function<void(QSizeF)> setVideoSize);
     void setFallbackVideoSize(QSizeF playRes);
+    // While the video plays forwards, each new picture is shown only once the
+    // layer has the subtitles of its time; the layer then calls
+    // showHeldPicture(). `follow` says when that starts and ends.
+    struct SubtitleGate
+    {
+        std::function<void(bool on, std::chrono::microseconds frame)> follow;
+        std::function<bool(std::chrono::microseconds pts)> showAt;
+    };
+    void setSubtitleGate(SubtitleGate gate);
+    void showHeldPicture();
     // Drops the player before the application quits.
     void releaseForExit();
 
@@ -76,10 +87,15 @@ private:
     void dropPlayer(bool tellEditor);
     void reportDuration(std::optional<std::chrono::microseconds> duration);
     void reportPosition();
+    // Playing forwards: the video is the clock.
+    [[nodiscard]] bool videoLeads() const;
     void seek(std::chrono::microseconds target);
     void refreshPicture(bool force = false);
     void placeLayer();
     void retranslate();
+    void followGate();
+    // True when the new picture may be shown now; else it is held.
+    [[nodiscard]] bool passGate();
 
     EditorController &m_editor;
     Timers &m_timers;
@@ -99,6 +115,11 @@ private:
     QSizeF m_fallbackSize{1920, 1080};
     QPointer<QWidget> m_layer;
     std::function<void(QSizeF)> m_setLayerVideoSize;
+    SubtitleGate m_gate;
+    bool m_gated = false;
+    QImage m_heldPicture;
+    bool m_heldGl = false;
+    PictureTime m_pictureTime;
     QToolButton *m_playButton;
     QLabel *m_timeLabel;
 };

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 #include "features/timeline/timeline_paint.h"
+#include "features/timeline/timeline_time_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -136,8 +137,18 @@ void BlockPainter::paintTexts(const BlockPlacement &block, const QRectF &r)
     m_p.drawText(QRectF(inner.left(), y, inner.width(), labelHeight),
                  Qt::AlignLeft | Qt::AlignVCenter,
                  label);
-    if (!times)
+    if (!times) {
+        // A low lane has no room for the times under the label: a wide
+        // block shows its start beside it.
+        const QString start = startTextThatFits(
+            m_timesMetrics, block.line, labelMetrics.horizontalAdvance(label), inner.width());
+        m_p.setFont(m_times);
+        m_p.setPen(whiteAt(0.54));
+        m_p.drawText(QRectF(inner.left(), y, inner.width(), labelHeight),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     start);
         return;
+    }
     y += labelHeight;
     const QString span
         = fmtShort(block.line.start()) + QStringLiteral(" - ") + fmtShort(block.line.end());

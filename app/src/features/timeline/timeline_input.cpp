@@ -137,16 +137,19 @@ void TimelineWidget::pointerMove(QPointF pos, qint64 timestampMs)
     case Drag::longPressMove:
         if (m_gesture)
             m_gesture->longPressMove(pos.x() - m_pressPos.x());
+        update(); // the times label follows the pointer
         break;
     case Drag::blockMove:
         if (m_gesture)
             m_gesture->moveBy(step);
+        update();
         break;
     case Drag::resize:
         if (m_gesture && m_press == Press::resizeStart)
             m_gesture->resizeStartBy(step);
         else if (m_gesture)
             m_gesture->resizeEndBy(step);
+        update();
         break;
     case Drag::scrub:
         if (step != 0)
@@ -212,6 +215,7 @@ void TimelineWidget::pointerUp(QPointF, qint64)
     case Drag::resize:
         if (m_gesture)
             m_gesture->end();
+        update(); // takes the times label away
         return;
     case Drag::scrub: {
         const double v = dragVelocity();
@@ -227,6 +231,8 @@ void TimelineWidget::pointerUp(QPointF, qint64)
     }
     if (press == Press::block || press == Press::resizeStart || press == Press::resizeEnd)
         onBlockTap(m_pressId);
+    else if (press == Press::surface && seekFromRuler(m_pressPos))
+        return;
     else if (press == Press::surface && m_callbacks.onTapBackground)
         m_callbacks.onTapBackground();
 }
@@ -310,6 +316,15 @@ const BlockPlacement *TimelineWidget::blockAt(QPointF pos, Press *part) const
     }
     *part = Press::surface;
     return nullptr;
+}
+
+bool TimelineWidget::seekFromRuler(QPointF pos)
+{
+    // A click on the ruler moves the playhead to the time under it.
+    if (pos.y() < kOverviewHeight || pos.y() >= trackTop() || !m_callbacks.onSeek)
+        return false;
+    m_callbacks.onSeek(clampTime(m_playhead + durationForPx(pos.x() - m_width / 2, m_pps)));
+    return true;
 }
 
 } // namespace kolvane

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 #include "core/timeline/timeline_layout.h"
+#include "features/timeline/timeline_time_texts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,7 +28,7 @@ void paintCenterPill(QPainter &p, const QFont &base, QPointF topCenter, const QS
     font.setPointSizeF(11);
     font.setWeight(QFont::DemiBold);
     const QFontMetricsF metrics(font);
-    const QSizeF textSize(metrics.horizontalAdvance(text), metrics.height());
+    const QSizeF textSize(tabularWidth(metrics, text), metrics.height());
     const QRectF pill(topCenter.x() - textSize.width() / 2 - 6,
                       topCenter.y(),
                       textSize.width() + 12,
@@ -39,7 +40,7 @@ void paintCenterPill(QPainter &p, const QFont &base, QPointF topCenter, const QS
     p.drawRoundedRect(pill, 8, 8);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(pill, Qt::AlignCenter, text);
+    drawTabular(p, metrics, pill, text);
     p.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "common/theme/app_theme.h"
 #include "features/timeline/block_painter.h"
 #include "features/timeline/timeline_paint.h"
+#include "features/timeline/timeline_time_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -45,6 +46,7 @@ void TimelineWidget::addOwnLayers()
     add(Place::playhead, {}, {}, [this](QPainter &p) {
         paintPlayheadLine(p);
         paintCenterLabel(p);
+        paintDragTimes(p);
     });
     add(Place::frame, {}, {}, [this](QPainter &p) { paintFrame(p); });
 }
@@ -297,6 +299,19 @@ void TimelineWidget::paintCenterLabel(QPainter &p)
                     font(),
                     QPointF(m_width / 2, kOverviewHeight + 1),
                     formatTimelineTime(m_playhead, showsHours(m_length)));
+}
+
+void TimelineWidget::paintDragTimes(QPainter &p)
+{
+    const bool dragging
+        = m_drag == Drag::blockMove || m_drag == Drag::longPressMove || m_drag == Drag::resize;
+    if (!dragging || !m_gesture)
+        return;
+    paintDragLabel(p,
+                   font(),
+                   QPointF(m_lastDragX, m_lastDragY),
+                   QRectF(rect()).adjusted(4, kOverviewHeight, -4, -4),
+                   dragLabelText(m_l10n, m_gesture->line()));
 }
 
 } // namespace kolvane

@@ -27,6 +27,11 @@ bool TimelineWidget::event(QEvent *event)
         }
         break;
     }
+    case QEvent::ToolTip: {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        showBlockToolTip(help->pos(), help->globalPos());
+        return true;
+    }
     default:
         break;
     }

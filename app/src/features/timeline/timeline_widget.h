@@ -151,6 +151,10 @@ private:
     void paintPlayheadLine(QPainter &p);
     void paintFrame(QPainter &p);
     void addOwnLayers();
+    // Start, end and duration beside the pointer while a block is dragged.
+    void paintDragTimes(QPainter &p);
+    void showBlockToolTip(const QPoint &pos, const QPoint &globalPos);
+    [[nodiscard]] bool seekFromRuler(QPointF pos);
     void renderRulerLayer();
     void renderBlockLayer();
     // The part of the block layer a block may draw on.

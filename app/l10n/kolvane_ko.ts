@@ -168,8 +168,8 @@
         <translation>ASS 내보내기</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS 내보내기 (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS 내보내기 (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ ASS/SRT 파일을 가져오세요.</translation>
         <translation>동영상 없음</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Shift+S 다른 이름으로 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -902,6 +902,30 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="licenses">
         <source>Licences</source>
         <translation>라이선스</translation>
+    </message>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>저장됨: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1을(를) 저장할 수 없습니다</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1이(가) 더 이상 없습니다</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>최근 파일 열기</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>재생 따라가기</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>16진수</translation>
     </message>
 </context>
 </TS>

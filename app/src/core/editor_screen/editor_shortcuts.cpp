@@ -15,7 +15,8 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_A, Qt::ControlModifier, C::selectAll, true},
         {Qt::Key_N, Qt::ControlModifier, C::addSubtitle, false},
         {Qt::Key_O, Qt::ControlModifier, C::pickVideo, false},
-        {Qt::Key_S, Qt::ControlModifier, C::exportAss, false},
+        {Qt::Key_S, Qt::ControlModifier, C::save, false},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, C::exportAss, false},
     };
     return shortcuts;
 }

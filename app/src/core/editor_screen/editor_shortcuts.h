@@ -17,7 +17,8 @@ enum class EditorCommand {
     selectAll,
     addSubtitle,
     pickVideo,
-    exportAss,
+    exportAss, // asks for a name ("save as")
+    save,      // in place when the document has its file
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -62,6 +63,8 @@ public:
 
     // Wraps the field's selection in `tag` (the toolbar buttons end here).
     void insertTag(const QString &tag);
+    // Bold, italic and underline: each wraps the selection or unwraps it.
+    void addFormatButtons(QHBoxLayout &row);
 
 private:
     QWidget *buildFields();

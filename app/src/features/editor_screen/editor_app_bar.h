@@ -62,6 +62,9 @@ signals:
     void clearRequested();
     void aboutRequested();
 
+    // Saving and the recent files, at the top of the overflow menu.
+    void addFileEntries(QMenu &menu);
+
 private:
     void buildOverflow();
     void refreshVisibility();

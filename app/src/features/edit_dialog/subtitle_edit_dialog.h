@@ -63,12 +63,12 @@ public:
 
     // Wraps the field's selection in `tag` (the toolbar buttons end here).
     void insertTag(const QString &tag);
-    // Bold, italic and underline: each wraps the selection or unwraps it.
-    void addFormatButtons(QHBoxLayout &row);
 
 private:
     QWidget *buildFields();
     QWidget *buildToolbar();
+    // Bold, italic and underline: each wraps the selection or unwraps it.
+    void addFormatButtons(QHBoxLayout &row);
     QWidget *buildText();
     QWidget *buildPreview();
     // Shows what is wrong with the times; Save waits until both read and the

@@ -55,15 +55,14 @@ public:
     // The overflow menu's entries for the current width, by value.
     [[nodiscard]] QStringList overflowValues() const;
     void chooseOverflow(const QString &value);
+    // Saving and the recent files, at the top of the overflow menu.
+    void addFileEntries(QMenu &menu);
 
 signals:
     void exportVideoRequested();
     void languageRequested();
     void clearRequested();
     void aboutRequested();
-
-    // Saving and the recent files, at the top of the overflow menu.
-    void addFileEntries(QMenu &menu);
 
 private:
     void buildOverflow();

@@ -20,7 +20,7 @@ constexpr int kMargin = 12;
 constexpr int kGap = 12;
 const QString kSplitKey = QStringLiteral("workspaceSplit");
 
-QWidget *column(const char *name, QVBoxLayout **layout)
+QWidget *makeColumn(const char *name, QVBoxLayout **layout)
 {
     auto *widget = new QWidget;
     widget->setObjectName(QString::fromLatin1(name));
@@ -78,14 +78,14 @@ QWidget *EditorBody::buildWide()
     row->addWidget(m_columns);
 
     QVBoxLayout *top = nullptr;
-    m_widePreview = column("widePreviewPart", &top);
+    m_widePreview = makeColumn("widePreviewPart", &top);
     m_widePlayback = makePlace("widePlaybackPlace");
     m_widePreviewPlace = makePlace("previewPlace");
     top->addWidget(m_widePreviewPlace, 1);
     top->addSpacing(8);
     top->addWidget(m_widePlayback);
     QVBoxLayout *bottom = nullptr;
-    m_wideTimeline = column("wideTimelinePart", &bottom);
+    m_wideTimeline = makeColumn("wideTimelinePart", &bottom);
     m_wideStatus = makePlace("wideStatusPlace");
     bottom->addWidget(m_wideStatus);
     m_wideLeft = new QSplitter(Qt::Vertical);

@@ -6,6 +6,8 @@
 
 #include <QScrollBar>
 
+#include <utility>
+
 namespace kolvane {
 
 ListFollower::ListFollower(EditorController &editor,

@@ -351,6 +351,7 @@ TEST_F(EditorFiles, FontImportGivesTheFamilyOrSaysWhyNot)
 } // namespace
 } // namespace kolvane::testing
 
+namespace kolvane::testing {
 namespace {
 
 QByteArray contentOf(const QString &path)
@@ -402,8 +403,9 @@ TEST_F(EditorFiles, SaveAsksForANameWhenThereIsNoAssFileToWriteBack)
     // A new document, then an opened SRT file: neither has an ASS file.
     for (const bool openSrt : {false, true}) {
         SCOPED_TRACE(openSrt ? "opened srt" : "new document");
-        if (openSrt)
+        if (openSrt) {
             ASSERT_TRUE(editor->importSubtitleFile(write("subs.srt", kSrt)));
+        }
         EXPECT_EQ(editor->state().documentPath, std::nullopt);
         dialogs.askedTitle.clear();
         dialogs.save.reset();
@@ -555,3 +557,5 @@ TEST(RecentFilesOrder, MovesToTheFrontWithoutDuplicates)
     for (const Case &c : cases)
         EXPECT_EQ(RecentFiles::withFront(c.before, c.added), c.after) << c.added.toStdString();
 }
+
+} // namespace kolvane::testing

@@ -168,8 +168,8 @@
         <translation>تصدير ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>تصدير ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>تصدير ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -377,8 +377,8 @@ or import an ASS/SRT file.</source>
         <translation>لا يوجد فيديو</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Shift+S حفظ باسم، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -940,6 +940,29 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>التشغيل: ←/→ إطار واحد للخلف أو للأمام أثناء الإيقاف المؤقت (مع Shift: ثانية واحدة)، J تشغيل للخلف، K إيقاف مؤقت، L تشغيل للأمام (اضغط L مرة أخرى لتسريع التشغيل حتى 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>تم الحفظ: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>تعذّر حفظ %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>لم يعد %1 موجودًا</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>فتح الأخيرة</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>متابعة التشغيل</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>ست عشري</translation>
     </message>
 </context>
 </TS>

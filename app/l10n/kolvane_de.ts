@@ -168,8 +168,8 @@
         <translation>ASS exportieren</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS exportieren (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS exportieren (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <translation>Kein Video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Shift+S Speichern unter, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Wiedergabe: ←/→ ein Bild zurück oder vor, wenn pausiert (Umschalt: eine Sekunde), J rückwärts abspielen, K Pause, L vorwärts abspielen (L erneut drücken für bis zu 4-fache Geschwindigkeit).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 ist nicht mehr vorhanden</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Wiedergabe folgen</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Hex</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>Exportar ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Exportar ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Exportar ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ o importa un archivo ASS/SRT.</translation>
         <translation>Sin video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Shift+S guardar como, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ o importa un archivo ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Reproducción: ←/→ un cuadro atrás o adelante en pausa (Shift: un segundo), J reproducir hacia atrás, K pausa, L reproducir hacia adelante (presiona L otra vez para ir hasta 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>No se pudo guardar %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 ya no existe</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Seguir la reproducción</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Hex</translation>
     </message>
 </context>
 </TS>

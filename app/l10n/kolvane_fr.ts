@@ -168,8 +168,8 @@
         <translation>Exporter en ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Exporter en ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Exporter en ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ ou importez un fichier ASS/SRT.</translation>
         <translation>Aucune vidéo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Shift+S enregistrer sous, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Lecture : ←/→ une image en arrière ou en avant en pause (Maj : une seconde), J lecture arrière, K pause, L lecture avant (appuyez de nouveau sur L pour accélérer jusqu’à 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Impossible d'enregistrer %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 n'existe plus</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Ouvrir un fichier récent</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Suivre la lecture</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Hex</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>ASS एक्सपोर्ट करें</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS एक्सपोर्ट करें (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS एक्सपोर्ट करें (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ or import an ASS/SRT file.</source>
         <translation>कोई वीडियो नहीं</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल।</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Shift+S इस नाम से सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल।</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>प्लेबैक: रुके होने पर ←/→ एक फ़्रेम पीछे या आगे (Shift: एक सेकंड), J पीछे की ओर चलाएँ, K रोकें, L आगे चलाएँ (4x तक तेज़ करने के लिए L फिर से दबाएँ)।</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>सहेजा गया: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1 सहेजा नहीं जा सका</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 अब मौजूद नहीं है</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>हाल की फ़ाइल खोलें</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>प्लेबैक के साथ चलें</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>हेक्स</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>Ekspor ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Ekspor ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Ekspor ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ atau impor file ASS/SRT.</translation>
         <translation>Tidak ada video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Shift+S simpan sebagai, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ atau impor file ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Pemutaran: ←/→ mundur atau maju satu bingkai saat dijeda (Shift: satu detik), J putar mundur, K jeda, L putar maju (tekan L lagi untuk mempercepat hingga 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Tersimpan: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Tidak dapat menyimpan %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 sudah tidak ada</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Buka terbaru</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Ikuti pemutaran</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Heks</translation>
     </message>
 </context>
 </TS>

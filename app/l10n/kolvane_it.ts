@@ -168,8 +168,8 @@
         <translation>Esporta ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Esporta ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Esporta ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ o importa un file ASS/SRT.</translation>
         <translation>Nessun video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Shift+S salva con nome, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ o importa un file ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Riproduzione: ←/→ un fotogramma indietro o avanti in pausa (Maiusc: un secondo), J riproduci all’indietro, K pausa, L riproduci in avanti (premi di nuovo L per accelerare fino a 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 non esiste più</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Apri recenti</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Segui la riproduzione</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Esadecimale</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>ASS を書き出す</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS を書き出す (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS を書き出す (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <translation>動画なし</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Shift+S 名前を付けて保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>再生: 一時停止中に ←/→ で1フレーム戻る・進む（Shift で1秒）、J で逆再生、K で一時停止、L で再生（L をもう一度押すと最大4倍速まで速くなります）。</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>保存しました：%1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1 を保存できませんでした</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 はもうありません</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>再生に追従</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>16 進数</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>ASS 내보내기</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS 내보내기 (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS 내보내기 (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ ASS/SRT 파일을 가져오세요.</translation>
         <translation>동영상 없음</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Shift+S 다른 이름으로 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>재생: 일시 정지 중 ←/→ 한 프레임 뒤로/앞으로 (Shift: 1초), J 역방향 재생, K 일시 정지, L 정방향 재생 (L을 다시 누르면 최대 4배속까지 빨라집니다).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>저장됨: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1을(를) 저장할 수 없습니다</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1이(가) 더 이상 없습니다</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>최근 파일 열기</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>재생 따라가기</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>16진수</translation>
     </message>
 </context>
 </TS>

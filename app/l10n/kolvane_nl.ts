@@ -168,8 +168,8 @@
         <translation>ASS exporteren</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS exporteren (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS exporteren (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ of importeer een ASS/SRT-bestand.</translation>
         <translation>Geen video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Shift+S opslaan als, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Afspelen: ←/→ één beeld terug of vooruit tijdens pauze (Shift: één seconde), J achteruit afspelen, K pauze, L vooruit afspelen (druk nogmaals op L om tot 4x te versnellen).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Opgeslagen: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1 kon niet worden opgeslagen</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 bestaat niet meer</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Recent geopend</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Afspelen volgen</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Hex</translation>
     </message>
 </context>
 </TS>

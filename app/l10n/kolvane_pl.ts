@@ -168,8 +168,8 @@
         <translation>Eksportuj ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Eksportuj ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Eksportuj ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -374,8 +374,8 @@ albo zaimportuj plik ASS/SRT.</translation>
         <translation>Brak wideo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Shift+S zapisz jako, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -931,6 +931,29 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Odtwarzanie: ←/→ jedna klatka wstecz lub do przodu podczas pauzy (Shift: jedna sekunda), J odtwarzanie wstecz, K pauza, L odtwarzanie do przodu (naciśnij L ponownie, aby przyspieszyć do 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Nie udało się zapisać %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 już nie istnieje</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Otwórz ostatnie</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Śledź odtwarzanie</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Hex</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>Exportar ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Exportar ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Exportar ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -373,8 +373,8 @@ ou importe um arquivo ASS/SRT.</translation>
         <translation>Nenhum vídeo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Shift+S salvar como, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +928,29 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Reprodução: ←/→ um quadro para trás ou para frente quando pausado (Shift: um segundo), J reproduzir de trás para frente, K pausar, L reproduzir para frente (pressione L de novo para acelerar até 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Não foi possível salvar %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 não existe mais</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Abrir recente</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Acompanhar a reprodução</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Hex</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>Экспорт ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Экспорт ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Экспорт ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -374,8 +374,8 @@ or import an ASS/SRT file.</source>
         <translation>Нет видео</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Shift+S — сохранить как, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -931,6 +931,29 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Воспроизведение: ←/→ на кадр назад или вперёд во время паузы (Shift: на секунду), J воспроизведение назад, K пауза, L воспроизведение вперёд (нажмите L ещё раз, чтобы ускорить до 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Не удалось сохранить %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 больше не существует</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Следовать за воспроизведением</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>HEX</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>ส่งออก ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ส่งออก ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ส่งออก ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ or import an ASS/SRT file.</source>
         <translation>ไม่มีวิดีโอ</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Shift+S บันทึกเป็น, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>การเล่น: ←/→ ถอยหลังหรือเดินหน้าหนึ่งเฟรมขณะหยุดชั่วคราว (Shift: หนึ่งวินาที), J เล่นย้อนกลับ, K หยุดชั่วคราว, L เล่นไปข้างหน้า (กด L อีกครั้งเพื่อเร่งได้ถึง 4x)</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>บันทึกแล้ว: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>บันทึก %1 ไม่ได้</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>ไม่มี %1 อยู่แล้ว</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>เปิดไฟล์ล่าสุด</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>ติดตามการเล่น</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>ฐานสิบหก</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>ASS olarak dışa aktar</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS olarak dışa aktar (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>ASS olarak dışa aktar (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <translation>Video yok</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Shift+S farklı kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Oynatma: duraklatılmışken ←/→ bir kare geri veya ileri (Shift: bir saniye), J geriye oynat, K duraklat, L ileri oynat (4x hıza kadar hızlandırmak için L'ye yeniden basın).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>%1 kaydedilemedi</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 artık yok</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Son kullanılanı aç</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Oynatmayı takip et</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Onaltılık</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>Експорт ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Експорт ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Експорт ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -374,8 +374,8 @@ or import an ASS/SRT file.</source>
         <translation>Немає відео</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Shift+S — зберегти як, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -931,6 +931,29 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Відтворення: ←/→ на кадр назад або вперед під час паузи (Shift: на секунду), J відтворення назад, K пауза, L відтворення вперед (натисніть L ще раз, щоб прискорити до 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Збережено: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Не вдалося зберегти %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 більше не існує</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Нещодавні файли</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Стежити за відтворенням</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>HEX</translation>
     </message>
 </context>
 </TS>

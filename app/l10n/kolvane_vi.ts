@@ -168,8 +168,8 @@
         <translation>Xuất ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>Xuất ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>Xuất ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ hoặc nhập tệp ASS/SRT.</translation>
         <translation>Chưa có video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Shift+S lưu thành, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Phát: ←/→ lùi hoặc tiến một khung hình khi tạm dừng (Shift: một giây), J phát lùi, K tạm dừng, L phát tới (nhấn L lần nữa để tăng tốc đến 4x).</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>Đã lưu: %1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>Không thể lưu %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 không còn nữa</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>Mở gần đây</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Theo dõi phát</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>Mã hex</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>匯出 ASS</translation>
     </message>
     <message id="exportAssTooltip">
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>匯出 ASS (Ctrl+S)</translation>
+        <source>Export ASS (Ctrl+Shift+S)</source>
+        <translation>匯出 ASS (Ctrl+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -372,8 +372,8 @@ or import an ASS/SRT file.</source>
         <translation>沒有影片</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Shift+S 另存新檔，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +925,29 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>播放：暫停時按 ←/→ 後退或前進一個影格（Shift：一秒），J 倒轉播放，K 暫停，L 正向播放（再按 L 可加速，最高 4 倍）。</translation>
+    <message id="fileSaved">
+        <source>Saved: %1</source>
+        <translation>已儲存：%1</translation>
+    </message>
+    <message id="fileSaveFailed">
+        <source>Couldn't save %1</source>
+        <translation>無法儲存 %1</translation>
+    </message>
+    <message id="recentFileMissing">
+        <source>%1 is no longer there</source>
+        <translation>%1 已不存在</translation>
+    </message>
+    <message id="openRecent">
+        <source>Open recent</source>
+        <translation>開啟最近的檔案</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>跟隨播放</translation>
+    </message>
+    <message id="hexColour">
+        <source>Hex</source>
+        <translation>十六進位</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@ Providers::Providers(Setup setup)
     , m_preferences(setup.preferences ? std::move(setup.preferences)
                                       : [] { return Preferences::openDefault(); })
     , m_windowTitle([this] { return std::make_unique<WindowTitle>(*m_channels); })
+    , m_recentFiles([this] { return std::make_unique<RecentFiles>(preferences()); })
     , m_localeController([this] { return std::make_unique<LocaleController>(preferences()); })
     , m_appLocalizations([this, systemLocales = std::move(setup.systemLocales)] {
         return std::make_unique<CurrentLocalizations>(localeController(), systemLocales);
@@ -31,6 +32,7 @@ Providers::Providers(Setup setup)
         services.fontImporter = &fontsController();
         services.fontAliases = &fontsController();
         services.remuxer = &videoExportService();
+        services.recentFiles = &m_recentFiles.get();
         return std::make_unique<EditorController>(std::move(services));
     })
     , m_hideTags([this] { return std::make_unique<HideTagsController>(&preferences()); })

@@ -16,6 +16,7 @@
 #include "core/storage/backup_service.h"
 #include "core/storage/box_database.h"
 #include "core/storage/preferences.h"
+#include "core/storage/recent_files.h"
 #include "core/timing/timers.h"
 #include "core/window/method_channel.h"
 #include "core/window/window_title.h"
@@ -84,6 +85,7 @@ private:
     MethodChannels *m_channels;
     Lazy<Preferences> m_preferences;
     Lazy<WindowTitle> m_windowTitle;
+    Lazy<RecentFiles> m_recentFiles;
     LicenseRegistry m_licenses;
     // Declared in dependency order: the table holder refers to the controller.
     Lazy<LocaleController> m_localeController;

@@ -75,7 +75,7 @@ TEST_F(SubtitleEditDialogTest, BoldAroundASelectionWhileTagsAreHidden)
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
     EXPECT_EQ(field()->textCursor().position(), 4);
     click("edit-save");
-    EXPECT_EQ(line("b").text(), QStringLiteral("{\\b1}H{\\b1}ell{\\r}o"));
+    EXPECT_EQ(line("b").text(), QStringLiteral("{\\b1}H{\\b1}ell{\\b0}o"));
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
 }
 
@@ -310,6 +310,32 @@ TEST_F(SubtitleEditDialogTest, AFontNameTheTagCannotCarryInsertsNothing)
     picked = QStringLiteral("Noto Sans");
     click("edit-tool-font");
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\b1}Hello{\\fnNoto Sans}"));
+}
+
+} // namespace
+} // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+TEST_F(SubtitleEditDialogTest, BoldItalicAndUnderlineWrapAndUnwrapTheSelection)
+{
+    open(QStringLiteral("b"));
+    field()->setPlainText(QStringLiteral("Hello"));
+    select(1, 4);
+    click("edit-tool-italic");
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("H{\\i1}ell{\\i0}o"));
+    select(6, 9);
+    click("edit-tool-underline");
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("H{\\i1}{\\u1}ell{\\u0}{\\i0}o"));
+    select(11, 14);
+    click("edit-tool-underline"); // wrapped already: unwraps
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("H{\\i1}ell{\\i0}o"));
+    // Ctrl+I on the field does the same as the button.
+    select(6, 9);
+    QTest::keyClick(field(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
+    EXPECT_EQ(part<QToolButton>("edit-tool-bold")->accessibleName(), QStringLiteral("Bold"));
 }
 
 } // namespace

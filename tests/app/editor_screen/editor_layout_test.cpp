@@ -114,8 +114,8 @@ TEST(EditorShortcutsTest, MatchExactlyTheirModifiers)
         {Qt::Key_A, ctrl, C::selectAll},
         {Qt::Key_N, ctrl, C::addSubtitle},
         {Qt::Key_O, ctrl, C::pickVideo},
-        {Qt::Key_S, ctrl, C::exportAss},
-        {Qt::Key_S, ctrlShift, std::nullopt},
+        {Qt::Key_S, ctrl, C::save},
+        {Qt::Key_S, ctrlShift, C::exportAss},
     };
     for (const ChordCase &c : cases) {
         const std::optional<EditorShortcut> match = matchEditorShortcut(c.key, c.modifiers);
@@ -144,7 +144,7 @@ TEST(EditorShortcutsTest, NonLatinLayoutsMatchByTheKeyPosition)
         {"Russian Ctrl+Shift+Я", 0x042F, ctrl | Qt::ShiftModifier, 'Z', C::redo},
         {"Russian Ctrl+Н", 0x041D, ctrl, 'Y', C::redo},
         {"Russian Ctrl+Ф", 0x0424, ctrl, 'A', C::selectAll},
-        {"Russian Ctrl+Ы", 0x042B, ctrl, 'S', C::exportAss},
+        {"Russian Ctrl+Ы", 0x042B, ctrl, 'S', C::save},
         {"Russian Ctrl+Т", 0x0422, ctrl, 'N', C::addSubtitle},
         {"Russian Ctrl+Щ", 0x0429, ctrl, 'O', C::pickVideo},
         {"Greek Ctrl+Ζ", 0x0396, ctrl, 'Z', C::undo},
@@ -186,9 +186,9 @@ TEST(EditorShortcutsTest, TypingHoldsBackOnlyTheMarkedIntents)
     EXPECT_EQ(runs, 2);
     // Exactly the keys that type or edit text in a field are held back.
     for (const EditorShortcut &s : editorShortcuts()) {
-        const bool opensOrSaves = s.command == EditorCommand::addSubtitle
-                                  || s.command == EditorCommand::pickVideo
-                                  || s.command == EditorCommand::exportAss;
+        const bool opensOrSaves
+            = s.command == EditorCommand::addSubtitle || s.command == EditorCommand::pickVideo
+              || s.command == EditorCommand::exportAss || s.command == EditorCommand::save;
         EXPECT_EQ(s.suppressedWhileTyping, !opensOrSaves) << s.key;
     }
 }

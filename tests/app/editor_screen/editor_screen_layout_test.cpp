@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolButton>
 
 namespace kolvane {
@@ -48,9 +49,9 @@ TEST_F(EditorScreenTest, AWideWindowShowsThreeColumnsWithoutTabs)
     const int list = panes.list->width();
     EXPECT_NEAR(panes.styleEditor->width(), list, 1);
     EXPECT_NEAR(panes.preview->width() * 3.0 / 5.0, list, 2);
-    EXPECT_EQ(panes.preview->height(),
-              previewHeightFor(panes.preview->parentWidget()->parentWidget()->height(),
-                               kWidePreviewReserve));
+    // The timeline's part of the left column starts at its default height.
+    EXPECT_EQ(screen.body()->timelineSplitter()->sizes().at(1),
+              WorkspaceSplit::kDefaultTimelineHeight);
 }
 
 struct NarrowCase

@@ -12,6 +12,7 @@
 #include "features/style_editor/transition_section.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -371,6 +372,35 @@ TEST_F(StyleEditorSheetTest, NewStyleDialogTakesNoEnterAndRefusesAComma)
     EXPECT_FALSE(error->isVisibleTo(&dialog));
     add->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+TEST_F(StyleEditorSheetTest, ATypedValueIsOneStepAndMovesTheSlider)
+{
+    editor->select("b");
+    QDoubleSpinBox *field = part<QDoubleSpinBox>("slider-value-fontSize");
+    QSlider *size = part<QSlider>("slider-fontSize");
+    const qsizetype before = undoSteps();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "150"); // beyond the slider's end
+    EXPECT_EQ(line("b").text(), "Two") << "nothing until the value is confirmed";
+    QTest::keyClick(field, Qt::Key_Return);
+    timers.advance(HistoryController::kDebounce);
+    EXPECT_EQ(line("b").text(), "{\\fs150}Two");
+    EXPECT_EQ(undoSteps(), before + 1);
+    EXPECT_EQ(size->value(), size->maximum());
+    EXPECT_EQ(slider("fontSize")->valueText(), "150.0");
+
+    // The slider writes into the field.
+    size->setValue(300); // 12 + 300 / 10
+    EXPECT_DOUBLE_EQ(field->value(), 42.0);
+    EXPECT_EQ(line("b").text(), "{\\fs42}Two");
 }
 
 } // namespace

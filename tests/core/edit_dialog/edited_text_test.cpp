@@ -62,6 +62,42 @@ TEST(EditedText, TagsWrapTheSelectionInBothModes)
     }
 }
 
+TEST(EditedText, FormatButtonsWrapOrUnwrapTheSelection)
+{
+    const struct
+    {
+        bool hidden;
+        QString raw;
+        qsizetype selStart, selEnd;
+        char16_t letter;
+        QString wantRaw;
+    } cases[] = {
+        {false, "Hello", 1, 4, u'b', "H{\\b1}ell{\\b0}o"},
+        {false, "Hello", 4, 1, u'i', "H{\\i1}ell{\\i0}o"},
+        {true, "Hello", 0, 5, u'u', "{\\u1}Hello{\\u0}"},
+        // Already wrapped: the tags just outside the selection go.
+        {false, "H{\\b1}ell{\\b0}o", 6, 9, u'b', "Hello"},
+        {true, "H{\\i1}ell{\\i0}o", 1, 4, u'i', "Hello"},
+        // The selection holds its own tags: they go too.
+        {false, "H{\\u1}ell{\\u0}o", 1, 14, u'u', "Hello"},
+        // Another format's tags do not count as wrapping.
+        {false, "H{\\b1}ell{\\b0}o", 6, 9, u'i', "H{\\b1}{\\i1}ell{\\i0}{\\b0}o"},
+        // A bare caret gets the opening tag.
+        {false, "Hi", 2, 2, u'b', "Hi{\\b1}"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.raw.toStdString() + " " + std::to_string(c.selStart));
+        EditedText text(c.raw, c.hidden);
+        text.toggleFormat(c.letter, c.selStart, c.selEnd);
+        EXPECT_EQ(text.raw(), c.wantRaw);
+    }
+    // Twice is back where it started, the caret after the selection.
+    EditedText text("Hello", true);
+    EXPECT_EQ(text.toggleFormat(u'b', 1, 4), (ShownText{"Hello", 4}));
+    EXPECT_EQ(text.toggleFormat(u'b', 1, 4), (ShownText{"Hello", 4}));
+    EXPECT_EQ(text.raw(), "Hello");
+}
+
 TEST(EditedText, SwitchingModesKeepsTheCaretOnTheSameCharacter)
 {
     EditedText text(QStringLiteral("{\\b1}He{\\i1}llo"), false);

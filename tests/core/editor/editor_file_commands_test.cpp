@@ -3,6 +3,9 @@
 #include "core/ass/ass_generator.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/log/dev_log.h"
+#include "core/storage/file_writer.h"
+#include "core/storage/preferences.h"
+#include "core/storage/recent_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +14,9 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace kolvane::testing {
@@ -344,4 +349,213 @@ TEST_F(EditorFiles, FontImportGivesTheFamilyOrSaysWhyNot)
 }
 
 } // namespace
+} // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+const QByteArray kAss = "[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+                        "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, "
+                        "Effect, Text\n"
+                        "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,On disk\n";
+
+} // namespace
+
+TEST_F(EditorFiles, SaveWritesBackToTheOpenedFileKeepingOneBackupPerRun)
+{
+    const QString path = write("work.ass", kAss);
+    ASSERT_TRUE(editor->importSubtitleFile(path));
+    EXPECT_EQ(editor->state().documentPath, path);
+    EXPECT_FALSE(editor->state().modified);
+
+    editor->addSubtitle();
+    EXPECT_TRUE(editor->state().modified);
+    ASSERT_TRUE(editor->save());
+    EXPECT_TRUE(dialogs.askedTitle.isEmpty()); // no dialog: the file is known
+    EXPECT_EQ(contentOf(path), AssGenerator::generate(doc()).toUtf8());
+    EXPECT_EQ(contentOf(path + ".bak"), kAss);
+    EXPECT_FALSE(editor->state().modified);
+    EXPECT_EQ(editor->state().statusMessage, "Saved: work.ass");
+
+    // Later saves of the run replace the file but keep the first backup.
+    const QByteArray firstSave = contentOf(path);
+    editor->addSubtitle();
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(contentOf(path + ".bak"), kAss);
+    EXPECT_NE(contentOf(path), firstSave);
+
+    // The next run backs up what this one saved.
+    const QByteArray lastSave = contentOf(path);
+    InPlaceWriter nextRun;
+    QString error;
+    ASSERT_TRUE(nextRun.save(path, "new", &error)) << error.toStdString();
+    EXPECT_EQ(contentOf(path + ".bak"), lastSave);
+}
+
+TEST_F(EditorFiles, SaveAsksForANameWhenThereIsNoAssFileToWriteBack)
+{
+    // A new document, then an opened SRT file: neither has an ASS file.
+    for (const bool openSrt : {false, true}) {
+        SCOPED_TRACE(openSrt ? "opened srt" : "new document");
+        if (openSrt) {
+            ASSERT_TRUE(editor->importSubtitleFile(write("subs.srt", kSrt)));
+        }
+        EXPECT_EQ(editor->state().documentPath, std::nullopt);
+        dialogs.askedTitle.clear();
+        dialogs.save.reset();
+        EXPECT_FALSE(editor->save()); // cancelled
+        EXPECT_EQ(dialogs.askedTitle, "Save ASS file");
+    }
+    EXPECT_EQ(contentOf(folder.filePath("subs.srt")), kSrt);
+
+    const QString chosen = folder.filePath("chosen.ass");
+    dialogs.save = chosen;
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(editor->state().documentPath, chosen);
+    EXPECT_FALSE(editor->state().modified);
+    // Once saved, Ctrl+S writes there without asking, and a save as moves on.
+    dialogs.askedTitle.clear();
+    editor->addSubtitle();
+    ASSERT_TRUE(editor->save());
+    EXPECT_TRUE(dialogs.askedTitle.isEmpty());
+    EXPECT_FALSE(QFile::exists(chosen + ".bak")); // the run wrote it: nothing to keep
+    dialogs.save = folder.filePath("other.ass");
+    ASSERT_TRUE(editor->exportAss());
+    EXPECT_EQ(editor->state().documentPath, *dialogs.save);
+}
+
+TEST_F(EditorFiles, TheModifiedMarkFollowsUndoAndRedo)
+{
+    const QString path = write("work.ass", kAss);
+    ASSERT_TRUE(editor->importSubtitleFile(path));
+    editor->addSubtitle();
+    editor->addSubtitle();
+    ASSERT_TRUE(editor->save());
+    editor->undo();
+    EXPECT_TRUE(editor->state().modified);
+    editor->redo();
+    EXPECT_FALSE(editor->state().modified); // back where the file is
+    editor->undo();
+    editor->undo();
+    EXPECT_TRUE(editor->state().modified);
+    editor->redo();
+    editor->redo();
+    EXPECT_FALSE(editor->state().modified);
+    // A debounced edit is a change before its undo step lands.
+    editor->updateEvent(doc().events().first().id(),
+                        doc().events().first().copyWith({.text = "x"}));
+    EXPECT_TRUE(editor->state().modified);
+    editor->undo();
+    EXPECT_FALSE(editor->state().modified);
+}
+
+#ifdef Q_OS_UNIX
+// Root writes into read-only folders: the checks of a plain user apply on
+// this thread while it lives.
+class PlainUserFiles
+{
+public:
+    PlainUserFiles()
+        : m_root(geteuid() == 0)
+    {
+        if (m_root)
+            setfsuid(65534);
+    }
+    ~PlainUserFiles()
+    {
+        if (m_root)
+            setfsuid(0);
+    }
+
+private:
+    bool m_root;
+};
+
+TEST_F(EditorFiles, ASaveInPlaceThatFailsKeepsTheOriginalAndSaysWhy)
+{
+    QDir(folder.path()).mkdir("locked");
+    const QString path = write("locked/work.ass", kAss);
+    ASSERT_TRUE(editor->importSubtitleFile(path));
+    editor->addSubtitle();
+    QFile::setPermissions(folder.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ExeOther);
+    bool saved = true;
+    {
+        const PlainUserFiles user;
+        saved = editor->save();
+    }
+    QFile::setPermissions(folder.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(contentOf(path), kAss);
+    EXPECT_EQ(QDir(folder.filePath("locked")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"work.ass"});
+    const QString status = editor->state().statusMessage.value_or(QString());
+    EXPECT_TRUE(status.startsWith("Couldn't save work.ass · ")) << status.toStdString();
+    EXPECT_GT(status.size(), QString("Couldn't save work.ass · ").size()); // the system's reason
+    EXPECT_TRUE(editor->state().modified);
+}
+#endif
+
+TEST_F(EditorFiles, RecentFilesListTheNewestTenAndMarkMissingOnes)
+{
+    const std::unique_ptr<Preferences> preferences
+        = Preferences::openFile(folder.filePath("settings.ini"));
+    RecentFiles recent(*preferences);
+    services.recentFiles = &recent;
+    editor = std::make_unique<EditorController>(services);
+    QCoreApplication::processEvents();
+
+    const QString gone = write("gone.srt", kSrt);
+    ASSERT_TRUE(editor->importSubtitleFile(gone));
+    for (int i = 0; i < 10; ++i)
+        recent.add(folder.filePath(QString("old%1.ass").arg(i)));
+    const QString kept = write("kept.ass", kAss);
+    ASSERT_TRUE(editor->importSubtitleFile(kept));
+    EXPECT_EQ(recent.paths().size(), RecentFiles::kMaxFiles);
+    EXPECT_EQ(recent.files().first(), (RecentFile{kept, true}));
+    EXPECT_FALSE(recent.paths().contains(gone)); // the oldest went
+    EXPECT_EQ(recent.files().at(1), (RecentFile{folder.filePath("old9.ass"), false}));
+
+    // Saving puts the file in front; opening one that is gone says so.
+    dialogs.save = folder.filePath("saved.ass");
+    ASSERT_TRUE(editor->exportAss());
+    EXPECT_EQ(recent.paths().first(), *dialogs.save);
+    const auto before = editor->state().document;
+    EXPECT_FALSE(editor->openRecentFile(folder.filePath("old3.ass")));
+    EXPECT_EQ(editor->state().document, before);
+    EXPECT_EQ(editor->state().statusMessage, "old3.ass is no longer there");
+    EXPECT_TRUE(editor->openRecentFile(kept));
+    EXPECT_EQ(editor->state().documentPath, kept);
+}
+
+TEST(RecentFilesOrder, MovesToTheFrontWithoutDuplicates)
+{
+    struct Case
+    {
+        QStringList before;
+        QString added;
+        QStringList after;
+    } const cases[] = {
+        {{}, "a", {"a"}},
+        {{"a", "b", "c"}, "c", {"c", "a", "b"}},
+        {{"a", "b"}, "a", {"a", "b"}},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         "new",
+         {"new", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RecentFiles::withFront(c.before, c.added), c.after) << c.added.toStdString();
+}
+
 } // namespace kolvane::testing

@@ -3,11 +3,14 @@
 #include "common/theme/app_theme.h"
 #include "common/widgets/swatch.h"
 #include "core/l10n/app_localizations.h"
+#include "core/style_editor/hex_colour.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -267,6 +270,7 @@ ColorPickerDialog::ColorPickerDialog(const AppLocalizations &l10n,
                                      QWidget *parent)
     : QDialog(parent)
     , m_picker(new HsvColourPicker(start))
+    , m_hex(new QLineEdit(hexColourText(start)))
 {
     setObjectName(QStringLiteral("color-picker-dialog"));
     setWindowTitle(l10n.text("pickColor"));
@@ -281,13 +285,26 @@ ColorPickerDialog::ColorPickerDialog(const AppLocalizations &l10n,
     connect(m_picker, &HsvColourPicker::colourChanged, this, [this, nameOpacity](ArgbColor c) {
         m_latest = c;
         nameOpacity(c);
+        m_hex->setText(hexColourText(c));
     });
+    m_hex->setObjectName(QStringLiteral("color-picker-hex"));
+    m_hex->setAccessibleName(l10n.text("hexColour"));
+    m_hex->setPlaceholderText(QStringLiteral("#RRGGBB"));
+    m_hex->setMaxLength(10);
+    m_hex->setLayoutDirection(Qt::LeftToRight); // a code, not a word
+    connect(m_hex, &QLineEdit::editingFinished, this, &ColorPickerDialog::takeHex);
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(m_picker);
+    auto *hexRow = new QHBoxLayout;
+    auto *hexLabel = new QLabel(l10n.text("hexColour"));
+    hexLabel->setBuddy(m_hex);
+    hexRow->addWidget(hexLabel);
+    hexRow->addWidget(m_hex, 1);
+    column->addLayout(hexRow);
     if (!quickPicks.isEmpty()) {
         auto *row = new QGridLayout;
         row->setSpacing(8);
@@ -328,6 +345,18 @@ ColorPickerDialog::ColorPickerDialog(const AppLocalizations &l10n,
     outer->setSpacing(16);
     outer->addWidget(scroll, 1);
     outer->addWidget(buttons);
+}
+
+void ColorPickerDialog::takeHex()
+{
+    const std::optional<ArgbColor> typed = parseHexColour(m_hex->text(), m_latest.a);
+    if (!typed) {
+        m_hex->setText(hexColourText(m_latest)); // what does not read puts back what is picked
+        return;
+    }
+    m_latest = *typed;
+    m_picker->setColour(*typed);
+    m_hex->setText(hexColourText(*typed));
 }
 
 std::optional<ArgbColor> pickColor(QWidget *parent,

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QLineEdit;
+
 namespace kolvane {
 
 class AppLocalizations;
@@ -57,11 +59,16 @@ public:
                       QWidget *parent = nullptr);
 
     [[nodiscard]] HsvColourPicker *picker() const { return m_picker; }
+    // "#RRGGBB": typed and confirmed, it moves the picker.
+    [[nodiscard]] QLineEdit *hexField() const { return m_hex; }
     // What the dialog gave: the picked colour once accepted.
     [[nodiscard]] std::optional<ArgbColor> result() const { return m_result; }
 
 private:
+    void takeHex();
+
     HsvColourPicker *m_picker;
+    QLineEdit *m_hex;
     ArgbColor m_latest; // the start until the picker moves
     std::optional<ArgbColor> m_result;
 };

@@ -49,14 +49,48 @@ const ShownText &EditedText::setHidden(bool hidden, qsizetype fieldCaret)
     return m_shown;
 }
 
-const ShownText &EditedText::insertTag(const QString &tag, qsizetype selStart, qsizetype selEnd)
+std::pair<qsizetype, qsizetype> EditedText::rawSelection(qsizetype selStart, qsizetype selEnd) const
 {
-    const QString full = raw();
+    const qsizetype size = raw().size();
     const bool valid = selStart >= 0 && selEnd >= 0;
     const qsizetype from = std::min(valid ? selStart : 0, valid ? selEnd : 0);
     const qsizetype to = std::max(valid ? selStart : 0, valid ? selEnd : 0);
-    const qsizetype b = std::clamp(rawCaret(from), qsizetype(0), full.size());
-    const qsizetype c = from == to ? b : std::clamp(rawCaret(to, false), b, full.size());
+    const qsizetype b = std::clamp(rawCaret(from), qsizetype(0), size);
+    const qsizetype c = from == to ? b : std::clamp(rawCaret(to, false), b, size);
+    return {b, c};
+}
+
+const ShownText &EditedText::toggleFormat(char16_t letter, qsizetype selStart, qsizetype selEnd)
+{
+    const QString full = raw();
+    const QString tag = QStringLiteral("{\\") + QChar(letter);
+    const QString open = tag + QStringLiteral("1}");
+    const QString close = tag + QStringLiteral("0}");
+    const auto [b, c] = rawSelection(selStart, selEnd);
+    const QString inside = full.mid(b, c - b);
+    QString text;
+    if (b == c) {
+        text = full.left(b) + open;
+    } else if (b >= open.size() && QStringView(full).mid(b - open.size(), open.size()) == open
+               && QStringView(full).mid(c).startsWith(close)) {
+        text = full.left(b - open.size()) + inside;
+        show(text + full.mid(c + close.size()), text.size(), hidden());
+        return m_shown;
+    } else if (inside.size() >= open.size() + close.size() && inside.startsWith(open)
+               && inside.endsWith(close)) {
+        text = full.left(b) + inside.mid(open.size(), inside.size() - open.size() - close.size());
+    } else {
+        text = full.left(b) + open + inside + close;
+    }
+    const qsizetype caret = text.size();
+    show(text + full.mid(c), caret, hidden());
+    return m_shown;
+}
+
+const ShownText &EditedText::insertTag(const QString &tag, qsizetype selStart, qsizetype selEnd)
+{
+    const QString full = raw();
+    const auto [b, c] = rawSelection(selStart, selEnd);
     QString text = full.left(b) + tag;
     if (b != c)
         text += full.mid(b, c - b) + QString::fromUtf16(edit_tags::kReset);

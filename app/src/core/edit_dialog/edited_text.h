@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace kolvane {
 
@@ -52,7 +53,17 @@ public:
     // tag alone. The caret ends after everything inserted.
     const ShownText &insertTag(const QString &tag, qsizetype selStart, qsizetype selEnd);
 
+    // Bold, italic or underline ('b', 'i', 'u') for the selection: wraps it
+    // in "{\b1}" and "{\b0}", or takes those away when they already wrap
+    // it (the tags just outside the selection, or its own ends). A bare
+    // caret gets the opening tag alone. The caret ends after the selection.
+    const ShownText &toggleFormat(char16_t letter, qsizetype selStart, qsizetype selEnd);
+
 private:
+    // The selection as raw offsets: after the tag blocks at its start,
+    // before those at its end.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> rawSelection(qsizetype selStart,
+                                                               qsizetype selEnd) const;
     void show(const QString &raw, qsizetype rawCaret, bool hidden);
     [[nodiscard]] qsizetype rawCaret(qsizetype fieldPos, bool afterBlocks = true) const;
 

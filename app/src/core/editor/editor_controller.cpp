@@ -37,6 +37,7 @@ EditorController::EditorController(EditorServices services, QObject *parent)
     }
     m_state.document
         = std::make_shared<const AssDocument>(kolvane::demoDocument(*m_texts, uiLanguage()));
+    m_savePoint.mark(m_state.document, nullptr);
     if (m_services.backup) {
         // A box that did not open at start is restored when it does; what is
         // on screen then is saved, restored or not.
@@ -69,6 +70,7 @@ void EditorController::publish(EditorState state)
 {
     if (state.status && !state.statusMessage)
         state.statusMessage = state.status->in(*m_texts);
+    state.modified = m_savePoint.isModified(state.document);
     const EditorChanges what = changesBetween(m_state, state);
     m_state = std::move(state);
     if (what.testFlag(EditorChange::playhead))
@@ -127,6 +129,7 @@ void EditorController::runStartupTasks()
 {
     // The demo's own entry first, so that a restored document replaces it.
     m_history.pushInitial(*m_state.document, std::nullopt);
+    m_savePoint.mark(m_state.document, m_history.state().present.document);
     restoreBackup();
 }
 
@@ -257,6 +260,16 @@ void EditorController::applyEntry(const HistoryEntry &entry, const StatusText &s
     changes.selectedIds = std::move(kept);
     changes.status = status;
     changes.videoPath = entry.videoPath;
+    m_savePoint.follow(entry.document, *changes.document);
+    publish(m_state.copyWith(changes));
+}
+
+void EditorController::markSaved(const std::optional<QString> &documentPath)
+{
+    m_history.flush();
+    m_savePoint.mark(m_state.document, m_history.state().present.document);
+    EditorStateChanges changes;
+    changes.documentPath = documentPath;
     publish(m_state.copyWith(changes));
 }
 
@@ -287,7 +300,24 @@ void EditorController::loadDocument(const AssDocument &document)
 
 bool EditorController::exportAss()
 {
+    endOpenGesture();
     return m_files->exportAss();
+}
+
+bool EditorController::save()
+{
+    endOpenGesture();
+    return m_files->save();
+}
+
+bool EditorController::openRecentFile(const QString &path)
+{
+    return m_files->openRecent(path);
+}
+
+RecentFiles *EditorController::recentFiles() const
+{
+    return m_services.recentFiles;
 }
 
 void EditorController::pickVideo()

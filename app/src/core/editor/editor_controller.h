@@ -9,6 +9,7 @@
 #include "core/editor/edits/line_edits.h"
 #include "core/editor/edits/transition_edits.h"
 #include "core/editor/playback_clock.h"
+#include "core/editor/save_point.h"
 #include "core/history/history_entry.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@ namespace kolvane {
 class BackupService;
 class EditorFileCommands;
 class HistoryController;
+class RecentFiles;
 class Timers;
 
 // What the editor works with. Timers and history are required; everything
@@ -40,6 +42,7 @@ struct EditorServices
     PlaybackRemuxer *remuxer = nullptr;
     FontAliasSource *fontAliases = nullptr;
     QString tempFolder{}; // empty: the system's temporary folder
+    RecentFiles *recentFiles = nullptr; // none: opened files are not remembered
 };
 
 // The editor's state holder and the one place that publishes a new state.
@@ -143,7 +146,16 @@ public:
     // not a subtitle file; the editor is then unchanged.
     bool importSubtitleFile(const QString &path, QString *error = nullptr);
     void loadDocument(const AssDocument &document);
+    // Asks for a name and writes the document there as ASS ("save as"); the
+    // file is then the one `save` writes to.
     bool exportAss();
+    // Writes back to `state().documentPath` (see InPlaceWriter); without
+    // one it asks for a name as exportAss does. A failed write leaves the
+    // file as it was and says why in the status.
+    bool save();
+    // Opens a file of the recent list; one that is gone is said in the status.
+    bool openRecentFile(const QString &path);
+    [[nodiscard]] RecentFiles *recentFiles() const;
     void pickVideo();
     void setVideoPath(const QString &path);
     void remuxVideoForPreview(const QString &path);
@@ -188,6 +200,8 @@ private:
     void recordHistory(const QString &label, bool debounce);
     void scheduleBackup();
     void applyEntry(const HistoryEntry &entry, const StatusText &status);
+    // What is on screen is what the file at `documentPath` holds now.
+    void markSaved(const std::optional<QString> &documentPath);
     void endOpenGesture();
     void runStartupTasks();
     void restoreBackup();
@@ -201,6 +215,7 @@ private:
     std::unique_ptr<EditorTexts> m_ownTexts;
     const EditorTexts *m_texts;
     EditorState m_state;
+    SavePoint m_savePoint;
     std::unique_ptr<EditorFileCommands> m_files;
     PlaybackClock m_clock;
 };

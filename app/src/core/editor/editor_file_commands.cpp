@@ -7,13 +7,13 @@
 #include "core/ass/subtitle_file.h"
 #include "core/ass/subtitle_text_decoder.h"
 #include "core/formats/format_table.h"
+#include "core/storage/recent_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QSaveFile>
 
 Q_DECLARE_LOGGING_CATEGORY(logEditor)
 
@@ -44,20 +44,9 @@ QString baseNameOf(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-// Writes through a temporary file in the same folder and renames it over the
-// target, so a failed write never leaves a half-written file behind. The
-// explicit flush matters: commit() does not notice a buffered write that
-// fails only when the buffer is emptied (a full disk), and would rename a
-// cut-off file over the old one.
-bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool isAssPath(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return extensionOf(path) == QLatin1String(".ass");
 }
 
 } // namespace
@@ -103,7 +92,17 @@ std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, Q
                      .selectedIds = QStringList{},
                      .status = status});
     repairAfterOpen(status);
+    rememberFile(path, isAssPath(path));
     return name;
+}
+
+void EditorFileCommands::rememberFile(const QString &path, bool writableAsAss)
+{
+    // An opened SRT or WebVTT file has no ASS file to write back to: the
+    // next save asks for a name.
+    m_editor.markSaved(writableAsAss ? std::optional<QString>(path) : std::nullopt);
+    if (m_services.recentFiles)
+        m_services.recentFiles->add(path);
 }
 
 void EditorFileCommands::loadDocument(const AssDocument &document)
@@ -215,18 +214,50 @@ bool EditorFileCommands::exportAss()
     const QByteArray bytes = AssGenerator::generate(*m_editor.state().document).toUtf8();
     if (!m_services.dialogs)
         return false;
+    const std::optional<QString> &current = m_editor.state().documentPath;
+    const QString suggested = current ? baseNameOf(*current) : QStringLiteral("kolvane.ass");
     const std::optional<QString> path = m_services.dialogs->saveFile(
-        m_editor.texts().text("saveAssDialogTitle"), QStringLiteral("kolvane.ass"), bytes);
+        m_editor.texts().text("saveAssDialogTitle"), suggested, bytes);
     if (!path)
         return false;
     // Written whatever the dialog did: an existing file must get the new content.
     QString error;
-    if (!writeAtomically(*path, bytes, &error)) {
+    if (!writeFileAtomically(*path, bytes, &error)) {
         m_editor.setStatus(StatusText::text("assExportFailed", error));
         return false;
     }
+    m_writer.markWritten(*path);
+    rememberFile(*path, true);
     m_editor.setStatus(StatusText::text("assExported", *path));
     return true;
+}
+
+bool EditorFileCommands::save()
+{
+    const std::optional<QString> path = m_editor.state().documentPath;
+    if (!path)
+        return exportAss();
+    const QByteArray bytes = AssGenerator::generate(*m_editor.state().document).toUtf8();
+    QString error;
+    if (!m_writer.save(*path, bytes, &error)) {
+        qCWarning(logEditor).noquote() << "save failed for" << *path + ":" << error;
+        m_editor.setStatus(StatusText::text("fileSaveFailed", baseNameOf(*path))
+                               .then(StatusText::verbatim(error)));
+        return false;
+    }
+    rememberFile(*path, true);
+    m_editor.setStatus(StatusText::text("fileSaved", baseNameOf(*path)));
+    return true;
+}
+
+bool EditorFileCommands::openRecent(const QString &path)
+{
+    QString error;
+    if (QFileInfo(path).isFile() && importSubtitle(path, &error))
+        return true;
+    qCWarning(logEditor).noquote() << "recent file failed for" << path + ":" << error;
+    m_editor.setStatus(StatusText::text("recentFileMissing", baseNameOf(path)));
+    return false;
 }
 
 void EditorFileCommands::pickVideo()

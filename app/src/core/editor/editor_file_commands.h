@@ -2,6 +2,7 @@
 
 #include "core/ass/ass_model.h"
 #include "core/editor/status_text.h"
+#include "core/storage/file_writer.h"
 
 #include <QHash>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] std::optional<QString> importSubtitle(const QString &path, QString *error);
     void loadDocument(const AssDocument &document);
     bool exportAss();
+    bool save();
+    bool openRecent(const QString &path);
     void pickVideo();
     void setVideoPath(const QString &path);
     void remuxVideoForPreview(const QString &path);
@@ -41,8 +44,12 @@ private:
     // The error, if any; `openedName` is set to what the status shows for a file that opened.
     [[nodiscard]] QString openDropped(const QString &path, std::optional<QString> *openedName);
 
+    // Remembers what was opened or saved: the save point, the recent list.
+    void rememberFile(const QString &path, bool writableAsAss);
+
     EditorController &m_editor;
     const EditorServices &m_services;
+    InPlaceWriter m_writer;
 };
 
 } // namespace kolvane

@@ -38,6 +38,8 @@ EditorState EditorState::copyWith(const EditorStateChanges &c) const
         next.status.reset();
         next.statusMessage.reset();
     }
+    if (c.documentPath)
+        next.documentPath = *c.documentPath;
     return next;
 }
 
@@ -60,6 +62,8 @@ EditorChanges changesBetween(const EditorState &before, const EditorState &after
         what |= EditorChange::status;
     if (before.timelineMultiSelect != after.timelineMultiSelect)
         what |= EditorChange::multiSelect;
+    if (before.documentPath != after.documentPath || before.modified != after.modified)
+        what |= EditorChange::file;
     return what;
 }
 

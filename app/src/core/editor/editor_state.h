@@ -40,6 +40,11 @@ struct EditorState
     // was last shown in (the controller writes it when it publishes).
     std::optional<StatusText> status{};
     std::optional<QString> statusMessage{};
+    // The ASS file the document is saved to in place: the one opened or
+    // saved last; none for a new document or an opened SRT or WebVTT file.
+    std::optional<QString> documentPath{};
+    // Differs from what was last opened or saved (the controller writes it).
+    bool modified = false;
 
     [[nodiscard]] EditorState copyWith(const EditorStateChanges &changes) const;
 };
@@ -60,6 +65,7 @@ struct EditorStateChanges
     std::optional<StatusText> status{};
     bool clearVideoDuration = false;
     bool clearStatus = false;
+    std::optional<std::optional<QString>> documentPath{};
 };
 
 // What a new state changed, so that each pane wakes only for what it shows.
@@ -72,6 +78,7 @@ enum class EditorChange : unsigned {
     video = 1U << 5, // the path or the duration
     status = 1U << 6,
     multiSelect = 1U << 7,
+    file = 1U << 8, // the document's path or its modified mark
 };
 Q_DECLARE_FLAGS(EditorChanges, EditorChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EditorChanges)

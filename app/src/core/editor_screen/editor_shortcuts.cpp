@@ -15,7 +15,6 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_A, Qt::ControlModifier, C::selectAll, true},
         {Qt::Key_N, Qt::ControlModifier, C::addSubtitle, false},
         {Qt::Key_O, Qt::ControlModifier, C::pickVideo, false},
-        {Qt::Key_S, Qt::ControlModifier, C::exportAss, false},
         {Qt::Key_Left, Qt::NoModifier, C::frameBack, true},
         {Qt::Key_Right, Qt::NoModifier, C::frameForward, true},
         {Qt::Key_Left, Qt::ShiftModifier, C::secondBack, true},
@@ -23,6 +22,8 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_J, Qt::NoModifier, C::playBackward, true},
         {Qt::Key_K, Qt::NoModifier, C::pausePlayback, true},
         {Qt::Key_L, Qt::NoModifier, C::playForward, true},
+        {Qt::Key_S, Qt::ControlModifier, C::save, false},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, C::exportAss, false},
     };
     return shortcuts;
 }

@@ -17,7 +17,6 @@ enum class EditorCommand {
     selectAll,
     addSubtitle,
     pickVideo,
-    exportAss,
     frameBack,
     frameForward,
     secondBack,
@@ -25,6 +24,8 @@ enum class EditorCommand {
     playBackward,
     pausePlayback,
     playForward,
+    exportAss, // asks for a name ("save as")
+    save,      // in place when the document has its file
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

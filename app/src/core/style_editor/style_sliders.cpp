@@ -22,17 +22,25 @@ double StyleSlider::valueAt(int tick) const
     return min + double(std::clamp(tick, 0, tickCount())) / ticksPerUnit;
 }
 
+double StyleSlider::typedValue(double value) const
+{
+    if (!std::isfinite(value))
+        return std::clamp(0.0, typedMin, typedMax);
+    const double stepped = std::round(value * ticksPerUnit) / ticksPerUnit;
+    return std::clamp(stepped, typedMin, typedMax);
+}
+
 const QList<StyleSlider> &StyleSlider::all()
 {
     static const QList<StyleSlider> sliders{
-        {"fontSize", "fontSize", 12, 120, 10, LineProperty::fontSize},
-        {"outline", "outline", 0, 10, 10, LineProperty::outline},
-        {"shadow", "styleTabShadow", 0, 10, 10, LineProperty::shadow},
-        {"boxPadding", "boxPadding", 0, 20, 10, LineProperty::outline},
-        {"spacing", "letterSpacing", -10, 30, 2, LineProperty::spacing},
-        {"scaleX", "scaleHorizontal", 10, 300, 1, LineProperty::scaleX},
-        {"scaleY", "scaleVertical", 10, 300, 1, LineProperty::scaleY},
-        {"angle", "rotation", -180, 180, 1, LineProperty::angle},
+        {"fontSize", "fontSize", 12, 120, 10, LineProperty::fontSize, 1, 1000},
+        {"outline", "outline", 0, 10, 10, LineProperty::outline, 0, 100},
+        {"shadow", "styleTabShadow", 0, 10, 10, LineProperty::shadow, 0, 100},
+        {"boxPadding", "boxPadding", 0, 20, 10, LineProperty::outline, 0, 100},
+        {"spacing", "letterSpacing", -10, 30, 2, LineProperty::spacing, -100, 100},
+        {"scaleX", "scaleHorizontal", 10, 300, 1, LineProperty::scaleX, 1, 1000},
+        {"scaleY", "scaleVertical", 10, 300, 1, LineProperty::scaleY, 1, 1000},
+        {"angle", "rotation", -180, 180, 1, LineProperty::angle, -360, 360},
     };
     return sliders;
 }

@@ -18,6 +18,10 @@ struct StyleSlider
     double max;
     int ticksPerUnit;
     LineProperty property;
+    // What may be typed beside the slider: more than the slider reaches,
+    // within what a renderer takes sensibly.
+    double typedMin;
+    double typedMax;
 
     [[nodiscard]] int tickCount() const { return int((max - min) * ticksPerUnit + 0.5); }
     // The style's value, unclamped (what the value text shows).
@@ -25,6 +29,8 @@ struct StyleSlider
     // The tick the slider shows: the value clamped to the range.
     [[nodiscard]] int tickOf(double value) const;
     [[nodiscard]] double valueAt(int tick) const;
+    // A typed value as it is stored: within the typed range, to the slider's step.
+    [[nodiscard]] double typedValue(double value) const;
 
     // fontSize, outline, shadow, boxPadding, spacing, scaleX, scaleY, angle.
     [[nodiscard]] static const QList<StyleSlider> &all();

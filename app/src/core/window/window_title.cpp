@@ -21,6 +21,12 @@ QString windowTitleFor(const std::optional<QString> &videoPath)
     return QStringLiteral("Kolvane : ") + name;
 }
 
+QString markModified(const QString &title, bool modified)
+{
+    // A symbol, not a word: the same in every language and either direction.
+    return modified ? QStringLiteral("\u25CF ") + title : title;
+}
+
 WindowTitle::WindowTitle(MethodChannels &channels)
     : m_channels(channels)
 {}

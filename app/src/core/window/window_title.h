@@ -14,6 +14,8 @@ inline constexpr const char *kDefaultWindowTitle = "Kolvane - Simple Subtitle Ed
 
 // The title that names the video being subtitled.
 [[nodiscard]] QString windowTitleFor(const std::optional<QString> &videoPath);
+// `title` with the mark of unsaved changes in front when `modified`.
+[[nodiscard]] QString markModified(const QString &title, bool modified);
 
 // Asks the host to show `title` on the main window. A host without a handler
 // leaves the title as it is and logs nothing; an error answer is logged.

@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -215,7 +216,7 @@ QWidget *SubtitleEditDialog::buildToolbar()
     add("toolShadow", "edit-tool-shadow", [this] {
         insertTag(QString::fromUtf16(edit_tags::kShadow));
     });
-    add("toolBold", "edit-tool-bold", [this] { insertTag(QString::fromUtf16(edit_tags::kBold)); });
+    addFormatButtons(*row);
     auto *hint = new QLabel(m_services.l10n.text("applyToSelectedText"));
     hint->setEnabled(false);
     row->addWidget(hint, 1, Qt::AlignRight);
@@ -346,6 +347,41 @@ void SubtitleEditDialog::showText(const ShownText &shown)
     m_hideSwitch->setText(m_services.l10n.text(key));
     m_hideSwitch->setToolTip(m_services.l10n.text(key));
     m_hideSwitch->setAccessibleName(m_services.l10n.text(key));
+}
+
+void SubtitleEditDialog::addFormatButtons(QHBoxLayout &row)
+{
+    struct Format
+    {
+        char16_t letter;
+        const char *key;
+        const char *name;
+        QKeySequence keys;
+    };
+    const Format formats[] = {
+        {u'b', "toolBold", "edit-tool-bold", QKeySequence::Bold},
+        {u'i', "formatItalic", "edit-tool-italic", QKeySequence::Italic},
+        {u'u', "formatUnderline", "edit-tool-underline", QKeySequence::Underline},
+    };
+    for (const Format &f : formats) {
+        QToolButton *button = toolButton(m_services.l10n.text(f.key), QString::fromLatin1(f.name));
+        // The letter in its own look, as word processors show these buttons.
+        button->setText(QString(QChar(f.letter)).toUpper());
+        QFont look = button->font();
+        look.setBold(f.letter == u'b');
+        look.setItalic(f.letter == u'i');
+        look.setUnderline(f.letter == u'u');
+        button->setFont(look);
+        button->setShortcut(f.keys);
+        button->setToolTip(button->toolTip() + QStringLiteral(" (")
+                           + f.keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        connect(button, &QToolButton::clicked, this, [this, letter = f.letter] {
+            const QTextCursor cursor = m_field->textCursor();
+            showText(m_text.toggleFormat(letter, cursor.anchor(), cursor.position()));
+            m_field->setFocus();
+        });
+        row.addWidget(button);
+    }
 }
 
 void SubtitleEditDialog::insertTag(const QString &tag)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -66,6 +67,8 @@ public:
 private:
     QWidget *buildFields();
     QWidget *buildToolbar();
+    // Bold, italic and underline: each wraps the selection or unwraps it.
+    void addFormatButtons(QHBoxLayout &row);
     QWidget *buildText();
     QWidget *buildPreview();
     // Shows what is wrong with the times; Save waits until both read and the

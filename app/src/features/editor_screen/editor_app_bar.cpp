@@ -5,10 +5,13 @@
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
+#include "core/storage/recent_files.h"
 #include "features/editor_screen/app_bar_title.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -176,6 +179,7 @@ void EditorAppBar::buildOverflow()
         {QStringLiteral("about"), {"", "about"}}}; // the icon set has no "info"
 
     m_menu->clear();
+    addFileEntries(*m_menu);
     for (const QString &value : overflowValues()) {
         const Entry e = entries.value(value);
         const QIcon icon = *e.icon ? appIcon(QString::fromLatin1(e.icon)) : QIcon();
@@ -183,6 +187,32 @@ void EditorAppBar::buildOverflow()
         action->setObjectName(QStringLiteral("overflow-") + value);
         connect(action, &QAction::triggered, this, [this, value] { chooseOverflow(value); });
     }
+}
+
+void EditorAppBar::addFileEntries(QMenu &menu)
+{
+    QAction *save = menu.addAction(appIcon(QStringLiteral("save")), m_l10n.text("save"));
+    save->setObjectName(QStringLiteral("overflow-saveInPlace"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // shown only: the screen has the key
+    save->setShortcutContext(Qt::WidgetShortcut);
+    connect(save, &QAction::triggered, &m_editor, &EditorController::save);
+
+    QMenu *recent = menu.addMenu(m_l10n.text("openRecent"));
+    recent->setObjectName(QStringLiteral("openRecentMenu"));
+    const QList<RecentFile> files
+        = m_editor.recentFiles() ? m_editor.recentFiles()->files() : QList<RecentFile>{};
+    recent->setEnabled(!files.isEmpty());
+    for (const RecentFile &file : files) {
+        QAction *entry = recent->addAction(QFileInfo(file.path).fileName());
+        entry->setToolTip(file.path);
+        // A file that is gone stays listed, greyed out.
+        entry->setEnabled(file.exists);
+        connect(entry, &QAction::triggered, this, [this, path = file.path] {
+            m_editor.openRecentFile(path);
+        });
+    }
+    recent->setToolTipsVisible(true);
+    menu.addSeparator();
 }
 
 void EditorAppBar::chooseOverflow(const QString &value)

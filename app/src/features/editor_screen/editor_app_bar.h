@@ -55,6 +55,8 @@ public:
     // The overflow menu's entries for the current width, by value.
     [[nodiscard]] QStringList overflowValues() const;
     void chooseOverflow(const QString &value);
+    // Saving and the recent files, at the top of the overflow menu.
+    void addFileEntries(QMenu &menu);
 
 signals:
     void exportVideoRequested();

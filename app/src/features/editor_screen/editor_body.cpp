@@ -1,18 +1,34 @@
 #include "features/editor_screen/editor_body.h"
 
+#include "core/storage/preferences.h"
 #include "features/editor_screen/preview_column.h"
 #include "features/editor_screen/tab_switcher.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace kolvane {
 namespace {
 
 constexpr int kMargin = 12;
 constexpr int kGap = 12;
+const QString kSplitKey = QStringLiteral("workspaceSplit");
+
+QWidget *makeColumn(const char *name, QVBoxLayout **layout)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(QString::fromLatin1(name));
+    *layout = new QVBoxLayout(widget);
+    (*layout)->setContentsMargins(0, 0, 0, 0);
+    (*layout)->setSpacing(0);
+    return widget;
+}
 
 // A stack is as large as its largest page; hidden pages (the other layout,
 // the other tabs) must not keep the window from shrinking, so only the
@@ -29,20 +45,26 @@ void showOnly(QStackedLayout *stack, QWidget *shown)
 
 } // namespace
 
-EditorBody::EditorBody(const EditorPanes &panes, const CurrentLocalizations &l10n, QWidget *parent)
+EditorBody::EditorBody(const EditorPanes &panes,
+                       const CurrentLocalizations &l10n,
+                       QWidget *parent,
+                       Preferences *preferences)
     : QWidget(parent)
     , m_panes(panes)
     , m_stack(new QStackedLayout(this))
+    , m_preferences(preferences)
 {
     setObjectName(QStringLiteral("editorBody"));
+    if (m_preferences)
+        m_split = WorkspaceSplit::fromText(m_preferences->text(kSplitKey).value_or(QString()));
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_wide = buildWide();
     m_narrow = buildNarrow(l10n);
     m_stack->addWidget(m_narrow);
     m_stack->addWidget(m_wide);
-    // The wide layout's own timeline never moves: between the gap and the status line.
-    QVBoxLayout *left = m_wideLeft->column();
-    left->insertWidget(left->indexOf(m_wideStatus), m_panes.wideTimeline, 1);
+    // The wide layout's own timeline never moves: above the status line.
+    auto *timeline = static_cast<QVBoxLayout *>(m_wideTimeline->layout());
+    timeline->insertWidget(0, m_panes.wideTimeline, 1);
 }
 
 QWidget *EditorBody::buildWide()
@@ -51,24 +73,70 @@ QWidget *EditorBody::buildWide()
     wide->setObjectName(QStringLiteral("landscapeLayout"));
     auto *row = new QHBoxLayout(wide);
     row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    row->setSpacing(kGap);
+    m_columns = new QSplitter(Qt::Horizontal);
+    m_columns->setObjectName(QStringLiteral("columnsSplitter"));
+    row->addWidget(m_columns);
 
-    m_wideLeft = new PreviewColumn;
-    m_wideLeft->setObjectName(QStringLiteral("leftColumn"));
-    m_wideLeft->setReserve(kWidePreviewReserve);
+    QVBoxLayout *top = nullptr;
+    m_widePreview = makeColumn("widePreviewPart", &top);
     m_widePlayback = makePlace("widePlaybackPlace");
+    m_widePreviewPlace = makePlace("previewPlace");
+    top->addWidget(m_widePreviewPlace, 1);
+    top->addSpacing(8);
+    top->addWidget(m_widePlayback);
+    QVBoxLayout *bottom = nullptr;
+    m_wideTimeline = makeColumn("wideTimelinePart", &bottom);
     m_wideStatus = makePlace("wideStatusPlace");
-    QVBoxLayout *left = m_wideLeft->column();
-    left->addSpacing(8);
-    left->addWidget(m_widePlayback);
-    left->addSpacing(kGap);
-    left->addWidget(m_wideStatus);
+    bottom->addWidget(m_wideStatus);
+    m_wideLeft = new QSplitter(Qt::Vertical);
+    m_wideLeft->setObjectName(QStringLiteral("leftColumn"));
+    m_wideLeft->addWidget(m_widePreview);
+    m_wideLeft->addWidget(m_wideTimeline);
     m_wideList = makePlace("wideListPlace");
     m_wideStyle = makePlace("wideStylePlace");
-    row->addWidget(m_wideLeft, 5);
-    row->addWidget(m_wideList, 3);
-    row->addWidget(m_wideStyle, 3);
+    for (QWidget *c : {static_cast<QWidget *>(m_wideLeft), m_wideList, m_wideStyle})
+        m_columns->addWidget(c);
+    for (QSplitter *splitter : {m_columns, m_wideLeft}) {
+        splitter->setChildrenCollapsible(false);
+        splitter->setHandleWidth(kGap);
+        connect(splitter, &QSplitter::splitterMoved, this, &EditorBody::rememberSplit);
+    }
+    // Between two applied splits (a resize while hidden) the preview takes
+    // the change in height and the columns keep their proportions.
+    m_wideLeft->setStretchFactor(0, 1);
+    m_wideLeft->setStretchFactor(1, 0);
+    for (int i = 0; i < m_columns->count(); ++i)
+        m_columns->setStretchFactor(i, m_split.columnShares.value(i, 1));
     return wide;
+}
+
+void EditorBody::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applySplit();
+}
+
+void EditorBody::applySplit()
+{
+    const int windowHeight = window()->height();
+    // Half the window at most, so that the preview always keeps the other half.
+    m_wideTimeline->setMaximumHeight(
+        WorkspaceSplit::timelineHeightFor(std::numeric_limits<int>::max(), windowHeight));
+    const int timeline = WorkspaceSplit::timelineHeightFor(m_split.timelineHeight, windowHeight);
+    const int left = m_wideLeft->height() - m_wideLeft->handleWidth();
+    m_wideLeft->setSizes({std::max(0, left - timeline), timeline});
+    const int handles = m_columns->handleWidth() * (m_columns->count() - 1);
+    m_columns->setSizes(m_split.columnSizes(m_columns->width() - handles));
+}
+
+void EditorBody::rememberSplit()
+{
+    m_split.setColumnSizes(m_columns->sizes());
+    const QList<int> heights = m_wideLeft->sizes();
+    if (heights.size() == 2 && heights[1] > 0)
+        m_split.timelineHeight = heights[1];
+    if (m_preferences)
+        m_preferences->setText(kSplitKey, m_split.toText());
 }
 
 QWidget *EditorBody::buildNarrow(const CurrentLocalizations &l10n)
@@ -129,7 +197,7 @@ void EditorBody::apply(const EditorLayout &layout, EditorTab currentTab)
 
 void EditorBody::applyWide()
 {
-    moveInto(m_wideLeft->previewPlace(), m_panes.preview);
+    moveInto(m_widePreviewPlace, m_panes.preview);
     moveInto(m_widePlayback, m_panes.playbackBar);
     moveInto(m_wideStatus, m_panes.statusLine);
     moveInto(m_wideList, m_panes.list);
@@ -138,6 +206,7 @@ void EditorBody::applyWide()
     // Chosen only for windows far larger than its minimum; counted, its three
     // columns would keep the window from ever shrinking into the tabs.
     m_wide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    applySplit();
 }
 
 void EditorBody::applyNarrow(const EditorLayout &layout, EditorTab currentTab)

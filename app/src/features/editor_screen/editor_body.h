@@ -1,14 +1,17 @@
 #pragma once
 
 #include "common/layout/editor_layout.h"
+#include "core/editor_screen/workspace_split.h"
 
 #include <QWidget>
 
+class QSplitter;
 class QStackedLayout;
 
 namespace kolvane {
 
 class CurrentLocalizations;
+class Preferences;
 class PreviewColumn;
 class TabSwitcher;
 
@@ -34,9 +37,11 @@ class EditorBody : public QWidget
 {
     Q_OBJECT
 public:
+    // The splitters' sizes are read from and kept in `preferences`, if given.
     EditorBody(const EditorPanes &panes,
                const CurrentLocalizations &l10n,
-               QWidget *parent = nullptr);
+               QWidget *parent = nullptr,
+               Preferences *preferences = nullptr);
 
     void apply(const EditorLayout &layout, EditorTab currentTab);
 
@@ -46,11 +51,22 @@ public:
     [[nodiscard]] TabSwitcher *bottomBar() const { return m_bottomBar; }
     // The narrow layout's page on top; meaningless while wide.
     [[nodiscard]] EditorTab shownPage() const;
+    // The wide layout's splitters: between the columns, and between the
+    // preview and the timeline.
+    [[nodiscard]] QSplitter *columnsSplitter() const { return m_columns; }
+    [[nodiscard]] QSplitter *timelineSplitter() const { return m_wideLeft; }
+    [[nodiscard]] const WorkspaceSplit &split() const { return m_split; }
 
 signals:
     void tabChosen(EditorTab tab);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Gives the splitters the remembered sizes for the current size.
+    void applySplit();
+    void rememberSplit();
     QWidget *buildWide();
     QWidget *buildNarrow(const CurrentLocalizations &l10n);
     void applyWide();
@@ -61,8 +77,15 @@ private:
     QWidget *m_wide = nullptr;
     QWidget *m_narrow = nullptr;
 
+    Preferences *m_preferences = nullptr;
+    WorkspaceSplit m_split;
+
     // Places in the wide layout.
-    PreviewColumn *m_wideLeft = nullptr;
+    QSplitter *m_columns = nullptr;
+    QSplitter *m_wideLeft = nullptr;
+    QWidget *m_widePreview = nullptr;
+    QWidget *m_widePreviewPlace = nullptr;
+    QWidget *m_wideTimeline = nullptr;
     QWidget *m_widePlayback = nullptr;
     QWidget *m_wideStatus = nullptr;
     QWidget *m_wideList = nullptr;

@@ -113,7 +113,7 @@ void EditorScreen::buildBody()
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
-    m_body = new EditorBody(panes, l10n);
+    m_body = new EditorBody(panes, l10n, nullptr, &m_services.preferences);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); }, l10n);
 }
@@ -181,6 +181,10 @@ void EditorScreen::afterFirstFrame()
 
 void EditorScreen::followEditor(EditorChanges what)
 {
+    if (what & EditorChange::file) {
+        m_modified = m_services.editor.state().modified;
+        setTitle();
+    }
     if (!(what & EditorChange::video))
         return;
     const EditorState &state = m_services.editor.state();
@@ -193,7 +197,7 @@ void EditorScreen::followEditor(EditorChanges what)
 
 void EditorScreen::setTitle()
 {
-    m_services.windowTitle.set(windowTitleFor(m_videoPath));
+    m_services.windowTitle.set(markModified(windowTitleFor(m_videoPath), m_modified));
 }
 
 void EditorScreen::deleteSelected()
@@ -263,6 +267,10 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
     case EditorCommand::pausePlayback:
     case EditorCommand::playForward:
         return playbackIntent(editor, command);
+    case EditorCommand::save:
+        return {[&editor] {
+            editor.save();
+        }};
     }
     return {};
 }

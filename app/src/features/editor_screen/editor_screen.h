@@ -114,6 +114,7 @@ private:
     MessageBarHost *m_messages = nullptr;
     std::function<void()> m_exportHardBurn;
     std::optional<QString> m_videoPath;
+    bool m_modified = false;
     bool m_painted = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/l10n/current_localizations.h"
 #include "features/style_editor/wheel_guard.h"
 
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -18,7 +19,7 @@ StyleSliderRow::StyleSliderRow(const StyleSlider &slider,
     , m_spec(slider)
     , m_l10n(l10n)
     , m_label(new QLabel)
-    , m_value(new QLabel)
+    , m_field(new WheelGuarded<QDoubleSpinBox>)
     , m_slider(new WheelGuarded<QSlider>(Qt::Horizontal))
 {
     const QString id = QString::fromLatin1(slider.id);
@@ -26,13 +27,19 @@ StyleSliderRow::StyleSliderRow(const StyleSlider &slider,
     m_slider->setObjectName(QStringLiteral("slider-") + id);
     m_slider->setRange(0, slider.tickCount());
     m_slider->setPageStep(std::max(1, slider.tickCount() / 10));
-    m_value->setObjectName(QStringLiteral("slider-value-") + id);
+    m_field->setObjectName(QStringLiteral("slider-value-") + id);
+    m_field->setRange(slider.typedMin, slider.typedMax);
+    m_field->setDecimals(slider.ticksPerUnit > 1 ? 1 : 0);
+    m_field->setSingleStep(1.0);
+    // Only a confirmed value is an edit, not each digit on the way to it.
+    m_field->setKeyboardTracking(false);
+    m_field->setAccelerated(true);
     m_label->setBuddy(m_slider);
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->addWidget(m_label, 1);
-    header->addWidget(m_value);
+    header->addWidget(m_field);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
@@ -43,7 +50,14 @@ StyleSliderRow::StyleSliderRow(const StyleSlider &slider,
     connect(m_slider, &QSlider::sliderReleased, this, &StyleSliderRow::dragEnded);
     connect(m_slider, &QSlider::valueChanged, this, [this](int tick) {
         const double value = m_spec.valueAt(tick);
-        m_value->setText(sliderValueText(value));
+        showInField(value);
+        emit moved(value);
+    });
+    connect(m_field, &QDoubleSpinBox::valueChanged, this, [this](double typed) {
+        const double value = m_spec.typedValue(typed);
+        showInField(value);
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(m_spec.tickOf(value));
         emit moved(value);
     });
     connect(&m_l10n, &CurrentLocalizations::changed, this, &StyleSliderRow::retranslate);
@@ -52,12 +66,19 @@ StyleSliderRow::StyleSliderRow(const StyleSlider &slider,
 
 QString StyleSliderRow::valueText() const
 {
-    return m_value->text();
+    return sliderValueText(m_shown);
+}
+
+void StyleSliderRow::showInField(double value)
+{
+    m_shown = value;
+    const QSignalBlocker block(m_field);
+    m_field->setValue(value);
 }
 
 void StyleSliderRow::setValue(double value)
 {
-    m_value->setText(sliderValueText(value));
+    showInField(value);
     // The user's drag wins over the echo of what it just wrote.
     if (m_slider->isSliderDown())
         return;
@@ -69,6 +90,7 @@ void StyleSliderRow::retranslate()
 {
     m_label->setText(m_l10n.text(m_spec.labelKey));
     m_slider->setAccessibleName(m_l10n.text(m_spec.labelKey));
+    m_field->setAccessibleName(m_l10n.text(m_spec.labelKey));
 }
 
 } // namespace kolvane

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QDoubleSpinBox;
 class QLabel;
 class QSlider;
 
@@ -13,9 +14,10 @@ class CurrentLocalizations;
 
 namespace kolvane {
 
-// A slider of the style pane: its label and value above, the slider under.
-// A drag emits dragStarted, moved on every change and dragEnded; a key or a
-// click on the groove is one move on its own.
+// A slider of the style pane: its label and a field for a typed value above,
+// the slider under. A drag emits dragStarted, moved on every change and
+// dragEnded; a key, a click on the groove or a value typed and confirmed
+// (Enter, leaving the field, an arrow of the field) is one move on its own.
 class StyleSliderRow : public QWidget
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
 
     [[nodiscard]] const StyleSlider &spec() const { return m_spec; }
     [[nodiscard]] QSlider *slider() const { return m_slider; }
+    [[nodiscard]] QDoubleSpinBox *field() const { return m_field; }
     [[nodiscard]] QString valueText() const;
     // Shows `value` unclamped in the text and clamped on the slider.
     void setValue(double value);
@@ -37,12 +40,14 @@ signals:
 
 private:
     void retranslate();
+    void showInField(double value);
 
     const StyleSlider &m_spec;
     const CurrentLocalizations &m_l10n;
     QLabel *m_label;
-    QLabel *m_value;
+    QDoubleSpinBox *m_field;
     QSlider *m_slider;
+    double m_shown = 0.0;
 };
 
 } // namespace kolvane

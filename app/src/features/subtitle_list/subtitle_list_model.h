@@ -52,6 +52,8 @@ public:
     // Lines that renderers show; comment lines do not count.
     [[nodiscard]] qsizetype dialogueCount() const { return m_dialogueCount; }
     [[nodiscard]] qsizetype selectedCount() const { return m_selectedList.size(); }
+    // The row of line `id`, or -1.
+    [[nodiscard]] int rowOf(const QString &id) const;
 
 signals:
     // The line count, the dialogue count or the selection count changed.
@@ -64,7 +66,6 @@ private:
     void applySelection(const QStringList &selected);
     void emitRowsChanged(QList<int> rows, const QList<int> &roles);
     void retranslate();
-    [[nodiscard]] int rowOf(const QString &id) const;
     [[nodiscard]] QString missingIn(const AssEvent &line) const;
     [[nodiscard]] QString accessibleDescription(const AssEvent &line) const;
     [[nodiscard]] static qsizetype

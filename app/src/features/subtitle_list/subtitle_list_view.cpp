@@ -110,8 +110,11 @@ void SubtitleListView::mouseReleaseEvent(QMouseEvent *event)
                               .partAt(event->position().toPoint());
         if (Part(m_pressedPart) == Part::edit && part == Part::edit)
             emit editRequested(index.row());
-        else if (wasWaiting)
+        else if (wasWaiting) {
             emit toggleRequested(index.row());
+            if (Part(m_pressedPart) == Part::body)
+                emit seekRequested(index.row());
+        }
     }
     m_pressed = QPersistentModelIndex();
     event->accept();

@@ -21,6 +21,8 @@ public:
 
 signals:
     void toggleRequested(int row);
+    // A tap on the row's text (not its check box): go to the line.
+    void seekRequested(int row);
     void editRequested(int row);
     // `newIndex` counts positions before the row is taken out.
     void reorderRequested(int oldIndex, int newIndex);

@@ -9,6 +9,7 @@
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "features/subtitle_list/elided_label.h"
+#include "features/subtitle_list/list_follower.h"
 #include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/subtitle_list_view.h"
 #include "features/subtitle_list/subtitle_row_delegate.h"
@@ -86,6 +87,14 @@ SubtitleListWidget::SubtitleListWidget(EditorController &editor,
     connect(m_view, &SubtitleListView::toggleRequested, this, [this](int row) {
         m_editor.select(idAt(row), true);
     });
+    connect(m_view, &SubtitleListView::seekRequested, this, [this](int row) {
+        if (row >= 0 && row < m_model->rowCount())
+            m_editor.setPlayhead(m_model->lineAt(row).start());
+    });
+    m_follower = new ListFollower(m_editor, *m_model, *m_view);
+    connect(m_follow, &QToolButton::toggled, this, [this](bool on) {
+        m_follower->playback().setEnabled(on);
+    });
     connect(m_view, &SubtitleListView::editRequested, this, [this](int row) {
         emit editRequested(idAt(row));
     });
@@ -119,9 +128,14 @@ QWidget *SubtitleListWidget::buildHeader()
                                appIcon(QStringLiteral("done_all")));
     m_delete = headerButton(QStringLiteral("subtitle-list-delete"),
                             appIcon(QStringLiteral("delete"), theme.error));
+    m_follow = headerButton(QStringLiteral("subtitle-list-follow"),
+                            appIcon(QStringLiteral("smart_display")));
+    m_follow->setCheckable(true);
+    m_follow->setChecked(true);
     row->addWidget(m_title, 1);
     row->addWidget(m_selected);
     row->addStretch(0);
+    row->addWidget(m_follow);
     row->addWidget(m_add);
     row->addWidget(m_selectAll);
     row->addWidget(m_delete);
@@ -171,6 +185,8 @@ void SubtitleListWidget::retranslate()
     m_selectAll->setToolTip(m_l10n.text("selectAll"));
     m_selectAll->setAccessibleName(m_l10n.text("selectAll"));
     m_delete->setAccessibleName(m_l10n.text("delete"));
+    m_follow->setToolTip(m_l10n.text("followPlayback"));
+    m_follow->setAccessibleName(m_l10n.text("followPlayback"));
     m_view->setAccessibleName(m_l10n.text("tabList"));
     m_empty->setTexts(m_l10n.text("noSubtitlesTitle"), m_l10n.text("noSubtitlesBody"));
     m_emptyAdd->setText(m_l10n.text("addSubtitle"));

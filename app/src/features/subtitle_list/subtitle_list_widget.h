@@ -17,6 +17,7 @@ class CurrentLocalizations;
 class EditorController;
 class ElidedLabel;
 class EmptyState;
+class ListFollower;
 class MessageBars;
 class SubtitleListModel;
 class SubtitleListView;
@@ -41,6 +42,7 @@ public:
 
     [[nodiscard]] SubtitleListModel *model() const { return m_model; }
     [[nodiscard]] SubtitleListView *view() const { return m_view; }
+    [[nodiscard]] ListFollower *follower() const { return m_follower; }
 
 signals:
     // Long press or edit button: the screen opens the edit dialog for the line.
@@ -67,6 +69,8 @@ private:
     QToolButton *m_add = nullptr;
     QToolButton *m_selectAll = nullptr;
     QToolButton *m_delete = nullptr;
+    QToolButton *m_follow = nullptr;
+    ListFollower *m_follower = nullptr;
     EmptyState *m_empty = nullptr;
     QPushButton *m_emptyAdd = nullptr;
     QStackedWidget *m_body = nullptr;

@@ -3,6 +3,7 @@
 #include "core/ass/ass_generator.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/log/dev_log.h"
+#include "support/shown_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ TEST_F(EditorFiles, DroppedFilesAreSortedIntoOpenedAndUnsupported)
     const QString subs = write("subs.srt", kSrt);
     const QString notes = write("notes.txt", "hello");
     editor->openDroppedFiles({video, subs, notes});
-    EXPECT_EQ(editor->state().statusMessage,
+    EXPECT_EQ(test::shown(editor->state().statusMessage),
               "Opened: clip.MKV, subs.srt \u00B7 Unsupported file: notes.txt");
     EXPECT_EQ(editor->state().videoPath, video);
     ASSERT_EQ(doc().events().size(), 1);
@@ -87,7 +88,7 @@ TEST_F(EditorFiles, DroppedFilesAreSortedIntoOpenedAndUnsupported)
     // Every format the reader knows opens from a drop, WebVTT included.
     editor->openDroppedFiles(
         {write("cues.vtt", "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nFrom VTT\n")});
-    EXPECT_EQ(editor->state().statusMessage, "Opened: cues.vtt");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: cues.vtt");
     ASSERT_EQ(doc().events().size(), 1);
     EXPECT_EQ(doc().events()[0].text(), "From VTT");
 }
@@ -96,7 +97,7 @@ TEST_F(EditorFiles, ALoneVideoMakesNoUndoStep)
 {
     const int before = int(history.state().past.size());
     editor->openDroppedFiles({write("a.webm", "")});
-    EXPECT_EQ(editor->state().statusMessage, "Opened: a.webm");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: a.webm");
     EXPECT_EQ(history.state().past.size(), before);
 }
 
@@ -105,14 +106,14 @@ TEST_F(EditorFiles, UnreadableSubtitlesAndFontsAreUnsupported)
     clearRecentDevLogLines();
     const QString bad = write("broken.ass", "just some words");
     editor->openDroppedFiles({bad, write("font.TTF", "x"), folder.filePath("missing.srt")});
-    EXPECT_EQ(editor->state().statusMessage, "Unsupported file: broken.ass, font.TTF, missing.srt");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Unsupported file: broken.ass, font.TTF, missing.srt");
     EXPECT_EQ(doc().events().size(), 3); // the demo stays
     EXPECT_TRUE(
         recentDevLogLines().join('\n').contains("drop failed for " + bad + ": not an ASS script"));
 
     dialogs.subtitle = bad;
     editor->importAss();
-    EXPECT_EQ(editor->state().statusMessage, "Unsupported file: broken.ass");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Unsupported file: broken.ass");
     EXPECT_TRUE(recentDevLogLines().join('\n').contains("import failed for " + bad));
 }
 
@@ -147,7 +148,7 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     const QString utf8 = write("plain.srt", kSrt);
     dialogs.subtitle = gbk;
     editor->importAss();
-    EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030)");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt (GB18030)");
     EXPECT_EQ(doc().events()[0].text(), QStringLiteral("我们明天早上八点在火车站见面。"));
 
     dialogs.subtitle = utf8;
@@ -156,7 +157,7 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     EXPECT_EQ(editor->state().statusMessage, std::nullopt);
 
     editor->openDroppedFiles({gbk, utf8});
-    EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030), plain.srt");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt (GB18030), plain.srt");
 }
 
 TEST_F(EditorFiles, OpensScriptsWhoseHeadersTheReaderAccepts)
@@ -207,18 +208,18 @@ TEST_F(EditorFiles, ExportAlwaysWritesTheChosenFile)
     const QString written = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(written.startsWith("[Script Info]"));
     EXPECT_TRUE(written.contains("Welcome to Kolvane!"));
-    EXPECT_EQ(editor->state().statusMessage, "ASS exported: " + existing);
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "ASS exported: " + existing);
     const int steps = int(history.state().past.size());
 
     dialogs.save = folder.filePath("no/such/folder/out.ass");
     EXPECT_FALSE(editor->exportAss());
-    EXPECT_TRUE(editor->state().statusMessage->startsWith("Couldn't export ASS: "));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't export ASS: "));
     EXPECT_FALSE(QFile::exists(*dialogs.save));
 
     editor->setStatus("kept");
     dialogs.save.reset();
     EXPECT_FALSE(editor->exportAss());
-    EXPECT_EQ(editor->state().statusMessage, "kept");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "kept");
     EXPECT_EQ(history.state().past.size(), steps);
 }
 
@@ -257,7 +258,7 @@ TEST_F(EditorFiles, AnExportThatFailsPartWayKeepsTheOldFile)
         const FileSizeLimit full(old.size() + 16);
         EXPECT_FALSE(editor->exportAss());
     }
-    EXPECT_TRUE(editor->state().statusMessage->startsWith("Couldn't export ASS: "));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't export ASS: "));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -278,7 +279,7 @@ TEST_F(EditorFiles, PickVideoSetsThePathWithoutAnUndoStep)
     editor->setStatus("kept");
     editor->pickVideo();
     EXPECT_EQ(editor->state().videoPath, "/media/film.mp4");
-    EXPECT_EQ(editor->state().statusMessage, "kept"); // cancelled: nothing happened
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "kept"); // cancelled: nothing happened
 }
 
 TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)
@@ -302,7 +303,7 @@ TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)
     editor->remuxVideoForPreview("/media/b.mp4");
     remuxer.pending({.path = std::nullopt, .error = "no video stream"});
     EXPECT_EQ(editor->state().videoPath, "/media/b.mp4");
-    EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: b.mp4");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Couldn't open video: b.mp4");
     EXPECT_FALSE(editor->state().isPlaying) << "no video to play by";
     EXPECT_TRUE(recentDevLogLines().join('\n').contains(
         "remux for preview failed for /media/b.mp4: no video stream"));
@@ -312,7 +313,7 @@ TEST_F(EditorFiles, WithoutARemuxerTheFailureIsReported)
 {
     editor->setVideoPath("/media/c.avi");
     editor->remuxVideoForPreview("/media/c.avi");
-    EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: c.avi");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Couldn't open video: c.avi");
     EXPECT_EQ(editor->state().videoPath, "/media/c.avi");
 }
 
@@ -335,12 +336,12 @@ TEST_F(EditorFiles, FontImportGivesTheFamilyOrSaysWhyNot)
     services.fontImporter = &importer;
     editor = std::make_unique<EditorController>(services);
     EXPECT_EQ(editor->importFont(), std::nullopt); // cancelled
-    EXPECT_FALSE(editor->state().statusMessage);
+    EXPECT_FALSE(test::shown(editor->state().statusMessage));
     dialogs.font = folder.filePath("good.ttf");
     EXPECT_EQ(editor->importFont(), std::optional<QString>("Good Sans"));
     dialogs.font = folder.filePath("notes.otf");
     EXPECT_EQ(editor->importFont(), std::nullopt);
-    EXPECT_EQ(editor->state().statusMessage, std::optional<QString>("Unsupported file: notes.otf"));
+    EXPECT_EQ(test::shown(editor->state().statusMessage), std::optional<QString>("Unsupported file: notes.otf"));
 }
 
 } // namespace

@@ -379,6 +379,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Shift+S حفظ باسم، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS‏، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -832,7 +834,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="transitionTracking">
         <source>Tracking</source>
-        <translation>تباعد الأحرف</translation>
+        <translation>انتشار الأحرف</translation>
     </message>
     <message id="transitionTypewriter">
         <source>Typewriter</source>
@@ -915,7 +917,7 @@ or import an ASS/SRT file.</source>
         <translation>حول Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>التراخيص</translation>
     </message>
     <message id="timelineWaveform">

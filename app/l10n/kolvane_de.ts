@@ -21,7 +21,7 @@
     </message>
     <message id="addSubtitleTooltip">
         <source>Add subtitle (Ctrl+N)</source>
-        <translation>Untertitel hinzufügen (Ctrl+N)</translation>
+        <translation>Untertitel hinzufügen (Strg+N)</translation>
     </message>
     <message id="alignment">
         <source>Alignment</source>
@@ -170,6 +170,8 @@
     <message id="exportAssTooltip">
         <source>Export ASS (Ctrl+Shift+S)</source>
         <translation>ASS exportieren (Ctrl+Shift+S)</translation>
+        <source>Export ASS (Ctrl+S)</source>
+        <translation>ASS exportieren (Strg+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -375,6 +377,8 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Shift+S Speichern unter, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -426,7 +430,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     </message>
     <message id="pickVideoTooltip">
         <source>Choose video (Ctrl+O)</source>
-        <translation>Video wählen (Ctrl+O)</translation>
+        <translation>Video wählen (Strg+O)</translation>
     </message>
     <message id="play">
         <source>Play</source>
@@ -466,7 +470,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     </message>
     <message id="redoTooltip">
         <source>Redo (Ctrl+Y)</source>
-        <translation>Wiederholen (Ctrl+Y)</translation>
+        <translation>Wiederholen (Strg+Y)</translation>
     </message>
     <message id="repairedTransitions" numerus="yes">
         <source>Repaired %n old transition lines</source>
@@ -844,7 +848,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     </message>
     <message id="undoTooltip">
         <source>Undo (Ctrl+Z)</source>
-        <translation>Rückgängig (Ctrl+Z)</translation>
+        <translation>Rückgängig (Strg+Z)</translation>
     </message>
     <message id="unsupportedFiles">
         <source>Unsupported file: %1</source>
@@ -903,7 +907,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <translation>Über Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Lizenzen</translation>
     </message>
     <message id="timelineWaveform">

@@ -903,8 +903,8 @@ or import an ASS/SRT file.</translation>
         <translation>About Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
-        <translation>Licences</translation>
+        <source>Licenses</source>
+        <translation>Licenses</translation>
     </message>
     <message id="timelineWaveform">
         <source>Waveform</source>

@@ -5,7 +5,7 @@
     <name>kolvane</name>
     <message id="activeCount">
         <source>%1 active</source>
-        <translation>%1 activos</translation>
+        <translation>Activos: %1</translation>
     </message>
     <message id="activeStyle">
         <source>Active style</source>
@@ -537,7 +537,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="selectedCount">
         <source>%1 selected</source>
-        <translation>%1 seleccionados</translation>
+        <translation>Seleccionados: %1</translation>
     </message>
     <message id="selectedState">
         <source>selected</source>
@@ -661,7 +661,7 @@ o importa un archivo ASS/SRT.</translation>
     </message>
     <message id="styleTabStroke">
         <source>Stroke</source>
-        <translation>Borde</translation>
+        <translation>Contorno</translation>
     </message>
     <message id="styleTabText">
         <source>Text</source>
@@ -903,7 +903,7 @@ o importa un archivo ASS/SRT.</translation>
         <translation>Acerca de Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Licencias</translation>
     </message>
     <message id="timelineWaveform">

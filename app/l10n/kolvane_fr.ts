@@ -33,7 +33,7 @@
     </message>
     <message id="applyToAllSubtitlesHint">
         <source>Edits the style &quot;%1&quot;: every subtitle using it changes</source>
-        <translation>Modifie le style &quot;%1&quot;&#160;: tous les sous-titres qui l’utilisent changent</translation>
+        <translation>Modifie le style «&#160;%1&#160;»&#160;: tous les sous-titres qui l’utilisent changent</translation>
     </message>
     <message id="applyToSelectedText">
         <source>Apply to selected text</source>
@@ -97,7 +97,7 @@
     </message>
     <message id="clearSelection">
         <source>Clear selection</source>
-        <translation>Effacer la sélection</translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -340,7 +340,7 @@
     </message>
     <message id="missingGlyphs">
         <source>Blank in preview and export: %1</source>
-        <translation>Invisibles dans l’aperçu et l’export&#160;: %1</translation>
+        <translation>Invisibles dans l’aperçu et l’exportation&#160;: %1</translation>
     </message>
     <message id="multiSelect">
         <source>Multiple selection</source>
@@ -458,7 +458,7 @@ ou importez un fichier ASS/SRT.</translation>
     </message>
     <message id="previewMayDiffer">
         <source>Preview may differ from export</source>
-        <translation>L’aperçu peut différer de l’export</translation>
+        <translation>L’aperçu peut différer de l’exportation</translation>
     </message>
     <message id="redone">
         <source>Redone</source>
@@ -892,7 +892,7 @@ ou importez un fichier ASS/SRT.</translation>
     </message>
     <message id="moreOptions">
         <source>More options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d’options</translation>
     </message>
     <message id="commentLine">
         <source>Comment</source>
@@ -903,7 +903,7 @@ ou importez un fichier ASS/SRT.</translation>
         <translation>À propos de Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Licences</translation>
     </message>
     <message id="timelineWaveform">

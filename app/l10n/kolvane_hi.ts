@@ -5,7 +5,7 @@
     <name>kolvane</name>
     <message id="activeCount">
         <source>%1 active</source>
-        <translation>%1 सक्रिय</translation>
+        <translation>सक्रिय: %1</translation>
     </message>
     <message id="activeStyle">
         <source>Active style</source>
@@ -537,7 +537,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="selectedCount">
         <source>%1 selected</source>
-        <translation>%1 चुने गए</translation>
+        <translation>चुने गए: %1</translation>
     </message>
     <message id="selectedState">
         <source>selected</source>
@@ -661,7 +661,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="styleTabStroke">
         <source>Stroke</source>
-        <translation>स्ट्रोक</translation>
+        <translation>आउटलाइन</translation>
     </message>
     <message id="styleTabText">
         <source>Text</source>
@@ -903,7 +903,7 @@ or import an ASS/SRT file.</source>
         <translation>Kolvane के बारे में</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>लाइसेंस</translation>
     </message>
     <message id="timelineWaveform">

@@ -900,7 +900,7 @@ atau impor file ASS/SRT.</translation>
         <translation>Tentang Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Lisensi</translation>
     </message>
     <message id="timelineWaveform">

@@ -903,7 +903,7 @@ o importa un file ASS/SRT.</translation>
         <translation>Informazioni su Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Licenze</translation>
     </message>
     <message id="timelineWaveform">

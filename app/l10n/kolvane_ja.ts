@@ -900,7 +900,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <translation>Kolvane について</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>ライセンス</translation>
     </message>
     <message id="timelineWaveform">

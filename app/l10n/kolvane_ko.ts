@@ -900,7 +900,7 @@ ASS/SRT 파일을 가져오세요.</translation>
         <translation>Kolvane 정보</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>라이선스</translation>
     </message>
     <message id="timelineWaveform">

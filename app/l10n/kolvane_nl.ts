@@ -756,7 +756,7 @@ of importeer een ASS/SRT-bestand.</translation>
     </message>
     <message id="transitionEntrance">
         <source>Entrance</source>
-        <translation>Opkomst</translation>
+        <translation>Ingang</translation>
     </message>
     <message id="transitionEntranceDuration">
         <source>Entrance duration (ms)</source>
@@ -903,7 +903,7 @@ of importeer een ASS/SRT-bestand.</translation>
         <translation>Over Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Licenties</translation>
     </message>
     <message id="timelineWaveform">

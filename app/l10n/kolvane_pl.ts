@@ -663,7 +663,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     </message>
     <message id="styleTabStroke">
         <source>Stroke</source>
-        <translation>Obrys</translation>
+        <translation>Kontur</translation>
     </message>
     <message id="styleTabText">
         <source>Text</source>
@@ -906,7 +906,7 @@ albo zaimportuj plik ASS/SRT.</translation>
         <translation>O programie Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Licencje</translation>
     </message>
     <message id="timelineWaveform">

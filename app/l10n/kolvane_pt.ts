@@ -5,7 +5,7 @@
     <name>kolvane</name>
     <message id="activeCount">
         <source>%1 active</source>
-        <translation>%1 ativas</translation>
+        <translation>Ativas: %1</translation>
     </message>
     <message id="activeStyle">
         <source>Active style</source>
@@ -537,7 +537,7 @@ ou importe um arquivo ASS/SRT.</translation>
     </message>
     <message id="selectedCount">
         <source>%1 selected</source>
-        <translation>%1 selecionadas</translation>
+        <translation>Selecionadas: %1</translation>
     </message>
     <message id="selectedState">
         <source>selected</source>
@@ -903,7 +903,7 @@ ou importe um arquivo ASS/SRT.</translation>
         <translation>Sobre o Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Licenças</translation>
     </message>
     <message id="timelineWaveform">

@@ -97,7 +97,7 @@
     </message>
     <message id="clearSelection">
         <source>Clear selection</source>
-        <translation>Снять выделение</translation>
+        <translation>Отменить выбор</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -376,6 +376,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Shift+S — сохранить как, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выбрать все, Ctrl+N — новый субтитр.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -387,7 +389,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="onboardingStep2">
         <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
-        <translation>2. Добавьте субтитры кнопкой +, затем перетаскивайте их на таймлайне (с шагом 100 мс). Выделите несколько, чтобы сдвинуть их на 100 мс вперёд или назад.</translation>
+        <translation>2. Добавьте субтитры кнопкой +, затем перетаскивайте их на таймлайне (с шагом 100 мс). Выберите несколько, чтобы сдвинуть их на 100 мс вперёд или назад.</translation>
     </message>
     <message id="onboardingStep3">
         <source>3. In the Style panel, adjust color, outline, shadow, font, alignment and transition. Select a single word in a line to give just that word its own color or shadow.</source>
@@ -535,7 +537,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="selectAll">
         <source>Select all</source>
-        <translation>Выделить всё</translation>
+        <translation>Выбрать все</translation>
     </message>
     <message id="selectedCount">
         <source>%1 selected</source>
@@ -906,7 +908,7 @@ or import an ASS/SRT file.</source>
         <translation>О программе Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Лицензии</translation>
     </message>
     <message id="timelineWaveform">

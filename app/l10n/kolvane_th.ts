@@ -893,14 +893,14 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="commentLine">
         <source>Comment</source>
-        <translation>ความคิดเห็น</translation>
+        <translation>คอมเมนต์</translation>
     </message>
     <message id="about">
         <source>About Kolvane</source>
         <translation>เกี่ยวกับ Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>สัญญาอนุญาต</translation>
     </message>
     <message id="timelineWaveform">

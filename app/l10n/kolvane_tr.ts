@@ -817,7 +817,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     </message>
     <message id="transitionTracking">
         <source>Tracking</source>
-        <translation>Harf aralığı</translation>
+        <translation>Harf yayılması</translation>
     </message>
     <message id="transitionTypewriter">
         <source>Typewriter</source>
@@ -900,7 +900,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <translation>Kolvane hakkında</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Lisanslar</translation>
     </message>
     <message id="timelineWaveform">

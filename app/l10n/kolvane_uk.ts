@@ -97,7 +97,7 @@
     </message>
     <message id="clearSelection">
         <source>Clear selection</source>
-        <translation>Зняти виділення</translation>
+        <translation>Скасувати вибір</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -376,6 +376,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Shift+S — зберегти як, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
+        <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — вибрати все, Ctrl+N — новий субтитр.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -387,7 +389,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="onboardingStep2">
         <source>2. Add subtitles with +, then drag them on the timeline (in 100 ms steps). Select several to nudge them 100 ms forward or back.</source>
-        <translation>2. Додайте субтитри кнопкою +, потім перетягуйте їх на часовій шкалі (з кроком 100 мс). Виділіть кілька, щоб зсунути їх на 100 мс уперед або назад.</translation>
+        <translation>2. Додайте субтитри кнопкою +, потім перетягуйте їх на часовій шкалі (з кроком 100 мс). Виберіть кілька, щоб зсунути їх на 100 мс уперед або назад.</translation>
     </message>
     <message id="onboardingStep3">
         <source>3. In the Style panel, adjust color, outline, shadow, font, alignment and transition. Select a single word in a line to give just that word its own color or shadow.</source>
@@ -535,7 +537,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="selectAll">
         <source>Select all</source>
-        <translation>Виділити все</translation>
+        <translation>Вибрати все</translation>
     </message>
     <message id="selectedCount">
         <source>%1 selected</source>
@@ -819,7 +821,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="transitionSpin">
         <source>Spin</source>
-        <translation>Обертання</translation>
+        <translation>Крутіння</translation>
     </message>
     <message id="transitionTracking">
         <source>Tracking</source>
@@ -906,7 +908,7 @@ or import an ASS/SRT file.</source>
         <translation>Про Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Ліцензії</translation>
     </message>
     <message id="timelineWaveform">

@@ -900,7 +900,7 @@ hoặc nhập tệp ASS/SRT.</translation>
         <translation>Giới thiệu về Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>Giấy phép</translation>
     </message>
     <message id="timelineWaveform">

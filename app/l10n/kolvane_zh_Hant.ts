@@ -813,7 +813,7 @@ or import an ASS/SRT file.</source>
     </message>
     <message id="transitionSpin">
         <source>Spin</source>
-        <translation>旋轉</translation>
+        <translation>自轉</translation>
     </message>
     <message id="transitionTracking">
         <source>Tracking</source>
@@ -900,7 +900,7 @@ or import an ASS/SRT file.</source>
         <translation>關於 Kolvane</translation>
     </message>
     <message id="licenses">
-        <source>Licences</source>
+        <source>Licenses</source>
         <translation>授權條款</translation>
     </message>
     <message id="timelineWaveform">

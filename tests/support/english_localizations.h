@@ -17,6 +17,8 @@ class EnglishLocalizations
 public:
     [[nodiscard]] CurrentLocalizations &operator*() { return m_l10n; }
     [[nodiscard]] CurrentLocalizations *operator->() { return &m_l10n; }
+    // Puts another language in force, as the language menu does.
+    void switchTo(QStringView tag) { m_locale.set(AppLocale::fromTag(tag)); }
 
 private:
     QTemporaryDir m_dir;

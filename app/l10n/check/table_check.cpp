@@ -142,6 +142,16 @@ QStringList fixedTermsOf(const QString &text)
     return found;
 }
 
+// A fixed term as the keyboards of a language label it: German keyboards
+// (and Qt's German key names) say "Strg" for Ctrl.
+QString keyboardName(const QString &term, const QString &language)
+{
+    if (language.section(QLatin1Char('_'), 0, 0) == QLatin1String("de")
+        && term.startsWith(QLatin1String("Ctrl+")))
+        return QStringLiteral("Strg+") + term.mid(5);
+    return term;
+}
+
 QString joined(const QSet<QString> &set)
 {
     QStringList list(set.begin(), set.end());
@@ -202,7 +212,7 @@ void checkMessage(const Table &table,
             continue;
         }
         for (const QString &term : fixedTermsOf(english.source)) {
-            if (!form.contains(term))
+            if (!form.contains(term) && !form.contains(keyboardName(term, table.language)))
                 fail(path, message.line, message.id + QStringLiteral(" drops \"%1\"").arg(term));
         }
         const QSet<QString> have = argumentsOf(form);

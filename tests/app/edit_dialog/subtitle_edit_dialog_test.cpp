@@ -224,6 +224,27 @@ TEST_F(SubtitleEditDialogTest, AnOpenStyleListKeepsItsHighlightThroughPlaybackAn
     styles->hidePopup();
 }
 
+// German and Ukrainian names of the tools are longer than the dialog is wide:
+// the row wraps, so every tool stays whole and reachable without scrolling.
+TEST_F(SubtitleEditDialogTest, LongToolNamesWrapInsideTheDialog)
+{
+    for (const char *tag : {"de", "uk", "ar"}) {
+        locale->set(AppLocale::fromTag(QString::fromLatin1(tag)));
+        open(QStringLiteral("a"));
+        dialog->show();
+        QApplication::processEvents();
+        auto *tools = part<QWidget>("edit-tools");
+        ASSERT_NE(tools, nullptr);
+        const QRect inside = dialog->rect();
+        for (auto *button : tools->findChildren<QToolButton *>()) {
+            const QRect shown(button->mapTo(dialog.data(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(inside.contains(shown)) << tag << ": " << button->text().toStdString();
+            EXPECT_GE(button->width(), button->sizeHint().width()) << tag;
+        }
+        delete dialog.data();
+    }
+}
+
 TEST_F(SubtitleEditDialogTest, NoDialogForAnUnknownLine)
 {
     EXPECT_EQ(showSubtitleEditDialog(list.get(), {*editor, *hideTags, *l10n}, QStringLiteral("zz")),

@@ -15,6 +15,7 @@
 #include "features/subtitle_list/subtitle_list_widget.h"
 #include "features/subtitle_list/subtitle_row_delegate.h"
 #include "support/scoped_env.h"
+#include "support/shown_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -183,7 +184,7 @@ TEST(OpenEditBurn, TheEditedLineIsInTheSavedAssAndInTheBurnedVideo)
     answerFileDialog(path("burned.mp4")); // the save dialog follows the options
     root->screen()->exportHardBurn();
     ASSERT_TRUE(QFile::exists(path("burned.mp4")))
-        << editor.state().statusMessage.value_or(QString()).toStdString();
+        << test::shown(editor.state().statusMessage).value_or(QString()).toStdString();
     const QByteArray source = frameAt(path("clip.mp4"), 1.0);
     const QByteArray burned = frameAt(path("burned.mp4"), 1.0);
     // Each picture against its own decoder's frame without subtitles: the

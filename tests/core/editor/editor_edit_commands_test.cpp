@@ -3,6 +3,7 @@
 #include "core/editor/event_order.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/l10n/app_locale.h"
+#include "support/shown_text.h"
 
 #include <QRandomGenerator>
 
@@ -90,7 +91,7 @@ TEST_F(EditorEdits, EdgeToPlayheadRefusesLinesShorterThanTwoHundredMs)
     editor->setPlayhead(500ms);
     editor->setStatus("x");
     editor->setSelectedEdgeToPlayhead(SubtitleEdge::end);
-    EXPECT_EQ(editor->state().statusMessage,
+    EXPECT_EQ(test::shown(editor->state().statusMessage),
               "Not changed: the subtitle would be shorter than 200 ms or end before it starts");
 }
 

@@ -6,6 +6,7 @@
 #include "core/storage/file_writer.h"
 #include "core/storage/preferences.h"
 #include "core/storage/recent_files.h"
+#include "support/shown_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ TEST_F(EditorFiles, DroppedFilesAreSortedIntoOpenedAndUnsupported)
     const QString subs = write("subs.srt", kSrt);
     const QString notes = write("notes.txt", "hello");
     editor->openDroppedFiles({video, subs, notes});
-    EXPECT_EQ(editor->state().statusMessage,
+    EXPECT_EQ(test::shown(editor->state().statusMessage),
               "Opened: clip.MKV, subs.srt \u00B7 Unsupported file: notes.txt");
     EXPECT_EQ(editor->state().videoPath, video);
     ASSERT_EQ(doc().events().size(), 1);
@@ -92,7 +93,7 @@ TEST_F(EditorFiles, DroppedFilesAreSortedIntoOpenedAndUnsupported)
     // Every format the reader knows opens from a drop, WebVTT included.
     editor->openDroppedFiles(
         {write("cues.vtt", "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nFrom VTT\n")});
-    EXPECT_EQ(editor->state().statusMessage, "Opened: cues.vtt");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: cues.vtt");
     ASSERT_EQ(doc().events().size(), 1);
     EXPECT_EQ(doc().events()[0].text(), "From VTT");
 }
@@ -101,7 +102,7 @@ TEST_F(EditorFiles, ALoneVideoMakesNoUndoStep)
 {
     const int before = int(history.state().past.size());
     editor->openDroppedFiles({write("a.webm", "")});
-    EXPECT_EQ(editor->state().statusMessage, "Opened: a.webm");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: a.webm");
     EXPECT_EQ(history.state().past.size(), before);
 }
 
@@ -110,14 +111,14 @@ TEST_F(EditorFiles, UnreadableSubtitlesAndFontsAreUnsupported)
     clearRecentDevLogLines();
     const QString bad = write("broken.ass", "just some words");
     editor->openDroppedFiles({bad, write("font.TTF", "x"), folder.filePath("missing.srt")});
-    EXPECT_EQ(editor->state().statusMessage, "Unsupported file: broken.ass, font.TTF, missing.srt");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Unsupported file: broken.ass, font.TTF, missing.srt");
     EXPECT_EQ(doc().events().size(), 3); // the demo stays
     EXPECT_TRUE(
         recentDevLogLines().join('\n').contains("drop failed for " + bad + ": not an ASS script"));
 
     dialogs.subtitle = bad;
     editor->importAss();
-    EXPECT_EQ(editor->state().statusMessage, "Unsupported file: broken.ass");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Unsupported file: broken.ass");
     EXPECT_TRUE(recentDevLogLines().join('\n').contains("import failed for " + bad));
 }
 
@@ -152,7 +153,7 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     const QString utf8 = write("plain.srt", kSrt);
     dialogs.subtitle = gbk;
     editor->importAss();
-    EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030)");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt (GB18030)");
     EXPECT_EQ(doc().events()[0].text(), QStringLiteral("我们明天早上八点在火车站见面。"));
 
     dialogs.subtitle = utf8;
@@ -161,7 +162,7 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     EXPECT_EQ(editor->state().statusMessage, std::nullopt);
 
     editor->openDroppedFiles({gbk, utf8});
-    EXPECT_EQ(editor->state().statusMessage, "Opened: chinese.srt (GB18030), plain.srt");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt (GB18030), plain.srt");
 }
 
 TEST_F(EditorFiles, OpensScriptsWhoseHeadersTheReaderAccepts)
@@ -212,18 +213,18 @@ TEST_F(EditorFiles, ExportAlwaysWritesTheChosenFile)
     const QString written = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(written.startsWith("[Script Info]"));
     EXPECT_TRUE(written.contains("Welcome to Kolvane!"));
-    EXPECT_EQ(editor->state().statusMessage, "ASS exported: " + existing);
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "ASS exported: " + existing);
     const int steps = int(history.state().past.size());
 
     dialogs.save = folder.filePath("no/such/folder/out.ass");
     EXPECT_FALSE(editor->exportAss());
-    EXPECT_TRUE(editor->state().statusMessage->startsWith("Couldn't export ASS: "));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't export ASS: "));
     EXPECT_FALSE(QFile::exists(*dialogs.save));
 
     editor->setStatus("kept");
     dialogs.save.reset();
     EXPECT_FALSE(editor->exportAss());
-    EXPECT_EQ(editor->state().statusMessage, "kept");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "kept");
     EXPECT_EQ(history.state().past.size(), steps);
 }
 
@@ -262,7 +263,7 @@ TEST_F(EditorFiles, AnExportThatFailsPartWayKeepsTheOldFile)
         const FileSizeLimit full(old.size() + 16);
         EXPECT_FALSE(editor->exportAss());
     }
-    EXPECT_TRUE(editor->state().statusMessage->startsWith("Couldn't export ASS: "));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't export ASS: "));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -283,7 +284,7 @@ TEST_F(EditorFiles, PickVideoSetsThePathWithoutAnUndoStep)
     editor->setStatus("kept");
     editor->pickVideo();
     EXPECT_EQ(editor->state().videoPath, "/media/film.mp4");
-    EXPECT_EQ(editor->state().statusMessage, "kept"); // cancelled: nothing happened
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "kept"); // cancelled: nothing happened
 }
 
 TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)
@@ -307,7 +308,7 @@ TEST_F(EditorFiles, RemuxResultAppliesOnlyToTheCurrentVideo)
     editor->remuxVideoForPreview("/media/b.mp4");
     remuxer.pending({.path = std::nullopt, .error = "no video stream"});
     EXPECT_EQ(editor->state().videoPath, "/media/b.mp4");
-    EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: b.mp4");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Couldn't open video: b.mp4");
     EXPECT_FALSE(editor->state().isPlaying) << "no video to play by";
     EXPECT_TRUE(recentDevLogLines().join('\n').contains(
         "remux for preview failed for /media/b.mp4: no video stream"));
@@ -317,7 +318,7 @@ TEST_F(EditorFiles, WithoutARemuxerTheFailureIsReported)
 {
     editor->setVideoPath("/media/c.avi");
     editor->remuxVideoForPreview("/media/c.avi");
-    EXPECT_EQ(editor->state().statusMessage, "Couldn't open video: c.avi");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Couldn't open video: c.avi");
     EXPECT_EQ(editor->state().videoPath, "/media/c.avi");
 }
 
@@ -340,12 +341,12 @@ TEST_F(EditorFiles, FontImportGivesTheFamilyOrSaysWhyNot)
     services.fontImporter = &importer;
     editor = std::make_unique<EditorController>(services);
     EXPECT_EQ(editor->importFont(), std::nullopt); // cancelled
-    EXPECT_FALSE(editor->state().statusMessage);
+    EXPECT_FALSE(test::shown(editor->state().statusMessage));
     dialogs.font = folder.filePath("good.ttf");
     EXPECT_EQ(editor->importFont(), std::optional<QString>("Good Sans"));
     dialogs.font = folder.filePath("notes.otf");
     EXPECT_EQ(editor->importFont(), std::nullopt);
-    EXPECT_EQ(editor->state().statusMessage, std::optional<QString>("Unsupported file: notes.otf"));
+    EXPECT_EQ(test::shown(editor->state().statusMessage), std::optional<QString>("Unsupported file: notes.otf"));
 }
 
 } // namespace
@@ -381,7 +382,7 @@ TEST_F(EditorFiles, SaveWritesBackToTheOpenedFileKeepingOneBackupPerRun)
     EXPECT_EQ(contentOf(path), AssGenerator::generate(doc()).toUtf8());
     EXPECT_EQ(contentOf(path + ".bak"), kAss);
     EXPECT_FALSE(editor->state().modified);
-    EXPECT_EQ(editor->state().statusMessage, "Saved: work.ass");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Saved: work.ass");
 
     // Later saves of the run replace the file but keep the first backup.
     const QByteArray firstSave = contentOf(path);
@@ -534,7 +535,7 @@ TEST_F(EditorFiles, RecentFilesListTheNewestTenAndMarkMissingOnes)
     const auto before = editor->state().document;
     EXPECT_FALSE(editor->openRecentFile(folder.filePath("old3.ass")));
     EXPECT_EQ(editor->state().document, before);
-    EXPECT_EQ(editor->state().statusMessage, "old3.ass is no longer there");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "old3.ass is no longer there");
     EXPECT_TRUE(editor->openRecentFile(kept));
     EXPECT_EQ(editor->state().documentPath, kept);
 }

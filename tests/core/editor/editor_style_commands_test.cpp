@@ -4,6 +4,7 @@
 #include "core/ass/ass_parser.h"
 #include "core/ass/ass_transitions.h"
 #include "core/log/dev_log.h"
+#include "support/shown_text.h"
 
 namespace kolvane::testing {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(EditorLooks, RepairAfterOpenIsOneStepWithASummary)
     start({legacyLine("a"), AssEvent(aliased)});
 
     editor->repairAfterOpen(StatusText::verbatim("Lead"));
-    EXPECT_EQ(editor->state().statusMessage,
+    EXPECT_EQ(test::shown(editor->state().statusMessage),
               "Lead · Repaired 1 old transition line · Updated 1 font name");
     EXPECT_TRUE(line("a").effect().isEmpty());
     EXPECT_TRUE(line("a").text().startsWith("{kolvane:tr in=fade:300 out=fade:500}"));
@@ -189,7 +190,7 @@ TEST_F(EditorLooks, RepairAfterOpenIsOneStepWithASummary)
     editor->setStatus("before");
     editor->repairAfterOpen(StatusText::verbatim("Lead")); // nothing left to repair
     EXPECT_EQ(history.state().past.size(), steps);
-    EXPECT_EQ(editor->state().statusMessage, "before");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "before");
 }
 
 TEST_F(EditorLooks, FailingAliasLookupStillRepairsTransitions)
@@ -201,7 +202,7 @@ TEST_F(EditorLooks, FailingAliasLookupStillRepairsTransitions)
     start({legacyLine("a"), legacyLine("b")});
     clearRecentDevLogLines();
     editor->repairAfterOpen();
-    EXPECT_EQ(editor->state().statusMessage, "Repaired 2 old transition lines");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Repaired 2 old transition lines");
     EXPECT_TRUE(recentDevLogLines().join('\n').contains("font alias lookup failed: scanner gone"));
 }
 

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "core/editor/localized_editor_texts.h"
+#include "support/shown_text.h"
 
 #include <functional>
 
@@ -204,11 +205,11 @@ TEST_F(EditorView, TheNextEditOrOpenClearsTheStatus)
                makeLine(2000ms, 3000ms, "c")});
         editor->addSubtitle();
         editor->undo();
-        ASSERT_EQ(editor->state().statusMessage, "Undone");
+        ASSERT_EQ(test::shown(editor->state().statusMessage), "Undone");
         // Looking around is no new action.
         editor->clearSelection();
         editor->setPlayhead(500ms);
-        EXPECT_EQ(editor->state().statusMessage, "Undone");
+        EXPECT_EQ(test::shown(editor->state().statusMessage), "Undone");
         a.run(*editor);
         EXPECT_EQ(editor->state().statusMessage, std::nullopt);
         EXPECT_EQ(editor->state().status, std::nullopt);
@@ -242,7 +243,7 @@ TEST_F(EditorLanguage, TheStatusFollowsALanguageSwitch)
                                   .then(StatusText::plural("migratedFontNames", 2))
                                   .then(StatusText::verbatim("disk full"));
     editor->setStatus(opened);
-    EXPECT_EQ(editor->state().statusMessage, "Opened: a.srt · Updated 2 font names · disk full");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: a.srt · Updated 2 font names · disk full");
 
     int published = 0;
     QObject::connect(editor.get(), &EditorController::changed, [&] { ++published; });
@@ -258,8 +259,8 @@ TEST_F(EditorLanguage, TheStatusFollowsALanguageSwitch)
     editor->addSubtitle();
     editor->undo();
     switchTo(u"ja");
-    EXPECT_EQ(editor->state().statusMessage, l10n.text("undone"));
-    EXPECT_NE(editor->state().statusMessage, "Undone");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), l10n.text("undone"));
+    EXPECT_NE(test::shown(editor->state().statusMessage), "Undone");
 }
 
 } // namespace

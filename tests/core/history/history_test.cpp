@@ -1,6 +1,7 @@
 #include "../editor/editor_fixture.h"
 
 #include "core/storage/backup_service.h"
+#include "support/shown_text.h"
 
 #include <QTemporaryDir>
 
@@ -53,10 +54,10 @@ TEST_F(History, UndoRightAfterADialogSaveUndoesThatSave)
     timers.advance(100ms);
     editor->undo();
     EXPECT_EQ(line("a").text(), "a");
-    EXPECT_EQ(editor->state().statusMessage, "Undone");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Undone");
     editor->redo();
     EXPECT_EQ(line("a").text(), "saved");
-    EXPECT_EQ(editor->state().statusMessage, "Redone");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Redone");
     timers.advance(1000ms);
     EXPECT_EQ(history.state().past.size(), 1); // the timer left nothing behind
 }
@@ -144,7 +145,7 @@ TEST_F(History, ANewEditEndsTheRedoChain)
     const auto before = editor->state().document;
     editor->redo();
     EXPECT_EQ(editor->state().document, before);
-    EXPECT_EQ(editor->state().statusMessage, "kept");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "kept");
     EXPECT_FALSE(history.state().canRedo());
 }
 

@@ -1,5 +1,8 @@
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/supported_locales.h"
+#include "core/style_editor/style_sliders.h"
+#include "core/style_editor/transition_names.h"
+#include "support/english_table_keys.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,33 +17,11 @@
 namespace kolvane {
 namespace {
 
-struct Key
-{
-    QByteArray id;
-    bool plural = false;
-    bool hasArgument = false;
-};
+using Key = test::TableKey;
 
-// The keys the program knows are those of the English table in the sources.
 QList<Key> englishKeys()
 {
-    QFile file(QStringLiteral(KOLVANE_SOURCE_DIR "/app/l10n/kolvane_en.ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QList<Key> keys;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("message")) {
-            keys << Key{xml.attributes().value(QLatin1String("id")).toUtf8(),
-                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"),
-                        false};
-        } else if (xml.name() == QLatin1String("source")) {
-            keys.last().hasArgument = xml.readElementText().contains(QLatin1String("%1"));
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return keys;
+    return test::englishTableKeys();
 }
 
 TEST(TextTables, EveryKeyResolvesInEveryTable)
@@ -81,11 +62,19 @@ TEST(TextTables, EnglishTexts)
     EXPECT_EQ(en.plural("repairedTransitions", 2),
               QStringLiteral("Repaired 2 old transition lines"));
     EXPECT_EQ(en.text("applyToAllSubtitlesHint", QStringLiteral("Default")),
-              QStringLiteral("Edits the style \"Default\": every subtitle using it changes"));
-    EXPECT_EQ(en.text("opacityPercent", QStringLiteral("80")), QStringLiteral("80% opaque"));
-    // An argument that itself looks like a placeholder is inserted as it is.
+              QStringLiteral(
+                  u"Edits the style \"\u2068Default\u2069\": every subtitle using it changes"));
+    EXPECT_EQ(en.text("opacityPercent", QStringLiteral("80")),
+              QStringLiteral(u"\u206880\u2069% opaque"));
+    // An argument that itself looks like a placeholder is inserted as it is;
+    // a path is set apart left to right.
     EXPECT_EQ(en.text("assExported", QStringLiteral("/tmp/%2 %1.ass")),
-              QStringLiteral("ASS exported: /tmp/%2 %1.ass"));
+              QStringLiteral(u"ASS exported: \u2066/tmp/%2 %1.ass\u2069"));
+    EXPECT_EQ(
+        en.text("exportErrNotDelivered",
+                {QStringLiteral("C:\\a %2.mp4"), QStringLiteral("/tmp/b.mp4")}),
+        QStringLiteral(u"The video was finished but couldn't be saved as \u2066C:\\a %2.mp4\u2069. "
+                       u"It was kept at \u2066/tmp/b.mp4\u2069."));
     EXPECT_EQ(en.text("noSubtitlesBody"),
               QStringLiteral("Add one with + on the timeline\nor import an ASS/SRT file."));
     EXPECT_EQ(en.text("exportErrorOk"), QStringLiteral("OK"));
@@ -180,6 +169,23 @@ TEST(TextTables, CommandsOfOneScreenHaveDistinctNames)
                 EXPECT_NE(names[i].second.toCaseFolded(), names[j].second.toCaseFolded())
                     << s.tableName.toStdString() << ": " << names[i].first << " and "
                     << names[j].first;
+        }
+    }
+}
+
+// The style pane shows the transition menus under the look sliders: a
+// transition named like a slider ("Rotation", "Letter spacing") reads as that
+// setting.
+TEST(TextTables, TransitionNamesDifferFromTheLookSliders)
+{
+    for (const SupportedLocale &s : supportedLocales()) {
+        const AppLocalizations l10n = lookupAppLocalizations(s.locale);
+        for (const TransitionPreset preset : allTransitionPresets()) {
+            const QString transition = l10n.text(transitionNameKey(preset)).toCaseFolded();
+            for (const StyleSlider &slider : StyleSlider::all())
+                EXPECT_NE(transition, l10n.text(slider.labelKey).toCaseFolded())
+                    << s.tableName.toStdString() << ": " << transitionNameKey(preset) << " and "
+                    << slider.labelKey;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/ass/subtitle_file.h"
 #include "core/log/dev_log.h"
 #include "core/storage/backup_service.h"
+#include "support/shown_text.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -69,7 +70,7 @@ TEST_F(Backup, AnEditComesBackAfterARestart)
     EXPECT_EQ(second.doc().events().size(), 2);
     EXPECT_TRUE(second.doc().events()[0].text().startsWith("Edit your subtitle here"));
     EXPECT_EQ(second.editor->state().videoPath, "/media/film.mkv");
-    EXPECT_EQ(second.editor->state().statusMessage, "Backup restored");
+    EXPECT_EQ(test::shown(second.editor->state().statusMessage), "Backup restored");
     EXPECT_FALSE(second.history.state().canUndo());
     timers.advance(1000ms);
     EXPECT_EQ(second.written(), 1); // the restored document is written back once
@@ -109,7 +110,7 @@ TEST_F(Backup, AChangeMadeWhileASaveIsWrittenIsKeptUntilItsOwnSave)
     ManualTimers otherClock;
     Session next(folder.path(), otherClock);
     EXPECT_EQ(next.doc().events()[0].start(), latest);
-    EXPECT_EQ(next.editor->state().statusMessage, "Backup restored");
+    EXPECT_EQ(test::shown(next.editor->state().statusMessage), "Backup restored");
 }
 
 TEST_F(Backup, AVideoPathStaysWhenADocumentIsSavedWithoutOne)
@@ -204,7 +205,7 @@ TEST_F(HeldBackup, IsNotWrittenOverButRestoredWhenTheNextSaveFindsItOpen)
     ASSERT_TRUE(holder.held());
     Session second(folder.path(), timers);
     EXPECT_EQ(second.doc().events().size(), 3); // the demo, for now
-    EXPECT_EQ(second.editor->state().statusMessage,
+    EXPECT_EQ(test::shown(second.editor->state().statusMessage),
               "Couldn't open the backup; it is kept and will be restored as soon as it opens");
     second.editor->addSubtitle();
     timers.advance(1000ms); // the save finds the box still held
@@ -216,7 +217,7 @@ TEST_F(HeldBackup, IsNotWrittenOverButRestoredWhenTheNextSaveFindsItOpen)
     EXPECT_EQ(storedText(), stored);
     EXPECT_EQ(second.doc().events().size(), 2);
     EXPECT_EQ(second.editor->state().videoPath, "/media/film.mkv");
-    EXPECT_EQ(second.editor->state().statusMessage, "Backup restored");
+    EXPECT_EQ(test::shown(second.editor->state().statusMessage), "Backup restored");
     timers.advance(800ms);
     EXPECT_EQ(second.written(), 1); // and then what is on screen is saved
 
@@ -319,7 +320,7 @@ TEST_F(Backup, RestoreRunsTheRepairsAfterOpening)
         ASSERT_TRUE(box->put("document_ass", legacy));
     }
     Session session(folder.path(), timers);
-    EXPECT_EQ(session.editor->state().statusMessage,
+    EXPECT_EQ(test::shown(session.editor->state().statusMessage),
               "Backup restored \u00B7 Repaired 2 old transition lines");
     EXPECT_EQ(session.history.state().past.size(), 1);
     session.editor->undo();
@@ -382,7 +383,7 @@ TEST(BackupCrash, AKilledProcessKeepsItsLastEdit)
     Session restarted(folder.path(), timers);
     EXPECT_EQ(restarted.doc().events()[0].text(), "last edit");
     EXPECT_EQ(restarted.editor->state().videoPath, "/media/crash.mp4");
-    EXPECT_EQ(restarted.editor->state().statusMessage, "Backup restored");
+    EXPECT_EQ(test::shown(restarted.editor->state().statusMessage), "Backup restored");
 }
 
 } // namespace

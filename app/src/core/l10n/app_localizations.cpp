@@ -76,11 +76,53 @@ QString AppLocalizations::text(const char *key) const
 
 QString AppLocalizations::text(const char *key, const QString &argument) const
 {
-    QString found = translate(key, -1);
-    // Replaced by hand rather than with QString::arg so that a "%2" inside
-    // the argument (a file name, say) is kept as it is.
-    found.replace(QLatin1String("%L1"), argument);
-    return found.replace(QLatin1String("%1"), argument);
+    return text(key, QStringList{argument});
+}
+
+QString AppLocalizations::text(const char *key, const QStringList &arguments) const
+{
+    const QString found = translate(key, -1);
+    // Put in by hand in one pass rather than with QString::arg, so that a
+    // "%2" inside an argument (a file name, say) is kept as it is.
+    QString out;
+    out.reserve(found.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        qsizetype digit = i + 1;
+        if (found[i] == u'%' && digit < found.size() && found[digit] == u'L')
+            ++digit;
+        const int index = found[i] == u'%' && digit < found.size() ? found[digit].digitValue() : -1;
+        if (index >= 1 && index <= arguments.size()) {
+            out += isolatedArgument(arguments[index - 1]);
+            i = digit;
+        } else {
+            out += found[i];
+        }
+    }
+    return out;
+}
+
+bool looksLikePath(QStringView text)
+{
+    if (text.startsWith(u'/') || text.startsWith(u"~/") || text.startsWith(u"\\\\"))
+        return true;
+    // "C:\\..." or "C:/..."
+    return text.size() >= 3 && text[0].isLetter() && text[1] == u':'
+           && (text[2] == u'\\' || text[2] == u'/');
+}
+
+QString isolatedArgument(const QString &argument)
+{
+    // An argument is a name, a path, a time or a count, never prose: set
+    // apart, it keeps its own order inside a right-to-left sentence ("01 -
+    // intro.mp4" does not become "intro.mp4 - 01") and cannot pull the
+    // sentence's words around. A path reads left to right whatever the
+    // script of its folders, as file managers show it. The marks draw
+    // nothing in a left-to-right text.
+    constexpr QChar leftToRightIsolate(0x2066);
+    constexpr QChar firstStrongIsolate(0x2068);
+    constexpr QChar popDirectionalIsolate(0x2069);
+    const QChar opening = looksLikePath(argument) ? leftToRightIsolate : firstStrongIsolate;
+    return opening + argument + popDirectionalIsolate;
 }
 
 QString AppLocalizations::plural(const char *key, qint64 count) const

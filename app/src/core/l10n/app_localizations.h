@@ -3,6 +3,7 @@
 #include "core/l10n/app_locale.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,8 +36,12 @@ public:
     [[nodiscard]] bool hasTable() const { return m_table != nullptr; }
 
     [[nodiscard]] QString text(const char *key) const;
-    // A text with one argument: `argument` takes the place of %1.
+    // A text with one argument: `argument` takes the place of %1, set apart
+    // by directional isolates (isolatedArgument).
     [[nodiscard]] QString text(const char *key, const QString &argument) const;
+    // A text with several arguments: the first takes the place of %1, the
+    // second of %2 and so on, each set apart in the same way.
+    [[nodiscard]] QString text(const char *key, const QStringList &arguments) const;
     // A plural text: the form for `count`, with the count in place of %n.
     [[nodiscard]] QString plural(const char *key, qint64 count) const;
 
@@ -55,6 +60,13 @@ private:
     std::shared_ptr<QTranslator> m_table;   // null when the compiled table is missing
     std::shared_ptr<QTranslator> m_english; // the fallback; may equal m_table
 };
+
+// `argument` between directional isolates, as text(key, argument) puts it in:
+// a path (starting with "/", "~/", a share's double backslash or a drive)
+// reads left to right, anything else takes the direction of its own first
+// strong letter.
+[[nodiscard]] QString isolatedArgument(const QString &argument);
+[[nodiscard]] bool looksLikePath(QStringView text);
 
 // The table of a supported locale: Traditional Chinese for script "Hant",
 // Latin American Spanish for region "419", otherwise the language's table.

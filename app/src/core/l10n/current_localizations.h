@@ -33,6 +33,10 @@ public:
     {
         return m_state.text(key, argument);
     }
+    [[nodiscard]] QString text(const char *key, const QStringList &arguments) const
+    {
+        return m_state.text(key, arguments);
+    }
     [[nodiscard]] QString plural(const char *key, qint64 count) const
     {
         return m_state.plural(key, count);

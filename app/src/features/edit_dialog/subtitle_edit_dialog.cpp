@@ -1,5 +1,6 @@
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 
+#include "common/layout/flow_layout.h"
 #include "common/theme/theme_styles.h"
 #include "common/widgets/color_picker_dialog.h"
 #include "common/widgets/field_error.h"
@@ -194,9 +195,10 @@ QWidget *SubtitleEditDialog::buildFields()
 QWidget *SubtitleEditDialog::buildToolbar()
 {
     auto *bar = new QWidget;
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    bar->setObjectName(QStringLiteral("edit-tools"));
+    // Long translations wrap onto a second row instead of widening the
+    // dialog or hiding behind a scroll bar.
+    auto *row = new FlowLayout(4, bar);
     m_hideSwitch = toolButton(m_services.l10n.text("hideTags"), QStringLiteral("edit-hide-tags"));
     m_hideSwitch->setCheckable(true);
     connect(
@@ -218,17 +220,17 @@ QWidget *SubtitleEditDialog::buildToolbar()
     });
     addFormatButtons(*row);
     auto *hint = new QLabel(m_services.l10n.text("applyToSelectedText"));
+    hint->setObjectName(QStringLiteral("edit-tools-hint"));
     hint->setEnabled(false);
-    row->addWidget(hint, 1, Qt::AlignRight);
+    hint->setWordWrap(true);
 
-    // Long translations scroll sideways instead of widening the dialog.
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(bar);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(bar->sizeHint().height() + 4);
-    return scroll;
+    auto *strip = new QWidget;
+    auto *column = new QVBoxLayout(strip);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(bar);
+    column->addWidget(hint);
+    return strip;
 }
 
 QWidget *SubtitleEditDialog::buildText()

@@ -15,31 +15,23 @@
 
 namespace kolvane {
 
-namespace {
-
-// A path keeps its left-to-right order inside a right-to-left sentence.
-QString isolatedPath(const QString &path)
-{
-    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
-}
-
-} // namespace
-
 QString exportErrorText(const ExportException &error, const AppLocalizations &l10n)
 {
-    const QString text = l10n.text(exportErrorKey(error.code));
+    const char *key = exportErrorKey(error.code);
+    const QString where = QDir::toNativeSeparators(error.where);
     const QLocale locale;
     switch (error.code) {
     case ExportErrorCode::noSpace:
-        return text.arg(isolatedPath(error.where),
-                        locale.formattedDataSize(error.bytesNeeded),
-                        locale.formattedDataSize(error.bytesFree));
+        return l10n.text(key,
+                         {where,
+                          locale.formattedDataSize(error.bytesNeeded),
+                          locale.formattedDataSize(error.bytesFree)});
     case ExportErrorCode::writeError:
-        return text.arg(isolatedPath(error.where));
+        return l10n.text(key, where);
     case ExportErrorCode::notDelivered:
-        return text.arg(isolatedPath(error.where), isolatedPath(error.keptAt));
+        return l10n.text(key, {where, QDir::toNativeSeparators(error.keptAt)});
     default:
-        return text;
+        return l10n.text(key);
     }
 }
 

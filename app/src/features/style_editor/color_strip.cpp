@@ -1,10 +1,10 @@
 #include "features/style_editor/color_strip.h"
 
+#include "common/layout/flow_layout.h"
 #include "common/widgets/color_picker_dialog.h"
 #include "common/widgets/swatch.h"
 #include "core/l10n/current_localizations.h"
 #include "core/style_editor/style_colours.h"
-#include "features/style_editor/flow_layout.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,6 +23,38 @@ constexpr int kSampleSize = 22;
 QColor qColour(ArgbColor colour)
 {
     return QColor::fromRgba(colour.toArgb());
+}
+
+// `name` broken where its script allows into at most two lines of `width`.
+QStringList wrappedName(const QString &name, const QFont &font, int width)
+{
+    QTextLayout layout(name, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == 1) {
+            // The rest goes on the second line, cut only if it still overflows.
+            const QString rest = name.mid(line.textStart()).trimmed();
+            lines << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        lines << name.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The width of the widest line of `lines`.
+int widthOf(const QStringList &lines, const QFont &font)
+{
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
 }
 
 } // namespace
@@ -42,16 +75,22 @@ PresetChip::PresetChip(StylePreset preset, const CurrentLocalizations &l10n, QWi
     setObjectName(QStringLiteral("preset-") + m_preset.id);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(sizeHint());
     retranslate();
+}
+
+QFont PresetChip::nameFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    return small;
 }
 
 QSize PresetChip::sizeHint() const
 {
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    // Room for scripts whose fallback fonts stand taller than the UI font.
-    return {kTileWidth, kTileHeight + kNameGap + QFontMetrics(small).height() * 3 / 2};
+    // Two lines, with room for scripts whose fallback fonts stand taller than
+    // the UI font; every chip has the same height so the row stays even.
+    const int lines = QFontMetrics(nameFont()).height() * 5 / 2;
+    return {std::max(kTileWidth, m_nameWidth), kTileHeight + kNameGap + lines};
 }
 
 void PresetChip::retranslate()
@@ -60,6 +99,11 @@ void PresetChip::retranslate()
     setText(name);
     setToolTip(name);
     setAccessibleName(name);
+    const QFont small = nameFont();
+    const int natural = QFontMetrics(small).horizontalAdvance(name);
+    m_nameLines = natural <= kMaxWidth ? QStringList{name} : wrappedName(name, small, kMaxWidth);
+    m_nameWidth = std::min(kMaxWidth, widthOf(m_nameLines, small));
+    setFixedSize(sizeHint());
     update();
 }
 
@@ -70,20 +114,19 @@ void PresetChip::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
         painter.setOpacity(0.4);
-    const QRectF tile(0.5, 0.5, kTileWidth - 1, kTileHeight - 1);
+    const qreal left = (width() - kTileWidth) / 2.0;
+    const QRectF tile(left + 0.5, 0.5, kTileWidth - 1, kTileHeight - 1);
     // A mid-grey tile: both the white and the black looks stay readable.
     painter.setPen(QPen(hasFocus() ? theme.primary : theme.outline, hasFocus() ? 2 : 1));
     painter.setBrush(underMouse() && isEnabled() ? theme.sampleTileHover : theme.sampleTile);
     painter.drawRoundedRect(tile, 10, 10);
     paintSample(painter, tile);
 
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    painter.setFont(small);
+    painter.setFont(nameFont());
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect nameRect(0, kTileHeight + kNameGap, width(), height() - kTileHeight - kNameGap);
-    const QString name = QFontMetrics(small).elidedText(text(), Qt::ElideRight, width());
-    painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, name);
+    painter.drawText(
+        nameRect, Qt::AlignHCenter | Qt::AlignTop, m_nameLines.join(QLatin1Char('\n')));
 }
 
 void PresetChip::paintSample(QPainter &painter, const QRectF &tile) const

@@ -90,7 +90,7 @@ void StyleFontField::showMatch(const QString &font)
     m_missing->setToolTip(match ? QString() : m_l10n.text("fontMissingTooltip", font));
     m_missing->setAccessibleName(m_missing->toolTip());
     const bool standIn = match && match->standIn;
-    m_field->setToolTip(standIn ? m_l10n.text("fontStandInTooltip").arg(font, match->face)
+    m_field->setToolTip(standIn ? m_l10n.text("fontStandInTooltip", {font, match->face})
                                 : QString());
     m_field->setAccessibleDescription(m_field->toolTip());
 }

@@ -4,6 +4,7 @@
 #include "common/theme/theme_styles.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
+#include "core/style_editor/transition_names.h"
 #include "features/style_editor/style_pane_parts.h"
 #include "features/style_editor/wheel_guard.h"
 
@@ -23,21 +24,7 @@ constexpr int kPresetRole = Qt::UserRole + 1;
 
 QByteArray presetKey(TransitionPreset preset)
 {
-    static const char *const keys[] = {"transitionNone",
-                                       "transitionFade",
-                                       "transitionSlideUp",
-                                       "transitionSlideDown",
-                                       "transitionSlideLeft",
-                                       "transitionSlideRight",
-                                       "transitionZoom",
-                                       "transitionPop",
-                                       "transitionBlur",
-                                       "transitionWipe",
-                                       "transitionSpin",
-                                       "transitionFlip",
-                                       "transitionTracking",
-                                       "transitionTypewriter"};
-    return keys[int(preset)];
+    return transitionNameKey(preset);
 }
 
 QLabel *boldLabel()

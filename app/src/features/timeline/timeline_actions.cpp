@@ -231,7 +231,7 @@ void TimelineActions::retranslate()
             setTip(button, m_l10n.text(key.constData()));
     }
     m_fit->setText(m_l10n.text("timelineFit"));
-    m_chipLabel->setText(m_l10n.text("selectedCount").arg(m_count));
+    m_chipLabel->setText(m_l10n.text("selectedCount", QString::number(m_count)));
     if (m_waveform) {
         m_waveform->setText(m_l10n.text("timelineWaveform"));
         m_waveform->setAccessibleName(m_l10n.text("timelineWaveform"));
@@ -248,7 +248,7 @@ void TimelineActions::setSelection(int count, std::optional<AssEvent> single)
     m_selectionSet->setVisible(count > 0);
     m_zoomSet->setVisible(count == 0);
     m_chip->setVisible(count > 1);
-    m_chipLabel->setText(m_l10n.text("selectedCount").arg(count));
+    m_chipLabel->setText(m_l10n.text("selectedCount", QString::number(count)));
     m_edit->setEnabled(m_single.has_value());
     m_setStart->setEnabled(m_single.has_value());
     m_setEnd->setEnabled(m_single.has_value());

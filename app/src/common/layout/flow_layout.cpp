@@ -1,4 +1,4 @@
-#include "features/style_editor/flow_layout.h"
+#include "common/layout/flow_layout.h"
 
 #include <QWidget>
 

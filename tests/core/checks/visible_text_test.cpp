@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ส วั ส ดี, and ที่ stacks two marks on one letter.
         VisibleCase{"thai", u"สวัสดี ที่", {6, 6, 1}},
         VisibleCase{"japanese", u"こんにちは\\N世界", {7, 5, 2}},
-        VisibleCase{"emoji sequences", u"👍🏽👨‍👩‍👧🇫🇷!", {4, 4, 1}},
+        VisibleCase{"emoji sequences", u"👍🏽👨‍👩‍👧 🇫🇷🇫🇷!", {6, 6, 1}},
         VisibleCase{"combining accent", u"e\u0301te\u0301", {3, 3, 1}},
         VisibleCase{"only tags", u"{\\an8}", {0, 0, 0}}),
     [](const ::testing::TestParamInfo<VisibleCase> &info) {

@@ -16,6 +16,8 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_N, Qt::ControlModifier, C::addSubtitle, false},
         {Qt::Key_O, Qt::ControlModifier, C::pickVideo, false},
         {Qt::Key_S, Qt::ControlModifier, C::exportAss, false},
+        {Qt::Key_F8, Qt::NoModifier, C::nextProblem, false},
+        {Qt::Key_F8, Qt::ShiftModifier, C::previousProblem, false},
     };
     return shortcuts;
 }

@@ -18,6 +18,8 @@ enum class EditorCommand {
     addSubtitle,
     pickVideo,
     exportAss,
+    nextProblem,
+    previousProblem,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

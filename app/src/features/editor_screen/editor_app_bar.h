@@ -61,6 +61,7 @@ signals:
     void languageRequested();
     void clearRequested();
     void aboutRequested();
+    void preferencesRequested();
 
 private:
     void buildOverflow();

@@ -182,6 +182,19 @@ void TimelineWidget::invalidateLayers()
     m_layersValid = false;
 }
 
+void TimelineWidget::setProblemTest(std::function<bool(const QString &id)> hasProblem)
+{
+    m_hasProblem = std::move(hasProblem);
+    problemsChanged();
+}
+
+void TimelineWidget::problemsChanged()
+{
+    // The marks are part of the block layer: drawn again at the next paint.
+    invalidateLayers();
+    update();
+}
+
 QRectF TimelineWidget::blockRect(const QString &id) const
 {
     const LaneMetrics metrics = laneMetrics();

@@ -82,12 +82,15 @@ QualityIndex::QualityIndex(QualityRules rules)
     : m_rules(rules)
 {}
 
-QList<Problem> QualityIndex::judge(const Row &row) const
+int QualityIndex::judge(const Row &row, std::array<Problem, kProblemKindCount> &out) const
 {
-    QList<Problem> problems;
+    int count = 0;
+    const auto add = [&out, &count](Problem problem) {
+        out[count++] = problem;
+    };
     const AssEvent &line = row.line;
     if (line.isComment())
-        return problems;
+        return 0;
     const qint64 start = line.start().count();
     const qint64 end = line.end().count();
     const AssTime duration = line.duration();
@@ -97,26 +100,26 @@ QList<Problem> QualityIndex::judge(const Row &row) const
     if (row.nextStart != kNoNext && end > row.nextStart)
         shared = std::max(shared, end - std::max(row.nextStart, start));
     if (shared > 0)
-        problems.append({ProblemKind::overlap, double(shared)});
+        add({ProblemKind::overlap, double(shared)});
     if (duration.count() > 0 && row.text.characters > 0) {
         const double cps = charactersPerSecond(row.text.characters, duration);
         if (cps > m_rules.maxCps)
-            problems.append({ProblemKind::cps, cps});
+            add({ProblemKind::cps, cps});
     }
     if (duration < m_rules.minDuration)
-        problems.append({ProblemKind::minDuration, double(duration.count())});
+        add({ProblemKind::minDuration, double(duration.count())});
     if (row.text.longestLine > m_rules.maxCharsPerLine)
-        problems.append({ProblemKind::charsPerLine, double(row.text.longestLine)});
+        add({ProblemKind::charsPerLine, double(row.text.longestLine)});
     if (row.text.lines > m_rules.maxLines)
-        problems.append({ProblemKind::lines, double(row.text.lines)});
+        add({ProblemKind::lines, double(row.text.lines)});
     if (row.nextStart != kNoNext) {
         const qint64 gap = row.nextStart - end;
         if (gap >= 0 && gap < m_rules.minGap.count())
-            problems.append({ProblemKind::gap, double(gap)});
+            add({ProblemKind::gap, double(gap)});
     }
     if (duration > m_rules.maxDuration)
-        problems.append({ProblemKind::maxDuration, double(duration.count())});
-    return problems;
+        add({ProblemKind::maxDuration, double(duration.count())});
+    return count;
 }
 
 void QualityIndex::setMask(Row &row)
@@ -125,9 +128,11 @@ void QualityIndex::setMask(Row &row)
         --m_problemLines;
         m_problemIds.remove(row.line.id());
     }
+    std::array<Problem, kProblemKindCount> problems{};
+    const int count = judge(row, problems);
     quint8 mask = 0;
-    for (const Problem &p : judge(row))
-        mask |= quint8(1U << unsigned(p.kind));
+    for (int i = 0; i < count; ++i)
+        mask |= quint8(1U << unsigned(problems[i].kind));
     row.mask = mask;
     if (mask != 0) {
         ++m_problemLines;
@@ -275,7 +280,9 @@ QList<Problem> QualityIndex::problemsAt(int row) const
 {
     if (row < 0 || row >= m_rows.size() || m_rows[row].mask == 0)
         return {};
-    return judge(m_rows[row]);
+    std::array<Problem, kProblemKindCount> problems{};
+    const int count = judge(m_rows[row], problems);
+    return QList<Problem>(problems.begin(), problems.begin() + count);
 }
 
 std::optional<Problem> QualityIndex::worstAt(int row) const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 
+#include <array>
 #include <optional>
 
 namespace kolvane {
@@ -91,7 +92,8 @@ private:
     {
         return row >= 0 && row < m_rows.size() ? m_rows[row].mask : 0;
     }
-    [[nodiscard]] QList<Problem> judge(const Row &row) const;
+    // Writes the row's problems, worst first, and says how many there are.
+    int judge(const Row &row, std::array<Problem, kProblemKindCount> &out) const;
     void relink(int first, int last, const QList<int> &layers, QList<int> &touched);
     void setMask(Row &row);
 

@@ -1,11 +1,13 @@
 // The subtitle list on a 100,000-line document, offscreen at 420 x 700:
 // (a) one line edited through the editor until the visible rows are painted,
 // (b) one screen of scrolling painted, (c) opening the file with the list
-// showing it against parsing the file alone. Medians in milliseconds.
+// showing it against parsing the file alone. Medians in milliseconds. The
+// rows carry their quality badges, kept up to date by the checks.
 #include "common/theme/app_theme.h"
 #include "common/widgets/message_bars.h"
 #include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
+#include "core/checks/quality_checks.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
@@ -119,7 +121,10 @@ int main(int argc, char **argv)
     EditorController editor({.timers = &timers, .history = &history});
     QCoreApplication::processEvents();
     NoBars bars;
+    // With the quality badges on, as the editor screen shows the list.
+    QualityChecks checks(editor, nullptr);
     SubtitleListWidget list(editor, l10n, bars);
+    list.setQualityChecks(&checks);
     list.resize(420, 700);
     list.show();
     QCoreApplication::processEvents();

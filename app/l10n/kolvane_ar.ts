@@ -381,6 +381,8 @@ or import an ASS/SRT file.</source>
         <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Shift+S حفظ باسم، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS‏، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة، F8/Shift+F8 المشكلة التالية/السابقة.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -965,6 +967,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>ست عشري</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>لا شيء لإصلاحه</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>الأسطر المصلحة: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>التفضيلات…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>قواعد الجودة</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>الإعداد المسبق</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>البث</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>مرن</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>الأحرف في الثانية، بحد أقصى</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>الأحرف في السطر، بحد أقصى</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>الأسطر في الترجمة، بحد أقصى</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>أقصر مدة (مللي ثانية)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>أطول مدة (مللي ثانية)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>الفاصل بين الأسطر، على الأقل (مللي ثانية)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>سدّ الفواصل الأقصر من (مللي ثانية)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>تداخل بمقدار %1 مللي ثانية</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 حرف/ث</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>قصير جدًا: %1 مللي ثانية</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>طويل جدًا: %1 مللي ثانية</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>طول السطر: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>الأسطر: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>الفاصل: %1 مللي ثانية</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>المشكلات: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>الأسطر ذات المشكلات فقط</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>المدّ حتى سرعة القراءة</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>فرض الفاصل الأدنى</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>سدّ الفواصل الصغيرة</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>المشكلة التالية</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>المشكلة السابقة</translation>
     </message>
 </context>
 </TS>

@@ -379,6 +379,8 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Shift+S Speichern unter, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel, F8/Shift+F8 Nächstes/Vorheriges Problem.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -955,6 +957,125 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Nichts zu korrigieren</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Zeilen korrigiert: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Qualitätsregeln</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Locker</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Zeichen pro Sekunde, höchstens</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Zeichen pro Zeile, höchstens</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Zeilen pro Untertitel, höchstens</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Kürzeste Dauer (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Längste Dauer (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Abstand zwischen Zeilen, mindestens (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Lücken schließen, kürzer als (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Überlappt um %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 Z/s</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Zu kurz: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Zu lang: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Zeilenlänge: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Zeilen: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Abstand: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Probleme: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Nur Zeilen mit Problemen</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Auf Lesegeschwindigkeit verlängern</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Mindestabstand erzwingen</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Kleine Lücken schließen</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Nächstes Problem</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Vorheriges Problem</translation>
     </message>
 </context>
 </TS>

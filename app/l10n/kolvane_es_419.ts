@@ -375,6 +375,8 @@ o importa un archivo ASS/SRT.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Shift+S guardar como, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo, F8/Shift+F8 problema siguiente/anterior.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -951,6 +953,125 @@ o importa un archivo ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Nada que corregir</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Líneas corregidas: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Reglas de calidad</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Ajuste predefinido</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Flexible</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Caracteres por segundo, como máximo</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Caracteres por línea, como máximo</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Líneas por subtítulo, como máximo</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Duración mínima (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Duración máxima (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Separación entre líneas, como mínimo (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Cerrar huecos menores de (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Se solapa %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Demasiado corto: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Demasiado largo: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Longitud de línea: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Líneas: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Separación: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Problemas: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Solo líneas con problemas</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Alargar hasta la velocidad de lectura</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Imponer la separación mínima</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Cerrar huecos pequeños</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Problema siguiente</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Problema anterior</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,8 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Shift+S enregistrer sous, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre, F8/Shift+F8 problème suivant/précédent.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -951,6 +953,125 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Rien à corriger</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Lignes corrigées : %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Règles de qualité</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Souple</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Caractères par seconde, au plus</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Caractères par ligne, au plus</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Lignes par sous-titre, au plus</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Durée minimale (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Durée maximale (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Écart entre les lignes, au moins (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Combler les écarts de moins de (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Chevauche de %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Trop court : %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Trop long : %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Longueur de ligne : %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Lignes : %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Écart : %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Problèmes : %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Seulement les lignes à problème</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Allonger selon la vitesse de lecture</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Imposer l’écart minimal</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Combler les petits écarts</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Problème suivant</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Problème précédent</translation>
     </message>
 </context>
 </TS>

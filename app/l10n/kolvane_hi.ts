@@ -375,6 +375,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Shift+S इस नाम से सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल।</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल, F8/Shift+F8 अगली/पिछली समस्या।</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -951,6 +953,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>हेक्स</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>सुधारने को कुछ नहीं</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>सुधारी गई पंक्तियाँ: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>प्राथमिकताएँ…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>प्राथमिकताएँ</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>गुणवत्ता नियम</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>प्रीसेट</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>स्ट्रीमिंग</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>ढीला</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>कस्टम</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>प्रति सेकंड अक्षर, अधिकतम</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>प्रति पंक्ति अक्षर, अधिकतम</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>प्रति सबटाइटल पंक्तियाँ, अधिकतम</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>न्यूनतम अवधि (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>अधिकतम अवधि (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>पंक्तियों के बीच अंतर, न्यूनतम (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>इससे छोटे अंतर भरें (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>%1 ms ओवरलैप</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>बहुत छोटा: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>बहुत लंबा: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>पंक्ति की लंबाई: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>पंक्तियाँ: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>अंतर: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>समस्याएँ: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>केवल समस्या वाली पंक्तियाँ</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>पढ़ने की गति तक बढ़ाएँ</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>न्यूनतम अंतर लागू करें</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>छोटे अंतर भरें</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>अगली समस्या</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>पिछली समस्या</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,8 @@ atau impor file ASS/SRT.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Shift+S simpan sebagai, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru, F8/Shift+F8 masalah berikutnya/sebelumnya.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ atau impor file ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Heks</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Tidak ada yang perlu diperbaiki</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Baris diperbaiki: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Preferensi…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Preferensi</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Aturan kualitas</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Prasetel</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Longgar</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Kustom</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Karakter per detik, paling banyak</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Karakter per baris, paling banyak</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Baris per subtitle, paling banyak</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Durasi terpendek (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Durasi terpanjang (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Jeda antarbaris, paling sedikit (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Tutup jeda yang lebih pendek dari (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Tumpang tindih %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Terlalu pendek: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Terlalu panjang: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Panjang baris: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Baris: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Jeda: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Masalah: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Hanya baris bermasalah</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Perpanjang sesuai kecepatan baca</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Terapkan jeda minimum</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Tutup jeda kecil</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Masalah berikutnya</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Masalah sebelumnya</translation>
     </message>
 </context>
 </TS>

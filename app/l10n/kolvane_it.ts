@@ -375,6 +375,8 @@ o importa un file ASS/SRT.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Shift+S salva con nome, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo, F8/Shift+F8 problema successivo/precedente.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -951,6 +953,125 @@ o importa un file ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Esadecimale</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Niente da correggere</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Righe corrette: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Preferenze…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Regole di qualità</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Preimpostazione</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Tollerante</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Caratteri al secondo, al massimo</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Caratteri per riga, al massimo</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Righe per sottotitolo, al massimo</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Durata minima (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Durata massima (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Distanza tra le righe, almeno (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Chiudi gli intervalli più brevi di (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Si sovrappone di %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Troppo breve: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Troppo lungo: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Lunghezza riga: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Righe: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Distanza: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Problemi: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Solo righe con problemi</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Allunga fino alla velocità di lettura</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Imponi la distanza minima</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Chiudi i piccoli intervalli</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Problema successivo</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Problema precedente</translation>
     </message>
 </context>
 </TS>

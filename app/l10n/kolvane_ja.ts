@@ -374,6 +374,8 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Shift+S 名前を付けて保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕、F8/Shift+F8 次/前の問題。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>16 進数</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>修正する箇所はありません</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>修正した行: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>設定…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>品質ルール</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>ストリーミング</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>ゆるめ</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>1 秒あたりの文字数（上限）</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>1 行あたりの文字数（上限）</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>字幕あたりの行数（上限）</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>最短の表示時間（ms）</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>最長の表示時間（ms）</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>行の間隔（下限、ms）</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>これより短い間隔を詰める（ms）</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>%1 ms 重なっています</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>短すぎます: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>長すぎます: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>行の長さ: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>行数: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>間隔: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>問題: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>問題のある行のみ</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>読む速さに合わせて延ばす</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>最小間隔を適用</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>短い間隔を詰める</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>次の問題</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>前の問題</translation>
     </message>
 </context>
 </TS>

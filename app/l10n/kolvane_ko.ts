@@ -374,6 +374,8 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Shift+S 다른 이름으로 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막, F8/Shift+F8 다음/이전 문제.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>16진수</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>수정할 것이 없습니다</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>수정한 줄: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>환경설정…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>환경설정</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>품질 규칙</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>스트리밍</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>느슨하게</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>초당 글자 수, 최대</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>줄당 글자 수, 최대</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>자막당 줄 수, 최대</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>최소 길이(ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>최대 길이(ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>줄 사이 간격, 최소(ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>이보다 짧은 간격 메우기(ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>%1 ms 겹침</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>너무 짧음: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>너무 김: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>줄 길이: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>줄 수: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>간격: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>문제: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>문제가 있는 줄만</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>읽기 속도에 맞게 늘리기</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>최소 간격 적용</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>짧은 간격 메우기</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>다음 문제</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>이전 문제</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,8 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Shift+S opslaan als, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel, F8/Shift+F8 volgend/vorig probleem.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -951,6 +953,125 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Niets te verbeteren</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Regels verbeterd: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Voorkeuren…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Kwaliteitsregels</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Voorinstelling</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Ruim</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Tekens per seconde, hoogstens</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Tekens per regel, hoogstens</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Regels per ondertitel, hoogstens</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Kortste duur (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Langste duur (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Ruimte tussen regels, minstens (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Gaten dichten korter dan (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Overlapt %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 TPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Te kort: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Te lang: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Regellengte: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Regels: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Ruimte: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Problemen: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Alleen regels met problemen</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Verlengen tot leessnelheid</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Minimale ruimte afdwingen</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Kleine gaten dichten</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Volgend probleem</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Vorig probleem</translation>
     </message>
 </context>
 </TS>

@@ -376,6 +376,8 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Shift+S zapisz jako, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis, F8/Shift+F8 następny/poprzedni problem.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -954,6 +956,125 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Nie ma czego poprawiać</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Poprawione wiersze: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Preferencje…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Reguły jakości</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Ustawienie wstępne</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Swobodne</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Własne</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Znaki na sekundę, najwyżej</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Znaki w wierszu, najwyżej</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Wiersze w napisie, najwyżej</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Najkrótszy czas (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Najdłuższy czas (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Odstęp między wierszami, co najmniej (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Zamknij odstępy krótsze niż (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Nakłada się o %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 zn./s</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Za krótki: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Za długi: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Długość wiersza: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Wiersze: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Odstęp: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Problemy: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Tylko wiersze z problemami</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Wydłuż do tempa czytania</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Wymuś minimalny odstęp</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Zamknij małe odstępy</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Następny problem</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Poprzedni problem</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,8 @@ or import an ASS/SRT file.</source>
         <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Shift+S — сохранить как, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выбрать все, Ctrl+N — новый субтитр.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр, F8/Shift+F8 — следующая/предыдущая проблема.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -956,6 +958,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>HEX</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Исправлять нечего</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Исправлено строк: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Правила качества</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Набор правил</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Стриминг</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Свободный</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Знаков в секунду, не больше</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Знаков в строке, не больше</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Строк в субтитре, не больше</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Наименьшая длительность (мс)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Наибольшая длительность (мс)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Промежуток между строками, не меньше (мс)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Закрывать промежутки короче (мс)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Перекрытие %1 мс</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 зн/с</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Слишком коротко: %1 мс</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Слишком долго: %1 мс</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Длина строки: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Строк: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Промежуток: %1 мс</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Проблемы: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Только строки с проблемами</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Продлить до скорости чтения</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Выдержать наименьший промежуток</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Закрыть малые промежутки</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Следующая проблема</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Предыдущая проблема</translation>
     </message>
 </context>
 </TS>

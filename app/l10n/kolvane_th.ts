@@ -374,6 +374,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Shift+S บันทึกเป็น, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่, F8/Shift+F8 ปัญหาถัดไป/ก่อนหน้า</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>ฐานสิบหก</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>ไม่มีอะไรต้องแก้</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>แก้ไขแล้ว %1 บรรทัด</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>การตั้งค่า…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>กฎคุณภาพ</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>ค่าที่ตั้งไว้</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>สตรีมมิ่ง</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>ผ่อนปรน</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>ตัวอักษรต่อวินาที สูงสุด</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>ตัวอักษรต่อบรรทัด สูงสุด</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>บรรทัดต่อคำบรรยาย สูงสุด</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>ระยะเวลาสั้นสุด (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>ระยะเวลายาวสุด (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>ช่วงห่างระหว่างบรรทัด อย่างน้อย (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>ปิดช่วงห่างที่สั้นกว่า (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>ซ้อนทับ %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>สั้นเกินไป: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>ยาวเกินไป: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>ความยาวบรรทัด: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>จำนวนบรรทัด: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>ช่วงห่าง: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>ปัญหา: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>เฉพาะบรรทัดที่มีปัญหา</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>ยืดตามความเร็วในการอ่าน</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>บังคับช่วงห่างขั้นต่ำ</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>ปิดช่วงห่างเล็ก ๆ</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>ปัญหาถัดไป</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>ปัญหาก่อนหน้า</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,8 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Shift+S farklı kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı, F8/Shift+F8 sonraki/önceki sorun.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Onaltılık</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Düzeltilecek bir şey yok</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Düzeltilen satır: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Tercihler…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Kalite kuralları</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Ön ayar</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Yayın</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Esnek</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Saniyedeki karakter, en çok</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Satırdaki karakter, en çok</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Altyazıdaki satır, en çok</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>En kısa süre (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>En uzun süre (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Satırlar arası boşluk, en az (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Şundan kısa boşlukları kapat (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>%1 ms çakışıyor</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 KS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Çok kısa: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Çok uzun: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Satır uzunluğu: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Satır: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Boşluk: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Sorunlar: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Yalnızca sorunlu satırlar</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Okuma hızına göre uzat</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>En az boşluğu uygula</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Küçük boşlukları kapat</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Sonraki sorun</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Önceki sorun</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,8 @@ or import an ASS/SRT file.</source>
         <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Shift+S — зберегти як, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — вибрати все, Ctrl+N — новий субтитр.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр, F8/Shift+F8 — наступна/попередня проблема.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -956,6 +958,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>HEX</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Нічого виправляти</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Виправлено рядків: %1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Налаштування…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Правила якості</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Набір правил</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Стримінг</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Вільний</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Власний</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Знаків за секунду, не більше</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Знаків у рядку, не більше</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Рядків у субтитрі, не більше</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Найменша тривалість (мс)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Найбільша тривалість (мс)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Проміжок між рядками, не менше (мс)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Закривати проміжки, коротші за (мс)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Перекриття %1 мс</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 зн/с</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Надто коротко: %1 мс</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Надто довго: %1 мс</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Довжина рядка: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Рядків: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Проміжок: %1 мс</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Проблеми: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Лише рядки з проблемами</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Подовжити до швидкості читання</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Витримати найменший проміжок</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Закрити малі проміжки</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Наступна проблема</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Попередня проблема</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,8 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Shift+S lưu thành, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới, F8/Shift+F8 vấn đề tiếp theo/trước.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Mã hex</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>Không có gì cần sửa</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>Đã sửa %1 dòng</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>Tùy chọn…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>Quy tắc chất lượng</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>Cấu hình sẵn</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>Nới lỏng</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>Ký tự mỗi giây, tối đa</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>Ký tự mỗi dòng, tối đa</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>Số dòng mỗi phụ đề, tối đa</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>Thời lượng ngắn nhất (ms)</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>Thời lượng dài nhất (ms)</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>Khoảng cách giữa các dòng, tối thiểu (ms)</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>Lấp khoảng trống ngắn hơn (ms)</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>Chồng lấn %1 ms</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 CPS</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>Quá ngắn: %1 ms</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>Quá dài: %1 ms</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>Độ dài dòng: %1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>Số dòng: %1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>Khoảng cách: %1 ms</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>Vấn đề: %1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>Chỉ các dòng có vấn đề</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>Kéo dài theo tốc độ đọc</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>Áp dụng khoảng cách tối thiểu</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>Lấp khoảng trống nhỏ</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>Vấn đề tiếp theo</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>Vấn đề trước</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Shift+S 另存为，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕，F8/Shift+F8 下一个/上一个问题。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>十六进制</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>没有需要修正的内容</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>已修正的行：%1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>偏好设置…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>质量规则</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>流媒体</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>宽松</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>每秒字符数上限</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>每行字符数上限</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>每条字幕行数上限</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>最短时长（毫秒）</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>最长时长（毫秒）</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>行间间隔下限（毫秒）</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>填补短于此值的间隔（毫秒）</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>重叠 %1 毫秒</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 字/秒</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>过短：%1 毫秒</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>过长：%1 毫秒</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>行长：%1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>行数：%1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>间隔：%1 毫秒</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>问题：%1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>仅显示有问题的行</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>延长至阅读速度</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>强制最小间隔</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>填补小间隔</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>下一个问题</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>上一个问题</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,8 @@ or import an ASS/SRT file.</source>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
         <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Shift+S 另存新檔，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
+        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕，F8/Shift+F8 下一個/上一個問題。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -948,6 +950,125 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>十六進位</translation>
+    <message id="qualityNothingToFix">
+        <source>Nothing to fix</source>
+        <translation>沒有需要修正的內容</translation>
+    </message>
+    <message id="qualityLinesFixed">
+        <source>Lines fixed: %1</source>
+        <translation>已修正的行：%1</translation>
+    </message>
+    <message id="preferencesMenu">
+        <source>Preferences…</source>
+        <translation>偏好設定…</translation>
+    </message>
+    <message id="preferences">
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message id="qualityRules">
+        <source>Quality rules</source>
+        <translation>品質規則</translation>
+    </message>
+    <message id="qualityPreset">
+        <source>Preset</source>
+        <translation>預設組合</translation>
+    </message>
+    <message id="presetStreaming">
+        <source>Streaming</source>
+        <translation>串流</translation>
+    </message>
+    <message id="presetRelaxed">
+        <source>Relaxed</source>
+        <translation>寬鬆</translation>
+    </message>
+    <message id="presetCustom">
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message id="ruleMaxCps">
+        <source>Characters per second, at most</source>
+        <translation>每秒字元數上限</translation>
+    </message>
+    <message id="ruleMaxCharsPerLine">
+        <source>Characters per line, at most</source>
+        <translation>每行字元數上限</translation>
+    </message>
+    <message id="ruleMaxLines">
+        <source>Lines per subtitle, at most</source>
+        <translation>每則字幕行數上限</translation>
+    </message>
+    <message id="ruleMinDuration">
+        <source>Shortest duration (ms)</source>
+        <translation>最短時長（毫秒）</translation>
+    </message>
+    <message id="ruleMaxDuration">
+        <source>Longest duration (ms)</source>
+        <translation>最長時長（毫秒）</translation>
+    </message>
+    <message id="ruleMinGap">
+        <source>Gap between lines, at least (ms)</source>
+        <translation>行間間隔下限（毫秒）</translation>
+    </message>
+    <message id="ruleCloseGapBelow">
+        <source>Close gaps shorter than (ms)</source>
+        <translation>填補短於此值的間隔（毫秒）</translation>
+    </message>
+    <message id="problemOverlap">
+        <source>Overlaps by %1 ms</source>
+        <translation>重疊 %1 毫秒</translation>
+    </message>
+    <message id="problemCps">
+        <source>%1 CPS</source>
+        <translation>%1 字/秒</translation>
+    </message>
+    <message id="problemMinDuration">
+        <source>Too short: %1 ms</source>
+        <translation>過短：%1 毫秒</translation>
+    </message>
+    <message id="problemMaxDuration">
+        <source>Too long: %1 ms</source>
+        <translation>過長：%1 毫秒</translation>
+    </message>
+    <message id="problemCharsPerLine">
+        <source>Line length: %1</source>
+        <translation>行長：%1</translation>
+    </message>
+    <message id="problemLines">
+        <source>Lines: %1</source>
+        <translation>行數：%1</translation>
+    </message>
+    <message id="problemGap">
+        <source>Gap: %1 ms</source>
+        <translation>間隔：%1 毫秒</translation>
+    </message>
+    <message id="problemsButton">
+        <source>Problems: %1</source>
+        <translation>問題：%1</translation>
+    </message>
+    <message id="onlyProblemLines">
+        <source>Only lines with problems</source>
+        <translation>僅顯示有問題的行</translation>
+    </message>
+    <message id="fixReadingSpeed">
+        <source>Extend to reading speed</source>
+        <translation>延長至閱讀速度</translation>
+    </message>
+    <message id="fixMinGap">
+        <source>Enforce minimum gap</source>
+        <translation>強制最小間隔</translation>
+    </message>
+    <message id="fixCloseGaps">
+        <source>Close small gaps</source>
+        <translation>填補小間隔</translation>
+    </message>
+    <message id="nextProblem">
+        <source>Next problem</source>
+        <translation>下一個問題</translation>
+    </message>
+    <message id="previousProblem">
+        <source>Previous problem</source>
+        <translation>上一個問題</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@ using kolvane::test::CliRun;
 
 using kolvane::test::runCli;
 
-const QStringList commands{"convert", "render", "snapshot", "burn"};
+const QStringList commands{"convert", "render", "snapshot", "burn", "check"};
 
 // The manual page is made from this text, so an option missing here is
 // missing there too.

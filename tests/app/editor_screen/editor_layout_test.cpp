@@ -189,7 +189,10 @@ TEST(EditorShortcutsTest, TypingHoldsBackOnlyTheMarkedIntents)
         const bool opensOrSaves
             = s.command == EditorCommand::addSubtitle || s.command == EditorCommand::pickVideo
               || s.command == EditorCommand::exportAss || s.command == EditorCommand::save;
-        EXPECT_EQ(s.suppressedWhileTyping, !opensOrSaves) << s.key;
+        // F8 types nothing: the next problem is reachable from a field too.
+        const bool problemKey = s.command == EditorCommand::nextProblem
+                                || s.command == EditorCommand::previousProblem;
+        EXPECT_EQ(s.suppressedWhileTyping, !opensOrSaves && !problemKey) << s.key;
     }
 }
 

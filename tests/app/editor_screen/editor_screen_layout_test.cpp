@@ -174,8 +174,9 @@ TEST_P(AppBarWidthTest, MovesImportAndExportIntoTheMenuWhenCompact)
 INSTANTIATE_TEST_SUITE_P(
     Widths,
     AppBarWidthTest,
-    ::testing::Values(AppBarCase{600, true, {"import", "export", "language", "clear", "about"}},
-                      AppBarCase{601, false, {"language", "clear", "about"}}));
+    ::testing::Values(
+        AppBarCase{600, true, {"import", "export", "language", "clear", "about", "preferences"}},
+        AppBarCase{601, false, {"language", "clear", "about", "preferences"}}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

@@ -3,6 +3,7 @@
 #include "core/ass/ass_model.h"
 #include "core/ass/line_property.h"
 #include "core/ass/transition_spec.h"
+#include "core/checks/quality_rules.h"
 #include "core/editor/editor_services.h"
 #include "core/editor/editor_state.h"
 #include "core/editor/edits/edit_result.h"
@@ -98,6 +99,12 @@ public:
     void updateEvents(const QHash<QString, AssEvent> &events, const QString &label);
     void reorderEvents(int oldIndex, int newIndex);
     void clearAll();
+    // Timing fixes of the quality checks on the selected lines, or on every
+    // line when none is selected; each is one undo step. False (and a status
+    // saying so) when no line needed it.
+    bool extendSelectedForReadingSpeed(const QualityRules &rules);
+    bool enforceMinimumGapOnSelected(AssTime minGap);
+    bool closeSmallGapsOfSelected(AssTime below, AssTime minGap);
 
     // Playback and view.
     void setPlayhead(Microseconds position);

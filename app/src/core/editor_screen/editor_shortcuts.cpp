@@ -24,6 +24,8 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_L, Qt::NoModifier, C::playForward, true},
         {Qt::Key_S, Qt::ControlModifier, C::save, false},
         {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, C::exportAss, false},
+        {Qt::Key_F8, Qt::NoModifier, C::nextProblem, false},
+        {Qt::Key_F8, Qt::ShiftModifier, C::previousProblem, false},
     };
     return shortcuts;
 }

@@ -26,6 +26,8 @@ enum class EditorCommand {
     playForward,
     exportAss, // asks for a name ("save as")
     save,      // in place when the document has its file
+    nextProblem,
+    previousProblem,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

@@ -11,6 +11,7 @@
 #include "core/l10n/current_localizations.h"
 #include "core/preview/line_preview_document.h"
 #include "features/preview/libass_line_preview.h"
+#include "features/edit_dialog/reading_speed_label.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -98,6 +99,9 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     column->addWidget(buildFields());
     column->addWidget(buildToolbar());
     column->addWidget(buildText());
+    if (m_services.checks)
+        column->addWidget(makeReadingSpeedLabel(
+            *m_services.checks, m_services.l10n, *m_field, *m_start, *m_end));
     column->addWidget(buildPreview());
     // The fonts' missing-glyph line is placed here; empty, it takes no room.
     m_missingGlyphsSlot = new QWidget;

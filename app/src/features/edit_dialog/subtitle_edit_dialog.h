@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace kolvane {
 
+class QualityChecks;
+
 class CurrentLocalizations;
 class EditorController;
 class FontsController;
@@ -39,6 +41,8 @@ struct EditDialogServices
     ShowFontPicker pickFont{};
     // The line naming characters no font draws.
     FontsController *fonts = nullptr;
+    // The rules the reading speed under the text is measured against.
+    const QualityChecks *checks = nullptr;
 };
 
 // The modal editor of one line: style, times and text, with toolbar buttons

@@ -161,6 +161,7 @@ QStringList EditorAppBar::overflowValues() const
     if (m_compact)
         values << QStringLiteral("import") << QStringLiteral("export");
     values << QStringLiteral("language") << QStringLiteral("clear") << QStringLiteral("about");
+    values << QStringLiteral("preferences");
     return values;
 }
 
@@ -176,7 +177,8 @@ void EditorAppBar::buildOverflow()
         {QStringLiteral("export"), {"save", "exportAss"}},
         {QStringLiteral("language"), {"language", "language"}},
         {QStringLiteral("clear"), {"delete_sweep", "clearAll"}},
-        {QStringLiteral("about"), {"", "about"}}}; // the icon set has no "info"
+        {QStringLiteral("about"), {"", "about"}}, // the icon set has no "info"
+        {QStringLiteral("preferences"), {"", "preferencesMenu"}}};
 
     m_menu->clear();
     addFileEntries(*m_menu);
@@ -227,6 +229,8 @@ void EditorAppBar::chooseOverflow(const QString &value)
         emit clearRequested();
     else if (value == QLatin1String("about"))
         emit aboutRequested();
+    else if (value == QLatin1String("preferences"))
+        emit preferencesRequested();
 }
 
 } // namespace kolvane

@@ -63,6 +63,7 @@ signals:
     void languageRequested();
     void clearRequested();
     void aboutRequested();
+    void preferencesRequested();
 
 private:
     void buildOverflow();

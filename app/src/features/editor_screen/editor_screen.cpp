@@ -3,6 +3,7 @@
 #include "common/layout/responsive.h"
 #include "common/widgets/language_dialog.h"
 #include "common/widgets/message_bar_host.h"
+#include "core/checks/quality_checks.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor_screen/playback_keys.h"
 #include "core/editor_screen/playhead_value.h"
@@ -21,6 +22,10 @@
 #include "features/editor_screen/editor_panes.h"
 #include "features/editor_screen/file_drop_zone.h"
 #include "features/editor_screen/status_line.h"
+#include "features/timeline/timeline_pane.h"
+#include "features/timeline/timeline_widget.h"
+#include "features/preferences/preferences_dialog.h"
+#include "features/preferences/quality_rules_page.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
@@ -29,6 +34,21 @@
 #include <QVBoxLayout>
 
 namespace kolvane {
+
+namespace {
+
+void showProblemMarks(TimelineWidget &timeline, const QualityChecks &checks)
+{
+    timeline.setProblemTest(
+        [&checks](const QString &id) { return checks.index().lineHasProblems(id); });
+    // Queued: after the timeline has placed the blocks of the new document.
+    QObject::connect(&checks, &QualityChecks::rowsChanged, &timeline,
+                     &TimelineWidget::problemsChanged, Qt::QueuedConnection);
+    QObject::connect(&checks, &QualityChecks::allChanged, &timeline,
+                     &TimelineWidget::problemsChanged, Qt::QueuedConnection);
+}
+
+} // namespace
 
 EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     : QWidget(parent)
@@ -62,6 +82,12 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
         static const LicenseRegistry none;
         showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
     });
+    connect(m_appBar, &EditorAppBar::preferencesRequested, this, [this] {
+        PreferencesDialog dialog(m_services.l10n, this);
+        dialog.addPage(m_services.l10n.text("qualityRules"),
+                       new QualityRulesPage(*m_checks, m_services.l10n));
+        dialog.exec();
+    });
     connect(&m_services.editor,
             &EditorController::playheadChanged,
             m_playhead,
@@ -88,6 +114,8 @@ void EditorScreen::buildBody()
     EditorController &editor = m_services.editor;
     EditorPanes panes;
     CurrentLocalizations &l10n = m_services.l10n;
+    // Before the panes, so that it has measured an edit when they ask.
+    m_checks = new QualityChecks(editor, &m_services.preferences, this);
     panes.preview = makePreviewPane(editor, m_services.engine, &m_services.preferences, l10n);
     panes.playbackBar = makePlaybackBar(editor, l10n);
     panes.previewTab = makePreviewTab(editor, l10n);
@@ -97,7 +125,8 @@ void EditorScreen::buildBody()
                                      .engine = &m_services.engine,
                                      .timers = &m_services.timers,
                                      .pickFont = m_services.pickFont,
-                                     .fonts = m_services.fonts};
+                                     .fonts = m_services.fonts,
+                                     .checks = m_checks};
     // One waveform for both layouts' timelines.
     auto *waveform = new WaveformSource(editor,
                                         &m_services.preferences,
@@ -113,6 +142,12 @@ void EditorScreen::buildBody()
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
+    if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list))
+        list->setQualityChecks(m_checks);
+    for (QWidget *pane : {panes.wideTimeline, panes.narrowTimeline}) {
+        if (auto *timeline = qobject_cast<TimelinePane *>(pane))
+            showProblemMarks(*timeline->timeline(), *m_checks);
+    }
     m_body = new EditorBody(panes, l10n, nullptr, &m_services.preferences);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); }, l10n);
@@ -270,6 +305,14 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
     case EditorCommand::save:
         return {[&editor] {
             editor.save();
+        }};
+    case EditorCommand::nextProblem:
+        return {[this] {
+            m_checks->goToProblem(true);
+        }};
+    case EditorCommand::previousProblem:
+        return {[this] {
+            m_checks->goToProblem(false);
         }};
     }
     return {};

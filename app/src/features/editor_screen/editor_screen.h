@@ -26,6 +26,7 @@ class LocaleController;
 class MessageBarHost;
 class MessageBars;
 class PlayheadValue;
+class QualityChecks;
 class Preferences;
 class StatusLine;
 class Timers;
@@ -85,6 +86,7 @@ public:
     [[nodiscard]] EditorBody *body() const { return m_body; }
     [[nodiscard]] FileDropZone *dropZone() const { return m_dropZone; }
     [[nodiscard]] StatusLine *statusLine() const { return m_statusLine; }
+    [[nodiscard]] QualityChecks *qualityChecks() const { return m_checks; }
 
 signals:
     // After the screen's first frame is on the display.
@@ -116,6 +118,7 @@ private:
     std::optional<QString> m_videoPath;
     bool m_modified = false;
     bool m_painted = false;
+    QualityChecks *m_checks = nullptr;
 };
 
 } // namespace kolvane

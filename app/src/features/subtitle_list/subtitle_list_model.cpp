@@ -1,5 +1,7 @@
 #include "features/subtitle_list/subtitle_list_model.h"
 
+#include "core/checks/quality_checks.h"
+
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/subtitle_list/line_list_diff.h"
@@ -75,6 +77,19 @@ QVariant SubtitleListModel::data(const QModelIndex &index, int role) const
     case MissingTextRole: {
         const QString missing = missingIn(line);
         return missing.isEmpty() ? QString() : m_l10n.text("missingGlyphs", missing);
+    }
+    case ProblemRole: {
+        const QList<Problem> problems = problemsOf(index.row());
+        return problems.isEmpty() ? QString() : problemText(problems.first());
+    }
+    case HasProblemRole:
+        return m_checks && m_checks->index().rowCount() == m_rows.size()
+               && m_checks->index().hasProblems(index.row());
+    case Qt::ToolTipRole: {
+        QStringList texts;
+        for (const Problem &problem : problemsOf(index.row()))
+            texts.append(problemText(problem));
+        return texts.isEmpty() ? QVariant() : QVariant(texts.join(u'\n'));
     }
     default:
         return {};
@@ -211,6 +226,68 @@ void SubtitleListModel::applySelection(const QStringList &selected)
     m_selectedList = selected;
     m_selected = std::move(now);
     emitRowsChanged(std::move(rows), kSelectionRoles);
+}
+
+void SubtitleListModel::setQualityChecks(const QualityChecks *checks)
+{
+    m_checks = checks;
+    if (!checks)
+        return;
+    const QList<int> roles{ProblemRole, HasProblemRole, Qt::ToolTipRole};
+    // Queued: the checks follow the editor before this model has taken the
+    // new rows, and their row numbers count in the new document.
+    connect(
+        checks,
+        &QualityChecks::rowsChanged,
+        this,
+        [this, roles](const QList<int> &rows) {
+            QList<int> inRange = rows;
+            inRange.removeIf([this](int row) { return row >= m_rows.size(); });
+            emitRowsChanged(std::move(inRange), roles);
+        },
+        Qt::QueuedConnection);
+    connect(
+        checks,
+        &QualityChecks::allChanged,
+        this,
+        [this, roles] {
+            if (!m_rows.isEmpty())
+                emit dataChanged(index(0), index(int(m_rows.size()) - 1), roles);
+        },
+        Qt::QueuedConnection);
+}
+
+QList<Problem> SubtitleListModel::problemsOf(int row) const
+{
+    // Until the checks and the rows agree on the document, no badge is better
+    // than another line's.
+    if (!m_checks || m_checks->index().rowCount() != m_rows.size()
+        || !m_checks->index().hasProblems(row))
+        return {};
+    return m_checks->index().problemsAt(row);
+}
+
+QString SubtitleListModel::problemText(const Problem &problem) const
+{
+    const QString value = problem.kind == ProblemKind::cps ? QString::number(problem.value, 'f', 1)
+                                                           : QString::number(qint64(problem.value));
+    switch (problem.kind) {
+    case ProblemKind::overlap:
+        return m_l10n.text("problemOverlap", value);
+    case ProblemKind::cps:
+        return m_l10n.text("problemCps", value);
+    case ProblemKind::minDuration:
+        return m_l10n.text("problemMinDuration", value);
+    case ProblemKind::charsPerLine:
+        return m_l10n.text("problemCharsPerLine", value);
+    case ProblemKind::lines:
+        return m_l10n.text("problemLines", value);
+    case ProblemKind::gap:
+        return m_l10n.text("problemGap", value);
+    case ProblemKind::maxDuration:
+        return m_l10n.text("problemMaxDuration", value);
+    }
+    return {};
 }
 
 void SubtitleListModel::emitRowsChanged(QList<int> rows, const QList<int> &roles)

@@ -16,6 +16,8 @@ class CurrentLocalizations;
 class EditorController;
 class AssDocument;
 struct LineListStep;
+class QualityChecks;
+struct Problem;
 
 // The editor's lines as list rows, one per line in document order. Follows
 // the editor with row-level signals only: an edit of one line is one
@@ -31,7 +33,9 @@ public:
         SelectedRole,   // bool
         CommentRole,    // bool: a Comment line, not shown by renderers
         MissingRole,    // the undrawable characters, space separated; empty for none
-        MissingTextRole // the whole warning text, empty for none
+        MissingTextRole, // the whole warning text, empty for none
+        ProblemRole,     // the worst quality problem as a short text, empty for none
+        HasProblemRole,  // bool
     };
     using MissingGlyphs = std::function<QList<char32_t>(const QString &lineText)>;
 
@@ -47,6 +51,8 @@ public:
     // Without a source no row has a warning.
     void setMissingGlyphs(MissingGlyphs missingIn);
     [[nodiscard]] bool hasMissingGlyphs() const { return bool(m_missingIn); }
+    // Where the rows' quality problems come from; without it no row has one.
+    void setQualityChecks(const QualityChecks *checks);
 
     [[nodiscard]] const AssEvent &lineAt(int row) const { return m_rows[row]; }
     // Lines that renderers show; comment lines do not count.
@@ -89,6 +95,9 @@ private:
     MissingGlyphs m_missingIn;
     mutable QHash<QString, QString> m_missingCache;
     QString m_emptyText;
+    const QualityChecks *m_checks = nullptr;
+    [[nodiscard]] QList<Problem> problemsOf(int row) const;
+    [[nodiscard]] QString problemText(const Problem &problem) const;
 };
 
 } // namespace kolvane

@@ -6,6 +6,7 @@
 #include "common/widgets/delete_with_undo.h"
 #include "common/widgets/empty_state.h"
 #include "common/widgets/message_bars.h"
+#include "core/checks/quality_checks.h"
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "features/subtitle_list/elided_label.h"
@@ -18,6 +19,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QSortFilterProxyModel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -98,8 +101,11 @@ SubtitleListWidget::SubtitleListWidget(EditorController &editor,
     connect(m_view, &SubtitleListView::editRequested, this, [this](int row) {
         emit editRequested(idAt(row));
     });
-    connect(
-        m_view, &SubtitleListView::reorderRequested, &m_editor, &EditorController::reorderEvents);
+    connect(m_view, &SubtitleListView::reorderRequested, this, [this](int from, int to) {
+        // Rows of the filtered list are not the document's positions.
+        if (!m_onlyProblems)
+            m_editor.reorderEvents(from, to);
+    });
     connect(&m_l10n, &CurrentLocalizations::changed, this, &SubtitleListWidget::retranslate);
     retranslate();
 }
@@ -134,6 +140,17 @@ QWidget *SubtitleListWidget::buildHeader()
     m_follow->setChecked(true);
     row->addWidget(m_title, 1);
     row->addWidget(m_selected);
+    m_problems = new QToolButton;
+    m_problems->setObjectName(QStringLiteral("subtitle-list-problems"));
+    m_problems->setCheckable(true);
+    m_problems->setPopupMode(QToolButton::MenuButtonPopup);
+    m_problems->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_problems->setFont(small);
+    m_problems->setFocusPolicy(Qt::StrongFocus);
+    m_problems->setVisible(false);
+    setTextColor(m_problems, theme.error);
+    connect(m_problems, &QToolButton::toggled, this, &SubtitleListWidget::setOnlyProblems);
+    row->addWidget(m_problems);
     row->addStretch(0);
     row->addWidget(m_follow);
     row->addWidget(m_add);
@@ -191,6 +208,21 @@ void SubtitleListWidget::retranslate()
     m_empty->setTexts(m_l10n.text("noSubtitlesTitle"), m_l10n.text("noSubtitlesBody"));
     m_emptyAdd->setText(m_l10n.text("addSubtitle"));
     m_delegate->setCommentLabel(m_l10n.text("commentLine"));
+    if (QMenu *menu = m_problems->menu()) {
+        const std::pair<const char *, const char *> texts[]{
+            {"problems-only", "onlyProblemLines"},
+            {"problems-next", "nextProblem"},
+            {"problems-previous", "previousProblem"},
+            {"problems-fix-cps", "fixReadingSpeed"},
+            {"problems-fix-gap", "fixMinGap"},
+            {"problems-close-gaps", "fixCloseGaps"},
+        };
+        for (const auto &[name, key] : texts) {
+            if (auto *action = menu->findChild<QAction *>(QLatin1StringView(name)))
+                action->setText(m_l10n.text(key));
+        }
+    }
+    refreshProblems();
     refreshSummary();
     m_view->viewport()->update();
 }
@@ -204,9 +236,92 @@ void SubtitleListWidget::changeEvent(QEvent *event)
 
 QString SubtitleListWidget::idAt(int row) const
 {
-    if (row < 0 || row >= m_model->rowCount())
+    const QAbstractItemModel *shown = m_view->model();
+    if (row < 0 || row >= shown->rowCount())
         return {};
-    return m_model->lineAt(row).id();
+    return shown->index(row, 0).data(SubtitleListModel::IdRole).toString();
+}
+
+void SubtitleListWidget::setQualityChecks(QualityChecks *checks)
+{
+    m_checks = checks;
+    m_model->setQualityChecks(checks);
+    // After the model, which hears of the same changes queued.
+    connect(checks, &QualityChecks::rowsChanged, this, &SubtitleListWidget::refreshProblems,
+            Qt::QueuedConnection);
+    connect(checks, &QualityChecks::allChanged, this, &SubtitleListWidget::refreshProblems,
+            Qt::QueuedConnection);
+    buildProblemsMenu();
+    refreshProblems();
+}
+
+void SubtitleListWidget::buildProblemsMenu()
+{
+    auto *menu = new QMenu(m_problems);
+    menu->setObjectName(QStringLiteral("subtitle-list-problems-menu"));
+    auto add = [this, menu](const char *name, std::function<void()> run) {
+        QAction *action = menu->addAction(QString());
+        action->setObjectName(QLatin1StringView(name));
+        if (run)
+            connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    QAction *only = add("problems-only", {});
+    only->setCheckable(true);
+    connect(only, &QAction::toggled, m_problems, &QToolButton::setChecked);
+    connect(m_problems, &QToolButton::toggled, only, &QAction::setChecked);
+    menu->addSeparator();
+    add("problems-next", [this] { m_checks->goToProblem(true); })->setShortcut(Qt::Key_F8);
+    add("problems-previous", [this] {
+        m_checks->goToProblem(false);
+    })->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    menu->addSeparator();
+    add("problems-fix-cps", [this] {
+        m_editor.extendSelectedForReadingSpeed(m_checks->stored().rules);
+    });
+    add("problems-fix-gap", [this] {
+        m_editor.enforceMinimumGapOnSelected(m_checks->stored().rules.minGap);
+    });
+    add("problems-close-gaps", [this] {
+        const QualityRules &rules = m_checks->stored().rules;
+        m_editor.closeSmallGapsOfSelected(rules.closeGapBelow, rules.minGap);
+    });
+    // The keys are the screen's; shown here so that they can be found.
+    for (QAction *action : menu->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+    m_problems->setMenu(menu);
+    retranslate();
+}
+
+void SubtitleListWidget::setOnlyProblems(bool on)
+{
+    if (on == m_onlyProblems || (on && !m_checks))
+        return;
+    m_onlyProblems = on;
+    m_problems->setChecked(on);
+    if (on && !m_filter) {
+        m_filter = new QSortFilterProxyModel(this);
+        m_filter->setSourceModel(m_model);
+        m_filter->setFilterRole(SubtitleListModel::HasProblemRole);
+        m_filter->setFilterFixedString(QStringLiteral("true"));
+    }
+    // The filter sits between only while it is on: following every edit of a
+    // 100,000-line list through it would cost more than the list itself.
+    m_view->setModel(on ? static_cast<QAbstractItemModel *>(m_filter) : m_model);
+    refreshProblems();
+}
+
+void SubtitleListWidget::refreshProblems()
+{
+    if (!m_checks)
+        return;
+    const int count = m_checks->index().problemLineCount();
+    m_problems->setText(m_l10n.text("problemsButton", QString::number(count)));
+    m_problems->setAccessibleName(m_l10n.text("onlyProblemLines"));
+    m_problems->setToolTip(m_l10n.text("onlyProblemLines"));
+    m_problems->setVisible(count > 0 || m_onlyProblems);
+    if (m_onlyProblems)
+        m_filter->invalidate();
 }
 
 } // namespace kolvane

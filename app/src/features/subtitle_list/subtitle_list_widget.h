@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
 class QStackedWidget;
 class QToolButton;
 
@@ -19,6 +20,7 @@ class ElidedLabel;
 class EmptyState;
 class ListFollower;
 class MessageBars;
+class QualityChecks;
 class SubtitleListModel;
 class SubtitleListView;
 class SubtitleRowDelegate;
@@ -39,6 +41,14 @@ public:
     // Where the characters that no font can draw come from; without it no row
     // shows a warning.
     void setMissingGlyphs(std::function<QList<char32_t>(const QString &lineText)> missingIn);
+
+    // Badges, the problem count and its filter and fixes; without it the list
+    // shows no problems.
+    void setQualityChecks(QualityChecks *checks);
+    // Only the lines with a quality problem are listed while this is on.
+    void setOnlyProblems(bool on);
+    [[nodiscard]] bool onlyProblems() const { return m_onlyProblems; }
+    [[nodiscard]] QToolButton *problemsButton() const { return m_problems; }
 
     [[nodiscard]] SubtitleListModel *model() const { return m_model; }
     [[nodiscard]] SubtitleListView *view() const { return m_view; }
@@ -74,6 +84,12 @@ private:
     EmptyState *m_empty = nullptr;
     QPushButton *m_emptyAdd = nullptr;
     QStackedWidget *m_body = nullptr;
+    void buildProblemsMenu();
+    void refreshProblems();
+    QualityChecks *m_checks = nullptr;
+    QToolButton *m_problems = nullptr;
+    QSortFilterProxyModel *m_filter = nullptr;
+    bool m_onlyProblems = false;
 };
 
 } // namespace kolvane

@@ -34,6 +34,38 @@ QRect mirrored(Qt::LayoutDirection direction, const QRect &outer, const QRect &l
     return QStyle::visualRect(direction, outer, logical);
 }
 
+// The worst quality problem as a pill at the trailing end of the times line;
+// the width it takes.
+int paintProblemBadge(QPainter *painter,
+                      const QRect &line,
+                      const QFont &font,
+                      Qt::LayoutDirection direction,
+                      const QString &text)
+{
+    const AppThemeData &theme = AppTheme::dark();
+    QFont badge = font;
+    badge.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(badge);
+    const int width = std::min(metrics.horizontalAdvance(text) + 14, line.width() / 2);
+    const QRect pill = mirrored(
+        direction, line, QRect(line.right() - width + 1, line.top(), width, line.height()));
+    QColor fill = theme.error;
+    fill.setAlphaF(0.22);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(
+        QRectF(pill).adjusted(0, 1, 0, -1), line.height() / 2.0, line.height() / 2.0);
+    painter->setFont(badge);
+    painter->setPen(theme.error);
+    painter->drawText(pill.adjusted(7, 0, -7, 0),
+                      Qt::AlignCenter,
+                      metrics.elidedText(text, Qt::ElideRight, width - 14));
+    painter->restore();
+    return width + 8;
+}
+
 // The text block of the tallest row of its kind: two title lines.
 int textBlockHeight(const QFont &base, int missingLines)
 {
@@ -104,7 +136,8 @@ SubtitleRowDelegate::RowContent SubtitleRowDelegate::contentOf(const QModelIndex
             index.data(SubtitleListModel::TimingRole).toString(),
             index.data(SubtitleListModel::MissingTextRole).toString(),
             index.data(SubtitleListModel::SelectedRole).toBool(),
-            index.data(SubtitleListModel::CommentRole).toBool()};
+            index.data(SubtitleListModel::CommentRole).toBool(),
+            index.data(SubtitleListModel::ProblemRole).toString()};
 }
 
 void SubtitleRowDelegate::paint(QPainter *painter,
@@ -127,7 +160,7 @@ void SubtitleRowDelegate::paint(QPainter *painter,
                             .arg(int(row.comment))
                             .arg(int(option.state & lookStates))
                             .arg(option.font.key(), row.timing, row.missing)
-                        + row.title;
+                        + row.problem + u'\x1f' + row.title;
     if (const QPixmap *cached = m_rows.object(key)) {
         painter->drawPixmap(option.rect.topLeft(), *cached);
         return;
@@ -269,6 +302,11 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
         const int used = paintCommentMarker(painter, timing, small, option.direction);
         timing = option.direction == Qt::RightToLeft ? timing.adjusted(0, 0, -used, 0)
                                                      : timing.adjusted(used, 0, 0, 0);
+    }
+    if (!row.problem.isEmpty()) {
+        const int used = paintProblemBadge(painter, timing, small, option.direction, row.problem);
+        timing = option.direction == Qt::RightToLeft ? timing.adjusted(used, 0, 0, 0)
+                                                     : timing.adjusted(0, 0, -used, 0);
     }
     painter->setFont(small);
     painter->setPen(theme.onSurfaceVariant);

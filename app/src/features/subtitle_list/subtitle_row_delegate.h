@@ -54,6 +54,7 @@ private:
         QString missing;
         bool selected = false;
         bool comment = false;
+        QString problem; // the worst quality problem; empty for none
     };
     [[nodiscard]] static RowContent contentOf(const QModelIndex &index);
     void paintRow(QPainter *painter,

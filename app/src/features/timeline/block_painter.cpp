@@ -1,5 +1,7 @@
 #include "features/timeline/block_painter.h"
 
+#include "features/timeline/problem_mark.h"
+
 #include "common/theme/app_theme.h"
 #include "features/timeline/timeline_paint.h"
 #include "features/timeline/timeline_time_texts.h"
@@ -113,6 +115,8 @@ void BlockPainter::paintBody(const BlockPlacement &block, const QRectF &r)
         m_p.drawRoundedRect(body, radius, radius);
     }
     paintTexts(block, r);
+    if (m_hasProblem && m_hasProblem(block.line.id()))
+        paintProblemMark(m_p, r);
     if (block.selected)
         paintGrips(r);
 }

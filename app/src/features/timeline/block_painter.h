@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QList>
 
+#include <functional>
+
 class QPainter;
 
 namespace kolvane {
@@ -25,6 +27,11 @@ public:
     BlockPainter(QPainter &p, const QFont &base, LaneMetrics lanes, double scroll, double height);
 
     void paint(const BlockPlacement &block);
+    // Which lines carry a problem mark; none without it.
+    void setProblemTest(std::function<bool(const QString &id)> hasProblem)
+    {
+        m_hasProblem = std::move(hasProblem);
+    }
 
 private:
     [[nodiscard]] QRectF visibleRect(const BlockPlacement &block) const;
@@ -45,6 +52,7 @@ private:
     QFontMetricsF m_timesMetrics;
     QColor m_thinColor;
     QList<int> m_lastThinColumn; // by lane: the pixel column last drawn thin
+    std::function<bool(const QString &id)> m_hasProblem;
 };
 
 } // namespace kolvane

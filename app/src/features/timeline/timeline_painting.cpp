@@ -249,6 +249,7 @@ void TimelineWidget::renderBlockLayer()
     m_blockLayer.fill(Qt::transparent);
     QPainter p(&m_blockLayer);
     BlockPainter painter(p, font(), laneMetrics(), m_laneScroll, trackHeight());
+    painter.setProblemTest(m_hasProblem);
     for (const BlockPlacement &block : std::as_const(m_blocks))
         painter.paint(block);
 }
@@ -276,6 +277,7 @@ void TimelineWidget::redrawBlockLayer(const QList<QRectF> &dirty)
         // In document order, as the whole layer is drawn, so overlaps stack
         // the same way.
         BlockPainter painter(p, font(), metrics, m_laneScroll, trackHeight());
+        painter.setProblemTest(m_hasProblem);
         for (const BlockPlacement &block : std::as_const(m_blocks)) {
             const QRectF reach = blockLayerRect(block, metrics);
             if (reach.right() >= area.left() && reach.left() <= area.right())

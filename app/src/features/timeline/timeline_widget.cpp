@@ -214,6 +214,19 @@ TimelineView TimelineWidget::view() const
             .font = font()};
 }
 
+void TimelineWidget::setProblemTest(std::function<bool(const QString &id)> hasProblem)
+{
+    m_hasProblem = std::move(hasProblem);
+    problemsChanged();
+}
+
+void TimelineWidget::problemsChanged()
+{
+    // The marks are part of the block layer: drawn again at the next paint.
+    invalidateLayers();
+    update();
+}
+
 QRectF TimelineWidget::blockRect(const QString &id) const
 {
     const LaneMetrics metrics = laneMetrics();

@@ -70,6 +70,9 @@ public:
     void setLength(Microseconds length);
     void setPxPerSecond(double pxPerSecond);
     void setSelectedIds(const QSet<QString> &ids);
+    // Which lines carry a problem mark; call problemsChanged when the answer may differ.
+    void setProblemTest(std::function<bool(const QString &id)> hasProblem);
+    void problemsChanged();
     void setCallbacks(TimelineCallbacks callbacks) { m_callbacks = std::move(callbacks); }
     // Where an edge dragged with Shift held to `t` snaps to; nothing: it stays at `t`.
     void setEdgeSnap(std::function<std::optional<Microseconds>(Microseconds t)> snap)
@@ -217,6 +220,7 @@ private:
     std::optional<LaneLayout> m_frozenLanes;
     int m_blockGestures = 0;
     QList<BlockPlacement> m_blocks;
+    std::function<bool(const QString &id)> m_hasProblem;
     int m_blockRebuilds = 0;
     double m_laneScroll = 0.0;
 

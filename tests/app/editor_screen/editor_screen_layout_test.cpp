@@ -173,8 +173,14 @@ TEST_P(AppBarWidthTest, MovesImportAndExportIntoTheMenuWhenCompact)
 INSTANTIATE_TEST_SUITE_P(
     Widths,
     AppBarWidthTest,
-    ::testing::Values(AppBarCase{600, true, {"import", "export", "language", "clear", "about"}},
-                      AppBarCase{601, false, {"language", "clear", "about"}}));
+    ::testing::Values(AppBarCase{600,
+                                 true,
+                                 {"import", "export", "language", "clear", "about",
+                                  "checkSpelling", "spellingLanguage"}},
+                      AppBarCase{601,
+                                 false,
+                                 {"language", "clear", "about", "checkSpelling",
+                                  "spellingLanguage"}}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

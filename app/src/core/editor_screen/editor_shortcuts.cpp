@@ -16,6 +16,7 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_N, Qt::ControlModifier, C::addSubtitle, false},
         {Qt::Key_O, Qt::ControlModifier, C::pickVideo, false},
         {Qt::Key_S, Qt::ControlModifier, C::exportAss, false},
+        {Qt::Key_F7, Qt::NoModifier, C::checkSpelling, false},
     };
     return shortcuts;
 }

@@ -18,6 +18,7 @@ enum class EditorCommand {
     addSubtitle,
     pickVideo,
     exportAss,
+    checkSpelling,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

@@ -21,6 +21,7 @@ class EditorController;
 class FontsController;
 class HideTagsController;
 class LibassLinePreview;
+class SpellingService;
 class SubtitleEngine;
 class Timers;
 
@@ -38,6 +39,8 @@ struct EditDialogServices
     ShowFontPicker pickFont{};
     // The line naming characters no font draws.
     FontsController *fonts = nullptr;
+    // Underlines misspelt words and offers suggestions in the text field.
+    SpellingService *spelling = nullptr;
 };
 
 // The modal editor of one line: style, times and text, with toolbar buttons

@@ -158,6 +158,7 @@ QStringList EditorAppBar::overflowValues() const
     if (m_compact)
         values << QStringLiteral("import") << QStringLiteral("export");
     values << QStringLiteral("language") << QStringLiteral("clear") << QStringLiteral("about");
+    values << QStringLiteral("checkSpelling") << QStringLiteral("spellingLanguage");
     return values;
 }
 
@@ -173,7 +174,9 @@ void EditorAppBar::buildOverflow()
         {QStringLiteral("export"), {"save", "exportAss"}},
         {QStringLiteral("language"), {"language", "language"}},
         {QStringLiteral("clear"), {"delete_sweep", "clearAll"}},
-        {QStringLiteral("about"), {"", "about"}}}; // the icon set has no "info"
+        {QStringLiteral("about"), {"", "about"}}, // the icon set has no "info"
+        {QStringLiteral("checkSpelling"), {"", "checkSpelling"}},
+        {QStringLiteral("spellingLanguage"), {"", "spellingLanguage"}}};
 
     m_menu->clear();
     for (const QString &value : overflowValues()) {
@@ -197,6 +200,10 @@ void EditorAppBar::chooseOverflow(const QString &value)
         emit clearRequested();
     else if (value == QLatin1String("about"))
         emit aboutRequested();
+    else if (value == QLatin1String("checkSpelling"))
+        emit checkSpellingRequested();
+    else if (value == QLatin1String("spellingLanguage"))
+        emit spellingLanguageRequested();
 }
 
 } // namespace kolvane

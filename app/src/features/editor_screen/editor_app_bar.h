@@ -61,6 +61,8 @@ signals:
     void languageRequested();
     void clearRequested();
     void aboutRequested();
+    void checkSpellingRequested();
+    void spellingLanguageRequested();
 
 private:
     void buildOverflow();

@@ -18,7 +18,10 @@
 #include "features/editor_screen/editor_panes.h"
 #include "features/editor_screen/file_drop_zone.h"
 #include "features/editor_screen/status_line.h"
+#include "features/spelling/check_spelling_dialog.h"
+#include "features/spelling/spelling_language_dialog.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
+#include "features/subtitle_list/row_spelling_count.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
@@ -55,6 +58,11 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     connect(m_appBar, &EditorAppBar::exportVideoRequested, this, &EditorScreen::exportHardBurn);
     connect(m_appBar, &EditorAppBar::languageRequested, this, &EditorScreen::chooseLanguage);
     connect(m_appBar, &EditorAppBar::clearRequested, this, &EditorScreen::confirmClear);
+    connect(m_appBar, &EditorAppBar::checkSpellingRequested, this, &EditorScreen::checkSpelling);
+    connect(m_appBar,
+            &EditorAppBar::spellingLanguageRequested,
+            this,
+            &EditorScreen::chooseSpellingLanguage);
     connect(m_appBar, &EditorAppBar::aboutRequested, this, [this] {
         static const LicenseRegistry none;
         showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
@@ -94,7 +102,8 @@ void EditorScreen::buildBody()
                                      .engine = &m_services.engine,
                                      .timers = &m_services.timers,
                                      .pickFont = m_services.pickFont,
-                                     .fonts = m_services.fonts};
+                                     .fonts = m_services.fonts,
+                                     .spelling = m_services.spelling};
     panes.wideTimeline = makeTimelinePane(editor, l10n, *m_messages, dialogs, {});
     panes.narrowTimeline
         = makeTimelinePane(editor, l10n, *m_messages, dialogs, [this] { showStyle(); });
@@ -105,6 +114,8 @@ void EditorScreen::buildBody()
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
+    if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.spelling)
+        watchSpellingCounts(*list, *m_services.spelling);
     m_body = new EditorBody(panes, l10n);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); }, l10n);
@@ -247,8 +258,24 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
         return {[&editor] {
             editor.exportAss();
         }};
+    case EditorCommand::checkSpelling:
+        return {[this] {
+            checkSpelling();
+        }};
     }
     return {};
+}
+
+void EditorScreen::checkSpelling()
+{
+    if (m_services.spelling)
+        showCheckSpellingDialog(this, {m_services.editor, *m_services.spelling, m_services.l10n});
+}
+
+void EditorScreen::chooseSpellingLanguage()
+{
+    if (m_services.spelling)
+        showSpellingLanguageDialog(this, *m_services.spelling, m_services.l10n.state());
 }
 
 } // namespace kolvane

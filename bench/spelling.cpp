@@ -76,8 +76,8 @@ struct Bench
 {
     ManualTimers timers;
     HistoryController history{timers};
-    std::unique_ptr<EditorController> editor
-        = std::make_unique<EditorController>(EditorServices{.timers = &timers, .history = &history});
+    std::unique_ptr<EditorController> editor = std::make_unique<EditorController>(
+        EditorServices{.timers = &timers, .history = &history});
     QTemporaryDir words;
     SpellingService spelling{*editor,
                              SpellingService::Folders{systemDictionaryFolders(), words.path()}};

@@ -90,8 +90,7 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "kolvane-cli check: cannot load the dictionary " << dictionary.dicPath << '\n';
         return exitFailure;
     }
-    const std::optional<AssDocument> document
-        = readDocument(checkCommand.name, options->path, err);
+    const std::optional<AssDocument> document = readDocument(checkCommand.name, options->path, err);
     if (!document)
         return exitFailure;
     const QList<SpellingProblem> problems = spellingProblems(*document, *checker);

@@ -1,6 +1,6 @@
 #include "burn_command.h"
-#include "cli_command.h"
 #include "check_command.h"
+#include "cli_command.h"
 #include "convert_command.h"
 #include "render_command.h"
 #include "snapshot_command.h"

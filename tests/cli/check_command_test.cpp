@@ -61,8 +61,8 @@ TEST_F(CheckCommand, ListsOneRowPerMisspeltWordAndExitsOne)
 
 TEST_F(CheckCommand, CleanFileExitsZeroInRussianToo)
 {
-    const QString file = write(
-        "ru.ass", u"Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Привет, мир!\n"_qs);
+    const QString file
+        = write("ru.ass", u"Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Привет, мир!\n"_qs);
     const auto run = runCli({"check", file, "--spelling", "ru_RU"});
     EXPECT_EQ(run.exitCode, 0) << run.stdErr.toStdString();
     EXPECT_TRUE(run.stdOut.isEmpty());
@@ -72,7 +72,8 @@ TEST_F(CheckCommand, WrongCommandLinesExitTwo)
 {
     const QString file = write("a.ass", {});
     for (const QStringList &args :
-         {QStringList{"check", file}, QStringList{"check", "--spelling", "en_US"},
+         {QStringList{"check", file},
+          QStringList{"check", "--spelling", "en_US"},
           QStringList{"check", file, "--spelling", "en_US", "--format", "xml"},
           QStringList{"check", file, "--spelling", "xx_NOPE"},
           QStringList{"check", file, "--spelling", "en_US", "--fast"}}) {

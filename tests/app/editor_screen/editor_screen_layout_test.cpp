@@ -173,14 +173,18 @@ TEST_P(AppBarWidthTest, MovesImportAndExportIntoTheMenuWhenCompact)
 INSTANTIATE_TEST_SUITE_P(
     Widths,
     AppBarWidthTest,
-    ::testing::Values(AppBarCase{600,
-                                 true,
-                                 {"import", "export", "language", "clear", "about",
-                                  "checkSpelling", "spellingLanguage"}},
-                      AppBarCase{601,
-                                 false,
-                                 {"language", "clear", "about", "checkSpelling",
-                                  "spellingLanguage"}}));
+    ::testing::Values(
+        AppBarCase{600,
+                   true,
+                   {"import",
+                    "export",
+                    "language",
+                    "clear",
+                    "about",
+                    "checkSpelling",
+                    "spellingLanguage"}},
+        AppBarCase{
+            601, false, {"language", "clear", "about", "checkSpelling", "spellingLanguage"}}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

@@ -31,8 +31,7 @@ protected:
         info.language = QStringLiteral("en");
         editor->updateScriptInfo(info, QStringLiteral("setup"));
         spelling = std::make_unique<SpellingService>(
-            *editor,
-            SpellingService::Folders{systemDictionaryFolders(), dir.filePath("words")});
+            *editor, SpellingService::Folders{systemDictionaryFolders(), dir.filePath("words")});
         settle();
         hideTags = std::make_unique<HideTagsController>(preferences.get());
     }
@@ -51,8 +50,9 @@ protected:
     void openEditor(const QString &id)
     {
         editDialog = showSubtitleEditDialog(
-            list.get(), {.editor = *editor, .hideTags = *hideTags, .l10n = *l10n,
-                         .spelling = spelling.get()}, id);
+            list.get(),
+            {.editor = *editor, .hideTags = *hideTags, .l10n = *l10n, .spelling = spelling.get()},
+            id);
         ASSERT_NE(editDialog, nullptr);
         settle();
     }

@@ -71,13 +71,14 @@ TEST(SpellingProblems, OneRowPerMisspeltWordOfShownLines)
     comment.text = "Cmment hidden";
     comment.comment = true;
     comment.start = 500ms;
-    AssDocument document = documentOf({makeLine(0ms, 1000ms, "a", "All good here"),
-                                       AssEvent(comment),
-                                       makeLine(2000ms, 3000ms, "b", "Two mistaks, Bobb and Bobb")});
-    document = AssDocument(std::make_shared<AssScriptInfo>(
-                               withIgnoredWord(document.info(), "Bobb")),
-                           document.styles(),
-                           document.events());
+    AssDocument document
+        = documentOf({makeLine(0ms, 1000ms, "a", "All good here"),
+                      AssEvent(comment),
+                      makeLine(2000ms, 3000ms, "b", "Two mistaks, Bobb and Bobb")});
+    document
+        = AssDocument(std::make_shared<AssScriptInfo>(withIgnoredWord(document.info(), "Bobb")),
+                      document.styles(),
+                      document.events());
     EXPECT_EQ(spellingProblems(document, *english),
               (QList<SpellingProblem>{{3, 2000ms, "spelling", "mistaks"}}));
 }
@@ -121,9 +122,10 @@ protected:
 
 TEST_F(SpellingServiceTest, ChecksTheDocumentAndRechecksOnlyWhatAnEditChanged)
 {
-    startIn("en", {makeLine(0ms, 1000ms, "a", "A smal mistake"),
-                   makeLine(1000ms, 2000ms, "b", "Nothing wrong"),
-                   makeLine(2000ms, 3000ms, "c", "Anothr one")});
+    startIn("en",
+            {makeLine(0ms, 1000ms, "a", "A smal mistake"),
+             makeLine(1000ms, 2000ms, "b", "Nothing wrong"),
+             makeLine(2000ms, 3000ms, "c", "Anothr one")});
     const auto service = makeService();
     EXPECT_EQ(service->language(), "en_US");
     EXPECT_EQ(wordsOf(*service, "a"), QStringList{"smal"});
@@ -146,8 +148,9 @@ TEST_F(SpellingServiceTest, ChecksTheDocumentAndRechecksOnlyWhatAnEditChanged)
 
 TEST_F(SpellingServiceTest, IgnoreListIsAnUndoableStepOfTheDocument)
 {
-    startIn("en_US", {makeLine(0ms, 1000ms, "a", "Zorblax meets Zorblax"),
-                      makeLine(1000ms, 2000ms, "b", "Zorblax again")});
+    startIn("en_US",
+            {makeLine(0ms, 1000ms, "a", "Zorblax meets Zorblax"),
+             makeLine(1000ms, 2000ms, "b", "Zorblax again")});
     const auto service = makeService();
     ASSERT_EQ(service->countFor("a"), 2);
     service->ignoreInDocument("Zorblax");

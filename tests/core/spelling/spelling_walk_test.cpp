@@ -35,9 +35,8 @@ TEST(SpellingWalk, ReplacesAtTheStopOrEverywhereButNotWhereTheTextMoved)
                                              makeLine(1000ms, 2000ms, "b", "{\\i1}tset"),
                                              makeLine(2000ms, 3000ms, "c", "moved tset")});
     // Line c's entry is stale: its text changed after the check.
-    const LineMisspellings found{{"a", {{0, 4, "tset"}, {7, 4, "tset"}}},
-                                 {"b", {{5, 4, "tset"}}},
-                                 {"c", {{0, 4, "tset"}}}};
+    const LineMisspellings found{
+        {"a", {{0, 4, "tset"}, {7, 4, "tset"}}}, {"b", {{5, 4, "tset"}}}, {"c", {{0, 4, "tset"}}}};
     const SpellingStop stop{0, "a", {7, 4, "tset"}};
 
     const QHash<QString, AssEvent> one = replaceMisspelt(document, found, stop, "test", false);

@@ -18,7 +18,8 @@ struct WordsCase
 };
 
 class VisibleWordsTest : public ::testing::TestWithParam<WordsCase>
-{};
+{
+};
 
 QStringList wordsOf(const QList<TextWord> &found)
 {
@@ -36,19 +37,20 @@ TEST_P(VisibleWordsTest, ReadsOnlyWhatIsShown)
 INSTANTIATE_TEST_SUITE_P(
     Lines,
     VisibleWordsTest,
-    ::testing::Values(
-        WordsCase{"tags", u"{\\fnArial\\b1}Hello{\\b0} world"_qs, {"Hello", "world"}},
-        WordsCase{"drawing", u"{\\p1}m 0 0 l 100 0 b 5 5{\\p0}Seen {\\p2}m 1 1{\\p0}too"_qs,
-                  {"Seen", "too"}},
-        WordsCase{"pos is no drawing", u"{\\pos(10,20)\\pbo0}Here"_qs, {"Here"}},
-        WordsCase{"breaks", u"One\\Ntwo\\nthree\\hfour\nfive"_qs,
-                  {"One", "two", "three", "four", "five"}},
-        WordsCase{"tag inside a word", u"hel{\\i1}lo"_qs, {"hello"}},
-        WordsCase{"numbers and punctuation", u"42 — 3.5, ... !"_qs, {}},
-        WordsCase{"apostrophe", u"don't stop"_qs, {"don't", "stop"}},
-        WordsCase{"cyrillic", u"Привет, мир!"_qs, {"Привет", "мир"}},
-        WordsCase{"transition marker", u"{kolvane:tr in=fade}Fade"_qs, {"Fade"}},
-        WordsCase{"unclosed brace is text", u"a {broken"_qs, {"a", "broken"}}),
+    ::testing::Values(WordsCase{"tags", u"{\\fnArial\\b1}Hello{\\b0} world"_qs, {"Hello", "world"}},
+                      WordsCase{"drawing",
+                                u"{\\p1}m 0 0 l 100 0 b 5 5{\\p0}Seen {\\p2}m 1 1{\\p0}too"_qs,
+                                {"Seen", "too"}},
+                      WordsCase{"pos is no drawing", u"{\\pos(10,20)\\pbo0}Here"_qs, {"Here"}},
+                      WordsCase{"breaks",
+                                u"One\\Ntwo\\nthree\\hfour\nfive"_qs,
+                                {"One", "two", "three", "four", "five"}},
+                      WordsCase{"tag inside a word", u"hel{\\i1}lo"_qs, {"hello"}},
+                      WordsCase{"numbers and punctuation", u"42 — 3.5, ... !"_qs, {}},
+                      WordsCase{"apostrophe", u"don't stop"_qs, {"don't", "stop"}},
+                      WordsCase{"cyrillic", u"Привет, мир!"_qs, {"Привет", "мир"}},
+                      WordsCase{"transition marker", u"{kolvane:tr in=fade}Fade"_qs, {"Fade"}},
+                      WordsCase{"unclosed brace is text", u"a {broken"_qs, {"a", "broken"}}),
     [](const auto &info) {
         QString name = QString::fromLatin1(info.param.name);
         return name.replace(u' ', u'_').toStdString();
@@ -88,8 +90,13 @@ TEST(SpellingDictionaries, ImportedFolderWinsAndHalfPairsAreSkipped)
     QTemporaryDir system;
     for (const char *name : {"en_US.dic", "en_US.aff"})
         touch(imported.filePath(name));
-    for (const char *name : {"en_US.dic", "en_US.aff", "de_DE.dic", "de_DE.aff", "fr_FR.dic",
-                             "hyph_de_DE.dic", "hyph_de_DE.aff"})
+    for (const char *name : {"en_US.dic",
+                             "en_US.aff",
+                             "de_DE.dic",
+                             "de_DE.aff",
+                             "fr_FR.dic",
+                             "hyph_de_DE.dic",
+                             "hyph_de_DE.aff"})
         touch(system.filePath(name));
     const QList<SpellingDictionary> found = findDictionaries({imported.path(), system.path()});
     ASSERT_EQ(found.size(), 2); // fr_FR lacks its .aff, hyphenation is no dictionary
@@ -102,8 +109,12 @@ TEST(SpellingDictionaries, ImportedFolderWinsAndHalfPairsAreSkipped)
         QString asked;
         QString chosen;
     };
-    for (const Case &c : {Case{"en", "en_US"}, Case{"de-DE", "de_DE"}, Case{"de_AT", "de_DE"},
-                          Case{"EN_us", "en_US"}, Case{"fr", ""}, Case{"", ""}})
+    for (const Case &c : {Case{"en", "en_US"},
+                          Case{"de-DE", "de_DE"},
+                          Case{"de_AT", "de_DE"},
+                          Case{"EN_us", "en_US"},
+                          Case{"fr", ""},
+                          Case{"", ""}})
         EXPECT_EQ(dictionaryFor(found, c.asked).language, c.chosen) << c.asked.toStdString();
 }
 

@@ -53,16 +53,14 @@ AssScriptInfo withInfoKey(const AssScriptInfo &info, QStringView key, const QStr
 
 AssScriptInfo withIgnoredWord(const AssScriptInfo &info, const QString &word)
 {
-    QStringList words
-        = infoValue(info, spelling_keys::kIgnore).split(u' ', Qt::SkipEmptyParts);
+    QStringList words = infoValue(info, spelling_keys::kIgnore).split(u' ', Qt::SkipEmptyParts);
     if (!words.contains(word))
         words.append(word);
     return withInfoKey(info, spelling_keys::kIgnore, words.join(u' '));
 }
 
-QList<TextWord> misspeltWords(const SpellChecker &checker,
-                              const QSet<QString> &ignored,
-                              const QString &text)
+QList<TextWord>
+misspeltWords(const SpellChecker &checker, const QSet<QString> &ignored, const QString &text)
 {
     QList<TextWord> wrong;
     for (TextWord &word : visibleWords(text)) {

@@ -23,15 +23,13 @@ inline constexpr auto kIgnore = u"Kolvane Spelling Ignore"; // words parted by s
 [[nodiscard]] QSet<QString> documentIgnoredWords(const AssScriptInfo &info);
 
 // The script info with `key` set to `value`; an empty value removes the key.
-[[nodiscard]] AssScriptInfo withInfoKey(const AssScriptInfo &info,
-                                        QStringView key,
-                                        const QString &value);
+[[nodiscard]] AssScriptInfo
+withInfoKey(const AssScriptInfo &info, QStringView key, const QString &value);
 // The script info with `word` added to the ignore list.
 [[nodiscard]] AssScriptInfo withIgnoredWord(const AssScriptInfo &info, const QString &word);
 
 // The visible words of `text` the checker does not know, ignored words left out.
-[[nodiscard]] QList<TextWord> misspeltWords(const SpellChecker &checker,
-                                            const QSet<QString> &ignored,
-                                            const QString &text);
+[[nodiscard]] QList<TextWord>
+misspeltWords(const SpellChecker &checker, const QSet<QString> &ignored, const QString &text);
 
 } // namespace kolvane

@@ -46,7 +46,8 @@ std::shared_ptr<SpellChecker> SpellChecker::load(const SpellingDictionary &dicti
         return nullptr;
     auto hunspell = std::make_unique<Hunspell>(dictionary.affPath.toLocal8Bit().constData(),
                                                dictionary.dicPath.toLocal8Bit().constData());
-    std::shared_ptr<SpellChecker> checker(new SpellChecker(std::move(hunspell), dictionary.language));
+    std::shared_ptr<SpellChecker> checker(
+        new SpellChecker(std::move(hunspell), dictionary.language));
     for (const QString &word : userWords)
         checker->add(word);
     return checker;

@@ -61,7 +61,8 @@ QList<SpellingDictionary> findDictionaries(const QStringList &folders)
                 continue;
             // Regional names linked to one dictionary ("ar_EG" -> "ar") are listed once.
             const QFileInfo target(dic.canonicalFilePath());
-            if (dic.isSymLink() && target.absolutePath() == QFileInfo(dir.absolutePath()).canonicalFilePath()
+            if (dic.isSymLink()
+                && target.absolutePath() == QFileInfo(dir.absolutePath()).canonicalFilePath()
                 && target.completeBaseName() != language)
                 continue;
             seen.insert(language);

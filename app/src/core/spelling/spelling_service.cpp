@@ -21,9 +21,8 @@ struct SpellingService::Cache
 
 namespace {
 
-QList<TextWord> checkLine(const SpellChecker &checker,
-                          const QSet<QString> &ignored,
-                          const AssEvent &line)
+QList<TextWord>
+checkLine(const SpellChecker &checker, const QSet<QString> &ignored, const AssEvent &line)
 {
     // Comment lines are never shown.
     return line.isComment() ? QList<TextWord>{} : misspeltWords(checker, ignored, line.text());
@@ -107,15 +106,15 @@ void SpellingService::loadDictionary()
     const QString wordsFolder = m_folders.userWords;
     m_pool.run(
         [dictionary, wordsFolder] {
-            return SpellChecker::load(dictionary,
-                                      readUserWords(wordsFolder, dictionary.language));
+            return SpellChecker::load(dictionary, readUserWords(wordsFolder, dictionary.language));
         },
         this,
         [this, dictionary](std::shared_ptr<SpellChecker> checker) {
             if (dictionary != m_wanted)
                 return;
             if (!checker)
-                qCWarning(logSpelling).noquote() << "dictionary does not load:" << dictionary.dicPath;
+                qCWarning(logSpelling).noquote()
+                    << "dictionary does not load:" << dictionary.dicPath;
             m_checker = std::move(checker);
             emit languageChanged();
             checkDocument(true);
@@ -229,7 +228,8 @@ void SpellingService::checkText(const QString &text,
         deliver({});
         return;
     }
-    m_pool.run([checker = m_checker, ignored = m_ignored,
+    m_pool.run([checker = m_checker,
+                ignored = m_ignored,
                 text] { return misspeltWords(*checker, ignored, text); },
                receiver,
                std::move(deliver),

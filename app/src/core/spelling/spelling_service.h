@@ -58,12 +58,9 @@ public:
 
     // The misspelt words of a text being typed, handed to `deliver` later on
     // this thread; a newer request of the same `receiver` drops an older one.
-    void checkText(const QString &text,
-                   QObject *receiver,
-                   std::function<void(QList<TextWord>)> deliver);
-    void suggest(const QString &word,
-                 QObject *receiver,
-                 std::function<void(QStringList)> deliver);
+    void
+    checkText(const QString &text, QObject *receiver, std::function<void(QList<TextWord>)> deliver);
+    void suggest(const QString &word, QObject *receiver, std::function<void(QStringList)> deliver);
 
     // Waits for the background work and takes its results (tests, benches).
     void waitForIdle();

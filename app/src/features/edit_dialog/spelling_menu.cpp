@@ -35,9 +35,8 @@ void showMenu(QPlainTextEdit &field,
         QAction *action = menu->addAction(s);
         action->setObjectName(QStringLiteral("spelling-suggestion"));
         QPlainTextEdit *edit = &field;
-        QObject::connect(action, &QAction::triggered, edit, [edit, word, s] {
-            replaceWord(*edit, word, s);
-        });
+        QObject::connect(
+            action, &QAction::triggered, edit, [edit, word, s] { replaceWord(*edit, word, s); });
     }
     if (suggestions.isEmpty())
         menu->addAction(l10n.text("spellingNoSuggestions"))->setEnabled(false);
@@ -76,22 +75,21 @@ attachSpelling(QPlainTextEdit &field, SpellingService &service, const CurrentLoc
     QPlainTextEdit *edit = &field;
     SpellingService *spelling = &service;
     const CurrentLocalizations *texts = &l10n;
-    QObject::connect(
-        edit, &QWidget::customContextMenuRequested, highlighter, [=](QPoint pos) {
-            const QPoint at = edit->viewport()->mapToGlobal(pos);
-            const int position = edit->cursorForPosition(pos).position();
-            const std::optional<TextWord> word = highlighter->wordAt(position);
-            if (!word) {
-                QMenu *menu = edit->createStandardContextMenu();
-                menu->setAttribute(Qt::WA_DeleteOnClose);
-                menu->popup(at);
-                return;
-            }
-            // Suggestions can take Hunspell a while: the menu opens when they come.
-            spelling->suggest(word->word, highlighter, [=, word = *word](QStringList s) {
-                showMenu(*edit, *highlighter, *spelling, *texts, word, s, at);
-            });
+    QObject::connect(edit, &QWidget::customContextMenuRequested, highlighter, [=](QPoint pos) {
+        const QPoint at = edit->viewport()->mapToGlobal(pos);
+        const int position = edit->cursorForPosition(pos).position();
+        const std::optional<TextWord> word = highlighter->wordAt(position);
+        if (!word) {
+            QMenu *menu = edit->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(at);
+            return;
+        }
+        // Suggestions can take Hunspell a while: the menu opens when they come.
+        spelling->suggest(word->word, highlighter, [=, word = *word](QStringList s) {
+            showMenu(*edit, *highlighter, *spelling, *texts, word, s, at);
         });
+    });
     return highlighter;
 }
 

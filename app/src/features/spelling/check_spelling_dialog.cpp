@@ -137,12 +137,11 @@ void CheckSpellingDialog::replace(bool everywhere)
     if (!m_stop)
         return;
     const QString replacement = m_replacement->text();
-    const QHash<QString, AssEvent> lines
-        = replaceMisspelt(*m_services.editor.state().document,
-                          m_services.spelling.misspellings(),
-                          *m_stop,
-                          replacement,
-                          everywhere);
+    const QHash<QString, AssEvent> lines = replaceMisspelt(*m_services.editor.state().document,
+                                                           m_services.spelling.misspellings(),
+                                                           *m_stop,
+                                                           replacement,
+                                                           everywhere);
     if (!lines.isEmpty())
         m_services.editor.updateEvents(lines, QStringLiteral("spelling"));
     moveOn(replacement.size(), everywhere, !lines.isEmpty());

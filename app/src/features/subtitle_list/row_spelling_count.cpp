@@ -20,9 +20,8 @@ void watchSpellingCounts(SubtitleListWidget &list, SpellingService &spelling)
     delegate->setSpellingCount([&spelling](const QString &id) { return spelling.countFor(id); });
     QWidget *viewport = list.view()->viewport();
     // Only the rows on screen are painted again; each asks for its count.
-    QObject::connect(&spelling, &SpellingService::checked, viewport, [viewport] {
-        viewport->update();
-    });
+    QObject::connect(
+        &spelling, &SpellingService::checked, viewport, [viewport] { viewport->update(); });
 }
 
 void paintSpellingCount(QPainter &painter,

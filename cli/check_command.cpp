@@ -3,10 +3,16 @@
 #include "document_input.h"
 
 #include "core/checks/quality_index.h"
+#include "core/spelling/spell_checker.h"
+#include "core/spelling/spelling_problems.h"
+#include "core/spelling/spelling_service.h"
+#include "core/spelling/user_words.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
+#include <variant>
 
 namespace kolvane::cli {
 namespace {
@@ -34,6 +40,36 @@ std::optional<QualityRules> rulesNamed(const QString &name, QTextStream &err)
     return rules;
 }
 
+// The checker of `language` with the user's own words, or the reason there is
+// none: exit 2 when no dictionary is known for it, 1 when it cannot be read.
+std::variant<std::shared_ptr<SpellChecker>, int> spellCheckerFor(const QString &language,
+                                                                 QTextStream &err)
+{
+    const SpellingService::Folders folders = SpellingService::userFolders();
+    const SpellingDictionary dictionary
+        = dictionaryFor(findDictionaries(folders.dictionaries), language);
+    if (dictionary.language.isEmpty()) {
+        err << "kolvane-cli check: no spelling dictionary for " << language
+            << " (install its hunspell package or import one in the editor)\n";
+        return exitUsage;
+    }
+    std::shared_ptr<SpellChecker> checker
+        = SpellChecker::load(dictionary, readUserWords(folders.userWords, dictionary.language));
+    if (!checker) {
+        err << "kolvane-cli check: cannot load the dictionary " << dictionary.dicPath << '\n';
+        return exitFailure;
+    }
+    return checker;
+}
+
+QList<ProblemRow> spellingProblemRows(const AssDocument &document, const SpellChecker &checker)
+{
+    QList<ProblemRow> rows;
+    for (const SpellingProblem &p : spellingProblems(document, checker))
+        rows.append({p.lineNumber, p.start, p.kind, p.value});
+    return rows;
+}
+
 } // namespace
 
 QList<ProblemRow> qualityProblemRows(const AssDocument &document, const QualityRules &rules)
@@ -56,6 +92,7 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QStringList paths;
     QualityRules rules = rulesOfPreset(RulesPreset::streaming);
+    QString language;
     bool tsv = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
@@ -68,6 +105,12 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
             if (!named)
                 return exitUsage;
             rules = *named;
+        } else if (arg == QLatin1StringView("--spelling") || arg.startsWith(u"--spelling=")) {
+            language = arg.contains(u'=') ? arg.section(u'=', 1) : args.value(++i);
+            if (language.isEmpty()) {
+                err << "kolvane-cli check: --spelling needs a language such as en_US\n";
+                return exitUsage;
+            }
         } else if (arg == QLatin1StringView("--format")) {
             const QString format = args.value(++i);
             if (format != QLatin1StringView("text") && format != QLatin1StringView("tsv")) {
@@ -86,14 +129,23 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "usage: kolvane-cli " << checkCommand.usage << '\n';
         return exitUsage;
     }
+    std::shared_ptr<SpellChecker> checker;
+    if (!language.isEmpty()) {
+        auto found = spellCheckerFor(language, err);
+        if (const int *exitCode = std::get_if<int>(&found))
+            return *exitCode;
+        checker = std::get<std::shared_ptr<SpellChecker>>(found);
+    }
     const std::optional<AssDocument> document = readDocument(checkCommand.name, paths[0], err);
     if (!document)
         return exitFailure;
 
-    // Every source of problems; the spelling checker adds its own here.
-    const QList<ProblemSource> sources{
+    // Every source of problems.
+    QList<ProblemSource> sources{
         [&rules](const AssDocument &d) { return qualityProblemRows(d, rules); },
     };
+    if (checker)
+        sources.append([&checker](const AssDocument &d) { return spellingProblemRows(d, *checker); });
     QList<ProblemRow> rows;
     for (const ProblemSource &source : sources)
         rows.append(source(*document));

@@ -13,7 +13,7 @@
 namespace kolvane::cli {
 
 // One problem the check command reports. Each source of problems (the quality
-// rules; a spelling checker would be another, with its own kind) gives its
+// rules, the spelling checker with its kind "spelling") gives its
 // rows, and the command prints them all sorted by line.
 struct ProblemRow
 {
@@ -35,7 +35,7 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr CliCommand checkCommand{
     "check",
-    "check FILE [--rules streaming|relaxed|RULES.json] [--format text|tsv]",
+    "check FILE [--rules streaming|relaxed|RULES.json] [--spelling LANG] [--format text|tsv]",
     "Measure every line of an ASS, SRT or WebVTT file, read as the editor opens\n"
     "it, against quality rules and print one problem a line: reading speed in\n"
     "characters per second (cps), the longest line (chars-per-line), the number\n"
@@ -53,6 +53,11 @@ inline constexpr CliCommand checkCommand{
     "                   {\"preset\": \"relaxed\", \"maxCps\": 20, \"maxCharsPerLine\": 40,\n"
     "                   \"maxLines\": 2, \"minDurationMs\": 1000, \"maxDurationMs\": 6000,\n"
     "                   \"minGapMs\": 80}; keys left out keep the preset's\n"
+    "  --spelling LANG  also check the spelling with the Hunspell dictionary of\n"
+    "                   LANG (en_US, ru_RU, pt_BR, ...), plus the words added in\n"
+    "                   the editor: one spelling problem a misspelt word; words in\n"
+    "                   override tags and drawings and the file's own ignore list\n"
+    "                   are left out\n"
     "  --format FORMAT  text (the default) or tsv: one row a problem with the\n"
     "                   line number, start time, kind and value, tab-separated\n",
     &runCheck,

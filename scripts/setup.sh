@@ -17,6 +17,10 @@ packages=(
     libass-dev libfontconfig-dev libfreetype-dev fontconfig
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
     libsqlite3-dev libuchardet-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
+    # Spell checking and the dictionaries Debian ships for the interface's languages.
+    libhunspell-dev hunspell-en-us hunspell-es hunspell-fr hunspell-de-de hunspell-pt-br
+    hunspell-pt-pt hunspell-ru hunspell-ar hunspell-hi hunspell-id hunspell-it hunspell-ko
+    hunspell-nl hunspell-pl hunspell-th hunspell-tr hunspell-uk hunspell-vi
     xvfb xauth fonts-dejavu-core
     # Manual pages, and the checks and packing of the installed files.
     help2man desktop-file-utils appstream dpkg-dev

@@ -383,6 +383,8 @@ or import an ASS/SRT file.</source>
         <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS‏، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة، F8/Shift+F8 المشكلة التالية/السابقة.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>الاختصارات: Space تشغيل/إيقاف مؤقت، Ctrl+O فتح فيديو، Ctrl+S حفظ ASS، Ctrl+Z/Y تراجع/إعادة، Delete حذف، Ctrl+A تحديد الكل، Ctrl+N ترجمة جديدة، F7 التدقيق الإملائي.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1086,6 +1088,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>المشكلة السابقة</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>التدقيق الإملائي</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>لغة التدقيق الإملائي</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>غير موجودة في القاموس:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>تغيير إلى:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>اقتراحات</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>تغيير الكل</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>تجاهل الكل</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>إضافة إلى القاموس</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>تجاهل في هذا المستند</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>لا توجد اقتراحات</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>لا توجد كلمات أخرى بها أخطاء إملائية</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>لا يوجد قاموس إملائي للغة %1: لن يُدقَّق الإملاء</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>استيراد قاموس…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>تعذّر استيراد القاموس: يحتاج ملف .dic إلى ملف .aff بجانبه</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>استخدام</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>لم يُعثر على قواميس إملائية. ثبّت حزمة قاموس hunspell أو استورد قاموسًا.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>قواميس Hunspell</translation>
     </message>
 </context>
 </TS>

@@ -381,6 +381,8 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel, F8/Shift+F8 Nächstes/Vorheriges Problem.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel, F7 Rechtschreibung prüfen.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1076,6 +1078,81 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Vorheriges Problem</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Sprache der Rechtschreibprüfung</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Nicht im Wörterbuch:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Ändern in:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Alle ändern</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Alle ignorieren</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>In diesem Dokument ignorieren</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Keine weiteren falsch geschriebenen Wörter</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Kein Wörterbuch für %1: Die Rechtschreibung wird nicht geprüft</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Wörterbuch importieren…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Das Wörterbuch konnte nicht importiert werden: Neben der .dic-Datei muss ihre .aff-Datei liegen</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Keine Wörterbücher gefunden. Installiere ein Hunspell-Wörterbuchpaket oder importiere eines.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell-Wörterbücher</translation>
     </message>
 </context>
 </TS>

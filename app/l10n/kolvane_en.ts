@@ -377,6 +377,8 @@ or import an ASS/SRT file.</translation>
         <translation>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1073,6 +1075,82 @@ or import an ASS/SRT file.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Previous problem</translation>
+    </message>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Check spelling</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Spelling language</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Not in dictionary:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Change to:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Change all</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Ignore all</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Ignore in this document</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>No suggestions</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>No more misspelt words</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>No spelling dictionary for %1: spelling is not checked</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Import dictionary…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Couldn't import the dictionary: a .dic file needs its .aff file beside it</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>No spelling dictionaries found. Install a hunspell dictionary package or import one.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell dictionaries</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,8 @@ o importa un archivo ASS/SRT.</translation>
         <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Shift+S guardar como, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo, F8/Shift+F8 problema siguiente/anterior.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir video, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo, F7 revisar ortografía.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1072,6 +1074,81 @@ o importa un archivo ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problema anterior</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Revisar ortografía</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Idioma de la ortografía</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>No está en el diccionario:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Cambiar por:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Cambiar todas</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Omitir</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Omitir todas</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Agregar al diccionario</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Omitir en este documento</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Sin sugerencias</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>No hay más palabras mal escritas</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>No hay diccionario para %1: no se revisa la ortografía</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Importar diccionario…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>No se pudo importar el diccionario: el archivo .dic necesita su archivo .aff al lado</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>No se encontraron diccionarios. Instala un paquete de diccionario de hunspell o importa uno.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Diccionarios de Hunspell</translation>
     </message>
 </context>
 </TS>

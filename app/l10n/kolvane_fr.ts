@@ -377,6 +377,8 @@ ou importez un fichier ASS/SRT.</translation>
         <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Shift+S enregistrer sous, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre, F8/Shift+F8 problème suivant/précédent.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre, F7 vérifier l’orthographe.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1072,6 +1074,81 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problème précédent</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Vérifier l’orthographe</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Langue de l’orthographe</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Absent du dictionnaire&#160;:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Remplacer par&#160;:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Tout ignorer</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Ignorer dans ce document</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Aucune suggestion</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Plus aucun mot mal orthographié</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Aucun dictionnaire pour %1&#160;: l’orthographe n’est pas vérifiée</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Importer un dictionnaire…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Impossible d’importer le dictionnaire&#160;: le fichier .dic doit avoir son fichier .aff à côté</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Aucun dictionnaire trouvé. Installez un paquet de dictionnaire hunspell ou importez-en un.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Dictionnaires Hunspell</translation>
     </message>
 </context>
 </TS>

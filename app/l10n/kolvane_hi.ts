@@ -377,6 +377,8 @@ or import an ASS/SRT file.</source>
         <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Shift+S इस नाम से सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल।</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल, F8/Shift+F8 अगली/पिछली समस्या।</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल, F7 वर्तनी जाँचें।</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1072,6 +1074,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>पिछली समस्या</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>वर्तनी जाँचें</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>वर्तनी की भाषा</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>शब्दकोश में नहीं:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>इसमें बदलें:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>सुझाव</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>सभी बदलें</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>सभी को अनदेखा करें</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>शब्दकोश में जोड़ें</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>इस दस्तावेज़ में अनदेखा करें</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>कोई सुझाव नहीं</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>गलत वर्तनी वाले और शब्द नहीं</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>%1 के लिए कोई वर्तनी शब्दकोश नहीं: वर्तनी नहीं जाँची जाएगी</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>शब्दकोश आयात करें…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>शब्दकोश आयात नहीं हो सका: .dic फ़ाइल के पास उसकी .aff फ़ाइल होनी चाहिए</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>उपयोग करें</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>कोई वर्तनी शब्दकोश नहीं मिला। hunspell शब्दकोश पैकेज इंस्टॉल करें या कोई शब्दकोश आयात करें।</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell शब्दकोश</translation>
     </message>
 </context>
 </TS>

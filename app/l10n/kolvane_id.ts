@@ -376,6 +376,8 @@ atau impor file ASS/SRT.</translation>
         <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Shift+S simpan sebagai, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru, F8/Shift+F8 masalah berikutnya/sebelumnya.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru, F7 periksa ejaan.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ atau impor file ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Masalah sebelumnya</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Periksa ejaan</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Bahasa ejaan</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Tidak ada di kamus:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Ubah menjadi:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Saran</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Ubah semua</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Abaikan semua</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Tambahkan ke kamus</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Abaikan di dokumen ini</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Tidak ada saran</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Tidak ada lagi kata yang salah eja</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Tidak ada kamus ejaan untuk %1: ejaan tidak diperiksa</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Impor kamus…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Kamus tidak dapat diimpor: file .dic memerlukan file .aff di sebelahnya</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Gunakan</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Tidak ada kamus ejaan. Pasang paket kamus hunspell atau impor kamus.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Kamus Hunspell</translation>
     </message>
 </context>
 </TS>

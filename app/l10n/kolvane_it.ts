@@ -377,6 +377,8 @@ o importa un file ASS/SRT.</translation>
         <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Shift+S salva con nome, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo, F8/Shift+F8 problema successivo/precedente.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo, F7 controlla ortografia.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1072,6 +1074,81 @@ o importa un file ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problema precedente</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Controlla ortografia</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Lingua dell’ortografia</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Non presente nel dizionario:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Cambia in:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Cambia tutto</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Ignora tutto</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Aggiungi al dizionario</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Ignora in questo documento</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Nessun suggerimento</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Nessun’altra parola errata</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Nessun dizionario per %1: l’ortografia non viene controllata</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Importa dizionario…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Impossibile importare il dizionario: il file .dic richiede accanto il suo file .aff</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Usa</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Nessun dizionario trovato. Installa un pacchetto di dizionario hunspell o importane uno.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Dizionari Hunspell</translation>
     </message>
 </context>
 </TS>

@@ -376,6 +376,8 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Shift+S 名前を付けて保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕。</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕、F8/Shift+F8 次/前の問題。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕、F7 スペルチェック。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>前の問題</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>スペルチェック</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>スペルチェックの言語</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>辞書にない語：</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>変更後：</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>候補</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>すべて変更</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>すべて無視</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>辞書に追加</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>このドキュメントで無視</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>候補はありません</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>スペルミスはもうありません</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>%1 の辞書がありません：スペルはチェックされません</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>辞書を読み込む…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>辞書を読み込めませんでした：.dic ファイルの隣に .aff ファイルが必要です</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>スペル辞書が見つかりません。hunspell の辞書パッケージをインストールするか、辞書を読み込んでください。</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell 辞書</translation>
     </message>
 </context>
 </TS>

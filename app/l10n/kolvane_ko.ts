@@ -376,6 +376,8 @@ ASS/SRT 파일을 가져오세요.</translation>
         <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Shift+S 다른 이름으로 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막, F8/Shift+F8 다음/이전 문제.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막, F7 맞춤법 검사.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>이전 문제</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>맞춤법 검사</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>맞춤법 검사 언어</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>사전에 없는 단어:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>바꿀 단어:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>추천 단어</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>모두 바꾸기</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>무시</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>모두 무시</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>사전에 추가</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>이 문서에서 무시</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>추천 단어 없음</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>더 이상 맞춤법 오류가 없습니다</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>%1 맞춤법 사전이 없습니다: 맞춤법을 검사하지 않습니다</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>사전 가져오기…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>사전을 가져올 수 없습니다: .dic 파일 옆에 .aff 파일이 있어야 합니다</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>사용</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>맞춤법 사전이 없습니다. hunspell 사전 패키지를 설치하거나 사전을 가져오세요.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell 사전</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,8 @@ of importeer een ASS/SRT-bestand.</translation>
         <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Shift+S opslaan als, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel, F8/Shift+F8 volgend/vorig probleem.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel, F7 spelling controleren.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1072,6 +1074,81 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Vorig probleem</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Spelling controleren</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Taal van de spellingcontrole</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Niet in woordenboek:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Wijzigen in:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Suggesties</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Alles wijzigen</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Alles negeren</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Aan woordenboek toevoegen</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Negeren in dit document</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Geen suggesties</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Geen verkeerd gespelde woorden meer</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Geen woordenboek voor %1: de spelling wordt niet gecontroleerd</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Woordenboek importeren…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Kan het woordenboek niet importeren: naast het .dic-bestand moet het .aff-bestand staan</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Gebruiken</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Geen woordenboeken gevonden. Installeer een hunspell-woordenboekpakket of importeer er een.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell-woordenboeken</translation>
     </message>
 </context>
 </TS>

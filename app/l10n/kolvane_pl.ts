@@ -378,6 +378,8 @@ albo zaimportuj plik ASS/SRT.</translation>
         <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Shift+S zapisz jako, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis, F8/Shift+F8 następny/poprzedni problem.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis, F7 sprawdź pisownię.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1075,6 +1077,81 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Poprzedni problem</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Sprawdź pisownię</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Język sprawdzania pisowni</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Brak w słowniku:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Zmień na:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Propozycje</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Zmień wszystkie</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Pomiń wszystkie</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Dodaj do słownika</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Pomijaj w tym dokumencie</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Brak propozycji</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Nie ma więcej błędnie napisanych słów</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Brak słownika dla %1: pisownia nie jest sprawdzana</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Importuj słownik…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Nie udało się zaimportować słownika: obok pliku .dic musi być jego plik .aff</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Użyj</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Nie znaleziono słowników. Zainstaluj pakiet słownika hunspell lub zaimportuj słownik.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Słowniki Hunspell</translation>
     </message>
 </context>
 </TS>

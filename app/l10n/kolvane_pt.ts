@@ -377,6 +377,8 @@ ou importe um arquivo ASS/SRT.</translation>
         <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Shift+S salvar como, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda, F8/Shift+F8 próximo problema/problema anterior.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda, F7 verificar ortografia.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1072,6 +1074,81 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problema anterior</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Verificar ortografia</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Idioma da ortografia</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Não está no dicionário:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Alterar para:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Sugestões</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Alterar todas</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Ignorar todas</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Adicionar ao dicionário</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Ignorar neste documento</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Nenhuma sugestão</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Não há mais palavras com erro</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Não há dicionário para %1: a ortografia não é verificada</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Importar dicionário…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Não foi possível importar o dicionário: o arquivo .dic precisa do seu arquivo .aff ao lado</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Nenhum dicionário encontrado. Instale um pacote de dicionário do hunspell ou importe um.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Dicionários do Hunspell</translation>
     </message>
 </context>
 </TS>

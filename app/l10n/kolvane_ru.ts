@@ -380,6 +380,8 @@ or import an ASS/SRT file.</source>
         <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выбрать все, Ctrl+N — новый субтитр.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр, F8/Shift+F8 — следующая/предыдущая проблема.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр, F7 — проверка орфографии.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1077,6 +1079,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Предыдущая проблема</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Проверка орфографии</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Язык проверки орфографии</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Нет в словаре:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Заменить на:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Варианты</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Заменить</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Пропустить все</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Добавить в словарь</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Пропускать в этом документе</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Нет вариантов</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Слов с ошибками больше нет</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Нет словаря для %1: орфография не проверяется</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Импортировать словарь…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Не удалось импортировать словарь: рядом с файлом .dic должен лежать его файл .aff</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Словари не найдены. Установите пакет словаря hunspell или импортируйте словарь.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Словари Hunspell</translation>
     </message>
 </context>
 </TS>

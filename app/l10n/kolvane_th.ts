@@ -376,6 +376,8 @@ or import an ASS/SRT file.</source>
         <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Shift+S บันทึกเป็น, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่, F8/Shift+F8 ปัญหาถัดไป/ก่อนหน้า</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>ปุ่มลัด: Space เล่น/หยุดชั่วคราว, Ctrl+O เปิดวิดีโอ, Ctrl+S บันทึก ASS, Ctrl+Z/Y เลิกทำ/ทำซ้ำ, Delete ลบ, Ctrl+A เลือกทั้งหมด, Ctrl+N คำบรรยายใหม่, F7 ตรวจการสะกด</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>ปัญหาก่อนหน้า</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>ตรวจการสะกด</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>ภาษาสำหรับตรวจการสะกด</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>ไม่มีในพจนานุกรม:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>เปลี่ยนเป็น:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>คำแนะนำ</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>เปลี่ยน</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>เปลี่ยนทั้งหมด</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>ข้าม</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>ข้ามทั้งหมด</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>เพิ่มลงในพจนานุกรม</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>ข้ามในเอกสารนี้</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>ไม่มีคำแนะนำ</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>ไม่มีคำที่สะกดผิดอีกแล้ว</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>ไม่มีพจนานุกรมสำหรับ %1: จะไม่ตรวจการสะกด</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>นำเข้าพจนานุกรม…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>นำเข้าพจนานุกรมไม่ได้: ไฟล์ .dic ต้องมีไฟล์ .aff อยู่ข้างกัน</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>ใช้</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>ไม่พบพจนานุกรม ติดตั้งแพ็กเกจพจนานุกรม hunspell หรือนำเข้าพจนานุกรม</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>พจนานุกรม Hunspell</translation>
     </message>
 </context>
 </TS>

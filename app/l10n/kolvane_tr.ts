@@ -376,6 +376,8 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Shift+S farklı kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı, F8/Shift+F8 sonraki/önceki sorun.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı, F7 yazımı denetle.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Önceki sorun</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Yazımı denetle</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Yazım denetimi dili</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Sözlükte yok:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Şununla değiştir:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Öneriler</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Tümünü değiştir</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Yok say</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Tümünü yok say</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Sözlüğe ekle</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Bu belgede yok say</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Öneri yok</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Başka yazım hatası yok</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>%1 için yazım sözlüğü yok: yazım denetlenmiyor</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Sözlük içe aktar…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Sözlük içe aktarılamadı: .dic dosyasının yanında .aff dosyası olmalı</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Kullan</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Yazım sözlüğü bulunamadı. Bir hunspell sözlük paketi kurun veya bir sözlük içe aktarın.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell sözlükleri</translation>
     </message>
 </context>
 </TS>

@@ -380,6 +380,8 @@ or import an ASS/SRT file.</source>
         <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — вибрати все, Ctrl+N — новий субтитр.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр, F8/Shift+F8 — наступна/попередня проблема.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Гарячі клавіші: Пробіл — відтворення/пауза, Ctrl+O — відкрити відео, Ctrl+S — зберегти ASS, Ctrl+Z/Y — скасувати/повторити, Delete — видалити, Ctrl+A — виділити все, Ctrl+N — новий субтитр, F7 — перевірка правопису.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1077,6 +1079,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Попередня проблема</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Перевірка правопису</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Мова перевірки правопису</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Немає в словнику:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Замінити на:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Варіанти</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Замінити</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Замінити всі</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Пропустити всі</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Додати до словника</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Пропускати в цьому документі</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Немає варіантів</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Слів з помилками більше немає</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Немає словника для %1: правопис не перевіряється</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Імпортувати словник…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Не вдалося імпортувати словник: поруч із файлом .dic має бути його файл .aff</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Словники не знайдено. Установіть пакет словника hunspell або імпортуйте словник.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Словники Hunspell</translation>
     </message>
 </context>
 </TS>

@@ -376,6 +376,8 @@ hoặc nhập tệp ASS/SRT.</translation>
         <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Shift+S lưu thành, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới.</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới, F8/Shift+F8 vấn đề tiếp theo/trước.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới, F7 kiểm tra chính tả.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Vấn đề trước</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>Kiểm tra chính tả</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>Ngôn ngữ kiểm tra chính tả</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>Không có trong từ điển:</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>Đổi thành:</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>Gợi ý</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>Đổi</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>Đổi tất cả</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>Bỏ qua</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>Bỏ qua tất cả</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>Thêm vào từ điển</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>Bỏ qua trong tài liệu này</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>Không có gợi ý</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>Không còn từ sai chính tả</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>Không có từ điển cho %1: không kiểm tra chính tả</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>Nhập từ điển…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>Không thể nhập từ điển: tệp .dic cần có tệp .aff bên cạnh</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>Dùng</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>Không tìm thấy từ điển. Hãy cài gói từ điển hunspell hoặc nhập một từ điển.</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Từ điển Hunspell</translation>
     </message>
 </context>
 </TS>

@@ -376,6 +376,8 @@ or import an ASS/SRT file.</source>
         <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Shift+S 另存为，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕。</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕，F8/Shift+F8 下一个/上一个问题。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕，F7 拼写检查。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>上一个问题</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>拼写检查</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>拼写检查语言</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>不在词典中：</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>更改为：</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>建议</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>全部更改</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>全部忽略</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>添加到词典</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>在此文档中忽略</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>没有建议</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>没有更多拼写错误</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>没有 %1 的拼写词典：不检查拼写</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>导入词典…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>无法导入词典：.dic 文件旁边需要有对应的 .aff 文件</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>未找到拼写词典。请安装 hunspell 词典包或导入词典。</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell 词典</translation>
     </message>
 </context>
 </TS>

@@ -376,6 +376,8 @@ or import an ASS/SRT file.</source>
         <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Shift+S 另存新檔，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕。</translation>
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
         <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕，F8/Shift+F8 下一個/上一個問題。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
+        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕，F7 拼字檢查。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1069,6 +1071,81 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>上一個問題</translation>
+    <message id="checkSpelling">
+        <source>Check spelling</source>
+        <translation>拼字檢查</translation>
+    </message>
+    <message id="spellingLanguage">
+        <source>Spelling language</source>
+        <translation>拼字檢查語言</translation>
+    </message>
+    <message id="spellingNotInDictionary">
+        <source>Not in dictionary:</source>
+        <translation>不在字典中：</translation>
+    </message>
+    <message id="spellingChangeTo">
+        <source>Change to:</source>
+        <translation>變更為：</translation>
+    </message>
+    <message id="spellingSuggestions">
+        <source>Suggestions</source>
+        <translation>建議</translation>
+    </message>
+    <message id="spellingChange">
+        <source>Change</source>
+        <translation>變更</translation>
+    </message>
+    <message id="spellingChangeAll">
+        <source>Change all</source>
+        <translation>全部變更</translation>
+    </message>
+    <message id="spellingIgnore">
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message id="spellingIgnoreAll">
+        <source>Ignore all</source>
+        <translation>全部忽略</translation>
+    </message>
+    <message id="spellingAddToDictionary">
+        <source>Add to dictionary</source>
+        <translation>加入字典</translation>
+    </message>
+    <message id="spellingIgnoreInDocument">
+        <source>Ignore in this document</source>
+        <translation>在此文件中忽略</translation>
+    </message>
+    <message id="spellingNoSuggestions">
+        <source>No suggestions</source>
+        <translation>沒有建議</translation>
+    </message>
+    <message id="spellingDone">
+        <source>No more misspelt words</source>
+        <translation>沒有其他拼字錯誤</translation>
+    </message>
+    <message id="spellingNoDictionary">
+        <source>No spelling dictionary for %1: spelling is not checked</source>
+        <translation>沒有 %1 的拼字字典：不檢查拼字</translation>
+    </message>
+    <message id="spellingImportDictionary">
+        <source>Import dictionary…</source>
+        <translation>匯入字典…</translation>
+    </message>
+    <message id="spellingImportFailed">
+        <source>Couldn't import the dictionary: a .dic file needs its .aff file beside it</source>
+        <translation>無法匯入字典：.dic 檔案旁邊需要對應的 .aff 檔案</translation>
+    </message>
+    <message id="spellingUse">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message id="spellingNoDictionaries">
+        <source>No spelling dictionaries found. Install a hunspell dictionary package or import one.</source>
+        <translation>找不到拼字字典。請安裝 hunspell 字典套件或匯入字典。</translation>
+    </message>
+    <message id="spellingDictionaryFiles">
+        <source>Hunspell dictionaries</source>
+        <translation>Hunspell 字典</translation>
     </message>
 </context>
 </TS>

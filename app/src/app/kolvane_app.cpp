@@ -45,7 +45,8 @@ EditorScreenServices editorScreenServices(Providers &p)
             &p.fontsController(),
             &p.licenses(),
             blockingFontPicker(
-                {p.fontsController(), p.fontSamples(), p.appLocalizations(), p.timers()})};
+                {p.fontsController(), p.fontSamples(), p.appLocalizations(), p.timers()}),
+            &p.spelling()};
 }
 
 QWidget *KolvaneApp::buildHome()

@@ -53,6 +53,10 @@ Providers::Providers(Setup setup)
     , m_fontSamples([this] {
         return std::make_unique<FontSampleSource>(subtitleEngine(), fontsController());
     })
+    , m_spelling([this] {
+        return std::make_unique<SpellingService>(editorController(),
+                                                 SpellingService::userFolders());
+    })
 {}
 
 Providers::~Providers() = default;

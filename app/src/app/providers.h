@@ -13,6 +13,7 @@
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
 #include "core/preview/preview_providers.h"
+#include "core/spelling/spelling_service.h"
 #include "core/storage/backup_service.h"
 #include "core/storage/box_database.h"
 #include "core/storage/preferences.h"
@@ -79,6 +80,8 @@ public:
     PreviewConfProvider &previewConf() { return m_previewConf; }
     // The faces that draw the interface languages' scripts.
     UiScriptFonts &uiScriptFonts() { return m_uiScriptFonts; }
+    // Checks the editor's document in the background (its own pool).
+    SpellingService &spelling() { return m_spelling.get(); }
 
 private:
     std::shared_ptr<BoxDatabase> m_boxes;
@@ -109,6 +112,8 @@ private:
     Lazy<FontSampleSource> m_fontSamples;
     PreviewConfProvider m_previewConf;
     UiScriptFonts m_uiScriptFonts;
+    // After the editor it follows, so it goes first; waits for its checks.
+    Lazy<SpellingService> m_spelling;
 };
 
 } // namespace kolvane

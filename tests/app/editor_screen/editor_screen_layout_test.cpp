@@ -175,8 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
     Widths,
     AppBarWidthTest,
     ::testing::Values(
-        AppBarCase{600, true, {"import", "export", "language", "clear", "about", "preferences"}},
-        AppBarCase{601, false, {"language", "clear", "about", "preferences"}}));
+        AppBarCase{600,
+                   true,
+                   {"import",
+                    "export",
+                    "language",
+                    "clear",
+                    "about",
+                    "preferences",
+                    "checkSpelling",
+                    "spellingLanguage"}},
+        AppBarCase{601,
+                   false,
+                   {"language", "clear", "about", "preferences", "checkSpelling", "spellingLanguage"}}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

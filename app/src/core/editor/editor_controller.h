@@ -178,6 +178,8 @@ public:
     // Applied in the given order to every selected line.
     void setLinePropertiesOfSelected(const LineValues &values, const QString &label);
     void setTransitionOfSelected(const TransitionChanges &changes);
+    // Replaces the [Script Info] section as one undo step (spelling settings).
+    void updateScriptInfo(const AssScriptInfo &info, const QString &label);
 
     // Converts leftovers of older versions; one undo step when anything changed.
     void repairAfterOpen(const std::optional<StatusText> &leadingMessage = std::nullopt);

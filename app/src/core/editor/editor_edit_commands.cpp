@@ -3,6 +3,7 @@
 #include "core/editor/editor_controller.h"
 
 #include "core/editor/edits/line_edits.h"
+#include "core/editor/edits/script_info_edits.h"
 #include "core/editor/edits/style_edits.h"
 #include "core/editor/edits/transition_edits.h"
 
@@ -66,6 +67,11 @@ void EditorController::updateEvent(const QString &id, const AssEvent &event)
 void EditorController::updateEvents(const QHash<QString, AssEvent> &events, const QString &label)
 {
     apply(edits::updateLines(*m_state.document, events, label));
+}
+
+void EditorController::updateScriptInfo(const AssScriptInfo &info, const QString &label)
+{
+    apply(edits::replaceScriptInfo(*m_state.document, info, label));
 }
 
 void EditorController::reorderEvents(int oldIndex, int newIndex)

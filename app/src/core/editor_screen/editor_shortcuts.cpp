@@ -26,6 +26,7 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, C::exportAss, false},
         {Qt::Key_F8, Qt::NoModifier, C::nextProblem, false},
         {Qt::Key_F8, Qt::ShiftModifier, C::previousProblem, false},
+        {Qt::Key_F7, Qt::NoModifier, C::checkSpelling, false},
     };
     return shortcuts;
 }

@@ -28,6 +28,7 @@ enum class EditorCommand {
     save,      // in place when the document has its file
     nextProblem,
     previousProblem,
+    checkSpelling,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

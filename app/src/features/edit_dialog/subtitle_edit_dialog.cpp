@@ -10,6 +10,7 @@
 #include "core/editor/editor_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/preview/line_preview_document.h"
+#include "features/edit_dialog/spelling_highlighter.h"
 #include "features/preview/libass_line_preview.h"
 #include "features/edit_dialog/reading_speed_label.h"
 
@@ -160,6 +161,8 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     });
     connect(&m_hideTags, &HideTagsController::changed, this, &SubtitleEditDialog::followHideTags);
     showText(m_text.shown());
+    if (m_services.spelling)
+        attachSpelling(*m_field, *m_services.spelling, m_services.l10n);
     m_field->setFocus();
 }
 

@@ -24,6 +24,7 @@ class EditorController;
 class FontsController;
 class HideTagsController;
 class LibassLinePreview;
+class SpellingService;
 class SubtitleEngine;
 class Timers;
 
@@ -43,6 +44,8 @@ struct EditDialogServices
     FontsController *fonts = nullptr;
     // The rules the reading speed under the text is measured against.
     const QualityChecks *checks = nullptr;
+    // Underlines misspelt words and offers suggestions in the text field.
+    SpellingService *spelling = nullptr;
 };
 
 // The modal editor of one line: style, times and text, with toolbar buttons

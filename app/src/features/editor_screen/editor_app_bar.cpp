@@ -162,6 +162,7 @@ QStringList EditorAppBar::overflowValues() const
         values << QStringLiteral("import") << QStringLiteral("export");
     values << QStringLiteral("language") << QStringLiteral("clear") << QStringLiteral("about");
     values << QStringLiteral("preferences");
+    values << QStringLiteral("checkSpelling") << QStringLiteral("spellingLanguage");
     return values;
 }
 
@@ -178,7 +179,9 @@ void EditorAppBar::buildOverflow()
         {QStringLiteral("language"), {"language", "language"}},
         {QStringLiteral("clear"), {"delete_sweep", "clearAll"}},
         {QStringLiteral("about"), {"", "about"}}, // the icon set has no "info"
-        {QStringLiteral("preferences"), {"", "preferencesMenu"}}};
+        {QStringLiteral("preferences"), {"", "preferencesMenu"}},
+        {QStringLiteral("checkSpelling"), {"", "checkSpelling"}},
+        {QStringLiteral("spellingLanguage"), {"", "spellingLanguage"}}};
 
     m_menu->clear();
     addFileEntries(*m_menu);
@@ -231,6 +234,10 @@ void EditorAppBar::chooseOverflow(const QString &value)
         emit aboutRequested();
     else if (value == QLatin1String("preferences"))
         emit preferencesRequested();
+    else if (value == QLatin1String("checkSpelling"))
+        emit checkSpellingRequested();
+    else if (value == QLatin1String("spellingLanguage"))
+        emit spellingLanguageRequested();
 }
 
 } // namespace kolvane

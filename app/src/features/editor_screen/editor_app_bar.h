@@ -64,6 +64,8 @@ signals:
     void clearRequested();
     void aboutRequested();
     void preferencesRequested();
+    void checkSpellingRequested();
+    void spellingLanguageRequested();
 
 private:
     void buildOverflow();

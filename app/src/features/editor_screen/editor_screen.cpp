@@ -26,7 +26,10 @@
 #include "features/timeline/timeline_widget.h"
 #include "features/preferences/preferences_dialog.h"
 #include "features/preferences/quality_rules_page.h"
+#include "features/spelling/check_spelling_dialog.h"
+#include "features/spelling/spelling_language_dialog.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
+#include "features/subtitle_list/row_spelling_count.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
@@ -78,6 +81,11 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     connect(m_appBar, &EditorAppBar::exportVideoRequested, this, &EditorScreen::exportHardBurn);
     connect(m_appBar, &EditorAppBar::languageRequested, this, &EditorScreen::chooseLanguage);
     connect(m_appBar, &EditorAppBar::clearRequested, this, &EditorScreen::confirmClear);
+    connect(m_appBar, &EditorAppBar::checkSpellingRequested, this, &EditorScreen::checkSpelling);
+    connect(m_appBar,
+            &EditorAppBar::spellingLanguageRequested,
+            this,
+            &EditorScreen::chooseSpellingLanguage);
     connect(m_appBar, &EditorAppBar::aboutRequested, this, [this] {
         static const LicenseRegistry none;
         showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
@@ -126,7 +134,8 @@ void EditorScreen::buildBody()
                                      .timers = &m_services.timers,
                                      .pickFont = m_services.pickFont,
                                      .fonts = m_services.fonts,
-                                     .checks = m_checks};
+                                     .checks = m_checks,
+                                     .spelling = m_services.spelling};
     // One waveform for both layouts' timelines.
     auto *waveform = new WaveformSource(editor,
                                         &m_services.preferences,
@@ -142,6 +151,8 @@ void EditorScreen::buildBody()
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
+    if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.spelling)
+        watchSpellingCounts(*list, *m_services.spelling);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list))
         list->setQualityChecks(m_checks);
     for (QWidget *pane : {panes.wideTimeline, panes.narrowTimeline}) {
@@ -314,8 +325,24 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
         return {[this] {
             m_checks->goToProblem(false);
         }};
+    case EditorCommand::checkSpelling:
+        return {[this] {
+            checkSpelling();
+        }};
     }
     return {};
+}
+
+void EditorScreen::checkSpelling()
+{
+    if (m_services.spelling)
+        showCheckSpellingDialog(this, {m_services.editor, *m_services.spelling, m_services.l10n});
+}
+
+void EditorScreen::chooseSpellingLanguage()
+{
+    if (m_services.spelling)
+        showSpellingLanguageDialog(this, *m_services.spelling, m_services.l10n.state());
 }
 
 } // namespace kolvane

@@ -30,6 +30,7 @@ class QualityChecks;
 class Preferences;
 class StatusLine;
 class Timers;
+class SpellingService;
 class SubtitleEngine;
 class WindowTitle;
 
@@ -48,6 +49,7 @@ struct EditorScreenServices
     FontsController *fonts = nullptr;          // none: no missing-glyph warnings
     const LicenseRegistry *licenses = nullptr; // none: the about box lists no licences
     ShowFontPicker pickFont{};                 // none: a list of the shipped families
+    SpellingService *spelling = nullptr;       // none: no spell checking
 };
 
 // The program's one screen: app bar, the working panes in the layout the
@@ -74,6 +76,9 @@ public:
     // Deletes the selected lines; with none selected nothing happens.
     void deleteSelected();
     void confirmClear();
+    // The "Check spelling" dialog (F7) and the document's spelling language.
+    void checkSpelling();
+    void chooseSpellingLanguage();
     void chooseLanguage();
     void flushBackup();
 

@@ -3,6 +3,7 @@
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
 #include "features/subtitle_list/row_painting.h"
+#include "features/subtitle_list/row_spelling_count.h"
 #include "features/subtitle_list/subtitle_list_model.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ void SubtitleRowDelegate::paint(QPainter *painter,
                         + row.problem + u'\x1f' + row.title;
     if (const QPixmap *cached = m_rows.object(key)) {
         painter->drawPixmap(option.rect.topLeft(), *cached);
+        paintSpellingBadge(painter, option, index);
         return;
     }
     auto *image = new QPixmap(option.rect.size() * ratio);
@@ -177,6 +179,25 @@ void SubtitleRowDelegate::paint(QPainter *painter,
     }
     painter->drawPixmap(option.rect.topLeft(), *image);
     m_rows.insert(key, image, int(image->width() * image->height() * 4 / 1024));
+    paintSpellingBadge(painter, option, index);
+}
+
+void SubtitleRowDelegate::paintSpellingBadge(QPainter *painter,
+                                             const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    if (!m_spellingCount)
+        return;
+    const int count = m_spellingCount(index.data(SubtitleListModel::IdRole).toString());
+    const RowGeometry g = geometry(option.rect, option.direction);
+    // Above the edit button and the handle, where no text runs.
+    const QRect area = g.edit.united(g.handle);
+    const int top = g.card.top() + 4;
+    paintSpellingCount(*painter,
+                       QRect(area.left(), top, area.width(), std::min(16, area.top() - top)),
+                       option.direction,
+                       option.font,
+                       count);
 }
 
 void SubtitleRowDelegate::paintRow(QPainter *painter,

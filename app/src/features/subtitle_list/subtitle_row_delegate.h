@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 namespace kolvane {
 
 // Where things sit in one painted row, already mirrored for right-to-left.
@@ -38,6 +40,12 @@ public:
                const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const override;
+
+    // How many misspelt words a line has, by id; none: no counts shown.
+    void setSpellingCount(std::function<int(const QString &id)> count)
+    {
+        m_spellingCount = std::move(count);
+    }
 
     // The comment marker's text; the list sets it in the current language.
     void setCommentLabel(const QString &label)
@@ -88,7 +96,13 @@ private:
                                                            Qt::LayoutDirection direction,
                                                            QPaintDevice *device) const;
 
+    // Drawn over the cached row: the count changes without the row's text.
+    void paintSpellingBadge(QPainter *painter,
+                            const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const;
+
     QString m_commentLabel;
+    std::function<int(const QString &id)> m_spellingCount;
     mutable QHash<QString, QPixmap> m_icons;
     mutable QCache<QString, row_painting::ClampedText> m_layouts{600};
     mutable QCache<QString, QPixmap> m_rows{24 * 1024}; // in KiB: a few screens of rows

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/spelling/visible_words.h"
+
+#include <QSyntaxHighlighter>
+
+#include <optional>
+
+class QPlainTextEdit;
+
+namespace kolvane {
+
+class CurrentLocalizations;
+class SpellingService;
+
+// Underlines the misspelt words of the edit dialog's text field. The text is
+// checked in the background after each change; until the answer comes the
+// underlines of words that moved are left out rather than drawn off place.
+class SpellingHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+public:
+    SpellingHighlighter(QPlainTextEdit &field, SpellingService &service);
+
+    // The misspelt words of the field's text as last checked, by field position.
+    [[nodiscard]] const QList<TextWord> &misspelt() const { return m_words; }
+    [[nodiscard]] std::optional<TextWord> wordAt(qsizetype position) const;
+    // Asks again (after a word was added or ignored).
+    void recheck();
+
+signals:
+    void checked();
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    void textChanged();
+
+    QPlainTextEdit &m_field;
+    SpellingService &m_service;
+    QString m_asked;   // the text of the newest request
+    QString m_checked; // the text `m_words` belong to
+    QList<TextWord> m_words;
+};
+
+// Underlines and a context menu with suggestions, "Add to dictionary" and
+// "Ignore in this document" for the field.
+SpellingHighlighter *
+attachSpelling(QPlainTextEdit &field, SpellingService &service, const CurrentLocalizations &l10n);
+
+} // namespace kolvane

@@ -1,0 +1,156 @@
+// Spell checking with the en_US dictionary: (a) a 20,000-line document
+// checked in the background from load to results, (b) one edited line of it
+// re-checked, from the edit to its results, (c) the UI thread's CPU time per
+// keystroke in the edit dialog with checking on against off (the checks run
+// on the spelling pool, which this figure leaves out). Medians.
+#include "core/edit_dialog/hide_tags_controller.h"
+#include "core/editor/editor_controller.h"
+#include "core/history/history_controller.h"
+#include "core/l10n/current_localizations.h"
+#include "core/l10n/locale_controller.h"
+#include "core/spelling/spelling_service.h"
+#include "core/storage/preferences.h"
+#include "core/timing/timers.h"
+#include "features/edit_dialog/subtitle_edit_dialog.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using namespace kolvane;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLines = 20'000;
+
+AssDocument document()
+{
+    // Subtitle-like lines, each with its own number and one misspelling in four.
+    const QStringList texts{
+        QStringLiteral("{\\i1}Where were you last night,{\\i0}\\Nwhen the lights went out? %1"),
+        QStringLiteral("I told you we shoud never have come back here. %1"),
+        QStringLiteral("The train leaves at seven, and Marcus will wait for nobody. %1"),
+        QStringLiteral("Nobody knows what happened to the old lighthouse keeper %1"),
+    };
+    QList<AssEvent> events;
+    for (int i = 0; i < kLines; ++i) {
+        AssEventFields f;
+        f.start = AssTime(qint64(i) * 1500);
+        f.end = f.start + 1200ms;
+        f.text = texts[i % texts.size()].arg(i);
+        events.append(AssEvent(f));
+    }
+    auto info = std::make_shared<AssScriptInfo>();
+    info->language = QStringLiteral("en");
+    return AssDocument(info, AssDocument::empty().styles(), events);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Bench
+{
+    ManualTimers timers;
+    HistoryController history{timers};
+    std::unique_ptr<EditorController> editor = std::make_unique<EditorController>(
+        EditorServices{.timers = &timers, .history = &history});
+    QTemporaryDir words;
+    SpellingService spelling{*editor,
+                             SpellingService::Folders{systemDictionaryFolders(), words.path()}};
+};
+
+double keystrokeCpu(Bench &b, bool checking)
+{
+    QTemporaryDir dir;
+    auto preferences = Preferences::openFile(dir.filePath(QStringLiteral("settings.ini")));
+    LocaleController locale(*preferences);
+    CurrentLocalizations l10n(locale, [] { return QStringList{QStringLiteral("en-US")}; });
+    HideTagsController hideTags(preferences.get());
+    SubtitleEditDialog dialog({.editor = *b.editor,
+                               .hideTags = hideTags,
+                               .l10n = l10n,
+                               .spelling = checking ? &b.spelling : nullptr},
+                              b.editor->state().document->events()[1]);
+    dialog.show();
+    auto *field = dialog.findChild<QPlainTextEdit *>(QStringLiteral("edit-text"));
+    b.spelling.waitForIdle();
+    std::vector<double> samples;
+    const QString typed = QStringLiteral("and then she sayd nothing more to anyone ");
+    for (int round = 0; round < 3; ++round) {
+        for (const QChar c : typed) {
+            const double before = threadCpuMs();
+            QTest::keyClick(field, c.toLatin1());
+            QCoreApplication::processEvents();
+            // The check's answer and the new underlines are UI work too;
+            // the wait for the pool is not (the thread sleeps).
+            const double mid = threadCpuMs();
+            b.spelling.waitForIdle();
+            const double resumed = threadCpuMs();
+            QCoreApplication::processEvents();
+            samples.push_back(mid - before + threadCpuMs() - resumed);
+        }
+    }
+    return median(samples);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Bench b;
+    std::vector<double> full;
+    std::vector<double> one;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        b.editor->loadDocument(document());
+        b.spelling.waitForIdle();
+        full.push_back(ms(Clock::now() - start));
+        if (b.spelling.misspellings().size() < kLines / 4) {
+            std::printf("unexpected: only %lld lines with misspellings\n",
+                        qlonglong(b.spelling.misspellings().size()));
+            return 1;
+        }
+        for (int i = 0; i < 20; ++i) {
+            const AssEvent line = b.editor->state().document->events()[100 + i];
+            const auto edit = Clock::now();
+            b.editor->updateEvent(line.id(),
+                                  line.copyWith({.text = line.text() + QStringLiteral(" agian")}));
+            b.spelling.waitForIdle();
+            one.push_back(ms(Clock::now() - edit));
+        }
+    }
+    std::printf("full check of %d lines: %.1f ms (goal < 1000)\n", kLines, median(full));
+    std::printf("one edited line re-checked: %.3f ms (goal < 2)\n", median(one));
+    const double off = keystrokeCpu(b, false);
+    const double on = keystrokeCpu(b, true);
+    std::printf("keystroke UI time: %.3f ms checking off, %.3f ms on, ratio %.2f (goal <= 1.2)\n",
+                off,
+                on,
+                on / off);
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "../subtitle_list/subtitle_list_fixture.h"
+
+#include "common/theme/app_theme.h"
+#include "core/edit_dialog/hide_tags_controller.h"
+#include "core/spelling/document_spelling.h"
+#include "core/spelling/spelling_service.h"
+#include "features/edit_dialog/subtitle_edit_dialog.h"
+#include "features/spelling/check_spelling_dialog.h"
+#include "features/subtitle_list/row_spelling_count.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace kolvane::testing {
+namespace {
+
+class SpellingWidgetsTest : public SubtitleListTest
+{
+protected:
+    void SetUp() override
+    {
+        SubtitleListTest::SetUp();
+        start({makeLine(1000ms, 2000ms, "a", QStringLiteral("{\\an8}Ths is a tset")),
+               makeLine(3000ms, 4000ms, "b", QStringLiteral("Another tset here"))});
+        AssScriptInfo info = doc().info().copy();
+        info.language = QStringLiteral("en");
+        editor->updateScriptInfo(info, QStringLiteral("setup"));
+        spelling = std::make_unique<SpellingService>(
+            *editor, SpellingService::Folders{systemDictionaryFolders(), dir.filePath("words")});
+        settle();
+        hideTags = std::make_unique<HideTagsController>(preferences.get());
+    }
+    void TearDown() override
+    {
+        delete editDialog.data();
+        delete checkDialog.data();
+        SubtitleListTest::TearDown();
+    }
+
+    void settle()
+    {
+        spelling->waitForIdle();
+        QCoreApplication::processEvents();
+    }
+    void openEditor(const QString &id)
+    {
+        editDialog = showSubtitleEditDialog(
+            list.get(),
+            {.editor = *editor, .hideTags = *hideTags, .l10n = *l10n, .spelling = spelling.get()},
+            id);
+        ASSERT_NE(editDialog, nullptr);
+        settle();
+    }
+    [[nodiscard]] QPlainTextEdit *field() const
+    {
+        return editDialog->findChild<QPlainTextEdit *>(QStringLiteral("edit-text"));
+    }
+    // The underlined ranges of the field, as the text they cover.
+    [[nodiscard]] QStringList underlined() const
+    {
+        QStringList words;
+        for (QTextBlock block = field()->document()->firstBlock(); block.isValid();
+             block = block.next()) {
+            for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
+                if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                    words.append(block.text().mid(r.start, r.length));
+            }
+        }
+        return words;
+    }
+    QMenu *openMenuAt(int position)
+    {
+        QTextCursor cursor = field()->textCursor();
+        cursor.setPosition(position);
+        const QPoint at = field()->cursorRect(cursor).center();
+        emit field()->customContextMenuRequested(at);
+        settle();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<QMenu *>(w);
+                menu && menu->objectName() == QStringLiteral("spelling-menu") && menu->isVisible())
+                return menu;
+        }
+        return nullptr;
+    }
+    QAction *action(QMenu *menu, const QString &name) const
+    {
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == name)
+                return a;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<SpellingService> spelling;
+    std::unique_ptr<HideTagsController> hideTags;
+    QPointer<SubtitleEditDialog> editDialog;
+    QPointer<CheckSpellingDialog> checkDialog;
+};
+
+TEST_F(SpellingWidgetsTest, TheTextFieldUnderlinesMisspeltWordsAndFollowsTyping)
+{
+    openEditor("a");
+    EXPECT_EQ(underlined(), (QStringList{"Ths", "tset"}));
+    field()->setPlainText(QStringLiteral("{\\an8}This is a\nsecond tsets"));
+    // Until the answer comes no underline stands on the wrong letters.
+    EXPECT_TRUE(underlined().isEmpty() || underlined() == QStringList{"tset"});
+    settle();
+    EXPECT_EQ(underlined(), QStringList{"tsets"});
+}
+
+TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)
+{
+    openEditor("a");
+    const int tset = int(field()->toPlainText().indexOf(QStringLiteral("tset")));
+    QMenu *menu = openMenuAt(tset + 1);
+    ASSERT_NE(menu, nullptr);
+    QAction *first = action(menu, QStringLiteral("spelling-suggestion"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("test"));
+    first->trigger();
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\an8}Ths is a test"));
+    menu->close();
+
+    menu = openMenuAt(8);
+    ASSERT_NE(menu, nullptr);
+    action(menu, QStringLiteral("spelling-ignore"))->trigger();
+    menu->close();
+    settle();
+    EXPECT_EQ(documentIgnoredWords(doc().info()), QSet<QString>{QStringLiteral("Ths")});
+    EXPECT_TRUE(underlined().isEmpty());
+
+    EXPECT_EQ(openMenuAt(0), nullptr) << "no spelling entries away from a misspelt word";
+}
+
+TEST_F(SpellingWidgetsTest, CheckDialogWalksChangesAllAsOneUndoStep)
+{
+    checkDialog = showCheckSpellingDialog(list.get(), {*editor, *spelling, *l10n});
+    settle();
+    ASSERT_TRUE(checkDialog->current());
+    EXPECT_EQ(checkDialog->current()->word.word, "Ths");
+    checkDialog->replacement()->setText(QStringLiteral("This"));
+    checkDialog->change();
+    settle();
+    EXPECT_EQ(line("a").text(), QStringLiteral("{\\an8}This is a tset"));
+    ASSERT_TRUE(checkDialog->current());
+    EXPECT_EQ(checkDialog->current()->word.word, "tset");
+
+    checkDialog->replacement()->setText(QStringLiteral("test"));
+    checkDialog->changeAll();
+    settle();
+    EXPECT_EQ(line("a").text(), QStringLiteral("{\\an8}This is a test"));
+    EXPECT_EQ(line("b").text(), QStringLiteral("Another test here"));
+    EXPECT_FALSE(checkDialog->current());
+
+    editor->undo();
+    EXPECT_EQ(line("a").text(), QStringLiteral("{\\an8}This is a tset"));
+    EXPECT_EQ(line("b").text(), QStringLiteral("Another tset here"));
+    editor->undo();
+    EXPECT_EQ(line("a").text(), QStringLiteral("{\\an8}Ths is a tset"));
+}
+
+TEST_F(SpellingWidgetsTest, CheckDialogIgnoreSkipsOnceAndAddRemembersTheWord)
+{
+    checkDialog = showCheckSpellingDialog(list.get(), {*editor, *spelling, *l10n});
+    settle();
+    checkDialog->ignore();
+    EXPECT_EQ(checkDialog->current()->word.word, "tset");
+    checkDialog->add();
+    settle();
+    EXPECT_FALSE(checkDialog->current()); // the second line's "tset" is known now
+    EXPECT_EQ(spelling->countFor("b"), 0);
+    EXPECT_EQ(spelling->countFor("a"), 1); // "Ths" was only passed over
+}
+
+TEST_F(SpellingWidgetsTest, ListRowsShowTheirCountInRed)
+{
+    watchSpellingCounts(*list, *spelling);
+    // Whether the row's badge place, above its edit button, has red in it.
+    const auto redAt = [this](int row) {
+        const QImage shot = list->view()->viewport()->grab().toImage();
+        const RowGeometry g = rowGeometry(row);
+        for (int y = g.card.top(); y < g.edit.top(); ++y) {
+            for (int x = g.edit.left(); x <= g.handle.right(); ++x) {
+                if (QColor(shot.pixel(x, y)) == AppTheme::dark().error)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(redAt(0));
+    EXPECT_TRUE(redAt(1));
+
+    spelling->ignoreInDocument(QStringLiteral("tset"));
+    spelling->ignoreInDocument(QStringLiteral("Ths"));
+    settle();
+    EXPECT_FALSE(redAt(0));
+    EXPECT_FALSE(redAt(1));
+}
+
+} // namespace
+} // namespace kolvane::testing

@@ -169,9 +169,7 @@
     </message>
     <message id="exportAssTooltip">
         <source>Export ASS (Ctrl+Shift+S)</source>
-        <translation>ASS exportieren (Ctrl+Shift+S)</translation>
-        <source>Export ASS (Ctrl+S)</source>
-        <translation>ASS exportieren (Strg+S)</translation>
+        <translation>ASS exportieren (Strg+Shift+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -375,14 +373,8 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <translation>Kein Video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Shift+S Speichern unter, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel, F8/Shift+F8 Nächstes/Vorheriges Problem.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Ctrl+O Video öffnen, Ctrl+S ASS speichern, Ctrl+Z/Y Rückgängig/Wiederholen, Entf Löschen, Ctrl+A Alles auswählen, Ctrl+N Neuer Untertitel, F7 Rechtschreibung prüfen.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Ctrl+Shift+S Speichern unter, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel, F8/Shift+F8 Nächstes/Vorheriges Problem, F7 Rechtschreibung prüfen.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -929,6 +921,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Dieses Video hat keinen Ton: keine Wellenform anzuzeigen.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Dauer</translation>
@@ -936,6 +929,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Wiedergabe: ←/→ ein Bild zurück oder vor, wenn pausiert (Umschalt: eine Sekunde), J rückwärts abspielen, K Pause, L vorwärts abspielen (L erneut drücken für bis zu 4-fache Geschwindigkeit).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Gespeichert: %1</translation>
@@ -959,6 +953,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Nichts zu korrigieren</translation>
@@ -1078,6 +1073,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Vorheriges Problem</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Rechtschreibung prüfen</translation>

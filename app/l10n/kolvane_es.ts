@@ -373,12 +373,8 @@ o importa un archivo ASS/SRT.</translation>
         <translation>Sin vídeo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir vídeo, Ctrl+S guardar ASS, Ctrl+Shift+S guardar como, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir vídeo, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo, F8/Shift+F8 problema siguiente/anterior.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir vídeo, Ctrl+S guardar ASS, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo, F7 revisar ortografía.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Atajos: Espacio reproducir/pausar, Ctrl+O abrir vídeo, Ctrl+S guardar ASS, Ctrl+Shift+S guardar como, Ctrl+Z/Y deshacer/rehacer, Supr eliminar, Ctrl+A seleccionar todo, Ctrl+N nuevo subtítulo, F8/Shift+F8 problema siguiente/anterior, F7 revisar ortografía.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +921,7 @@ o importa un archivo ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Este vídeo no tiene audio: no hay forma de onda que mostrar.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Duración</translation>
@@ -932,6 +929,7 @@ o importa un archivo ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Reproducción: ←/→ un fotograma atrás o adelante en pausa (Mayús: un segundo), J reproducir hacia atrás, K pausa, L reproducir hacia delante (pulsa L otra vez para ir hasta 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Guardado: %1</translation>
@@ -955,6 +953,7 @@ o importa un archivo ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Nada que corregir</translation>
@@ -1074,6 +1073,7 @@ o importa un archivo ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problema anterior</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Revisar ortografía</translation>

@@ -373,12 +373,8 @@ ou importez un fichier ASS/SRT.</translation>
         <translation>Aucune vidéo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Shift+S enregistrer sous, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre, F8/Shift+F8 problème suivant/précédent.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre, F7 vérifier l’orthographe.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Raccourcis&#160;: Espace lecture/pause, Ctrl+O ouvrir une vidéo, Ctrl+S enregistrer l’ASS, Ctrl+Shift+S enregistrer sous, Ctrl+Z/Y annuler/rétablir, Suppr supprimer, Ctrl+A tout sélectionner, Ctrl+N nouveau sous-titre, F8/Shift+F8 problème suivant/précédent, F7 vérifier l’orthographe.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +921,7 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Cette vidéo n’a pas de son : aucune forme d’onde à afficher.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Durée</translation>
@@ -932,6 +929,7 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Lecture : ←/→ une image en arrière ou en avant en pause (Maj : une seconde), J lecture arrière, K pause, L lecture avant (appuyez de nouveau sur L pour accélérer jusqu’à 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Enregistré : %1</translation>
@@ -955,6 +953,7 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Rien à corriger</translation>
@@ -1074,6 +1073,7 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problème précédent</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Vérifier l’orthographe</translation>

@@ -373,12 +373,8 @@ or import an ASS/SRT file.</source>
         <translation>कोई वीडियो नहीं</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Shift+S इस नाम से सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल।</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल, F8/Shift+F8 अगली/पिछली समस्या।</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल, F7 वर्तनी जाँचें।</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>शॉर्टकट: Space चलाएँ/रोकें, Ctrl+O वीडियो खोलें, Ctrl+S ASS सहेजें, Ctrl+Shift+S इस नाम से सहेजें, Ctrl+Z/Y पूर्ववत करें/फिर से करें, Delete हटाएँ, Ctrl+A सभी चुनें, Ctrl+N नया सबटाइटल, F8/Shift+F8 अगली/पिछली समस्या, F7 वर्तनी जाँचें।</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +921,7 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>इस वीडियो में ऑडियो नहीं है: दिखाने के लिए कोई तरंगरूप नहीं।</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>अवधि</translation>
@@ -932,6 +929,7 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>प्लेबैक: रुके होने पर ←/→ एक फ़्रेम पीछे या आगे (Shift: एक सेकंड), J पीछे की ओर चलाएँ, K रोकें, L आगे चलाएँ (4x तक तेज़ करने के लिए L फिर से दबाएँ)।</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>सहेजा गया: %1</translation>
@@ -955,6 +953,7 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>हेक्स</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>सुधारने को कुछ नहीं</translation>
@@ -1074,6 +1073,7 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>पिछली समस्या</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>वर्तनी जाँचें</translation>

@@ -372,12 +372,8 @@ atau impor file ASS/SRT.</translation>
         <translation>Tidak ada video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Shift+S simpan sebagai, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru, F8/Shift+F8 masalah berikutnya/sebelumnya.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru, F7 periksa ejaan.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Pintasan: Space putar/jeda, Ctrl+O buka video, Ctrl+S simpan ASS, Ctrl+Shift+S simpan sebagai, Ctrl+Z/Y urungkan/ulangi, Delete hapus, Ctrl+A pilih semua, Ctrl+N subtitle baru, F8/Shift+F8 masalah berikutnya/sebelumnya, F7 periksa ejaan.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ atau impor file ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Video ini tidak memiliki audio: tidak ada bentuk gelombang untuk ditampilkan.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Durasi</translation>
@@ -929,6 +926,7 @@ atau impor file ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Pemutaran: ←/→ mundur atau maju satu bingkai saat dijeda (Shift: satu detik), J putar mundur, K jeda, L putar maju (tekan L lagi untuk mempercepat hingga 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Tersimpan: %1</translation>
@@ -952,6 +950,7 @@ atau impor file ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Heks</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Tidak ada yang perlu diperbaiki</translation>
@@ -1071,6 +1070,7 @@ atau impor file ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Masalah sebelumnya</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Periksa ejaan</translation>

@@ -373,12 +373,8 @@ o importa un file ASS/SRT.</translation>
         <translation>Nessun video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Shift+S salva con nome, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo, F8/Shift+F8 problema successivo/precedente.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo, F7 controlla ortografia.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Scorciatoie: Spazio riproduci/pausa, Ctrl+O apri video, Ctrl+S salva ASS, Ctrl+Shift+S salva con nome, Ctrl+Z/Y annulla/ripeti, Canc elimina, Ctrl+A seleziona tutto, Ctrl+N nuovo sottotitolo, F8/Shift+F8 problema successivo/precedente, F7 controlla ortografia.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +921,7 @@ o importa un file ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Questo video non ha audio: nessuna forma d’onda da mostrare.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Durata</translation>
@@ -932,6 +929,7 @@ o importa un file ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Riproduzione: ←/→ un fotogramma indietro o avanti in pausa (Maiusc: un secondo), J riproduci all’indietro, K pausa, L riproduci in avanti (premi di nuovo L per accelerare fino a 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Salvato: %1</translation>
@@ -955,6 +953,7 @@ o importa un file ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Esadecimale</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Niente da correggere</translation>
@@ -1074,6 +1073,7 @@ o importa un file ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problema precedente</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Controlla ortografia</translation>

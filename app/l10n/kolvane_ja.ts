@@ -372,12 +372,8 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <translation>動画なし</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Shift+S 名前を付けて保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕。</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕、F8/Shift+F8 次/前の問題。</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕、F7 スペルチェック。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>ショートカット：Space 再生/一時停止、Ctrl+O 動画を開く、Ctrl+S ASS を保存、Ctrl+Shift+S 名前を付けて保存、Ctrl+Z/Y 元に戻す/やり直し、Delete 削除、Ctrl+A すべて選択、Ctrl+N 新しい字幕、F8/Shift+F8 次/前の問題、F7 スペルチェック。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>この動画には音声がありません。表示する波形はありません。</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>長さ</translation>
@@ -929,6 +926,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>再生: 一時停止中に ←/→ で1フレーム戻る・進む（Shift で1秒）、J で逆再生、K で一時停止、L で再生（L をもう一度押すと最大4倍速まで速くなります）。</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>保存しました：%1</translation>
@@ -952,6 +950,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>16 進数</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>修正する箇所はありません</translation>
@@ -1071,6 +1070,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>前の問題</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>スペルチェック</translation>

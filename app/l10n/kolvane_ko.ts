@@ -372,12 +372,8 @@ ASS/SRT 파일을 가져오세요.</translation>
         <translation>동영상 없음</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Shift+S 다른 이름으로 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막, F8/Shift+F8 다음/이전 문제.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막, F7 맞춤법 검사.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>단축키: Space 재생/일시정지, Ctrl+O 동영상 열기, Ctrl+S ASS 저장, Ctrl+Shift+S 다른 이름으로 저장, Ctrl+Z/Y 실행 취소/다시 실행, Delete 삭제, Ctrl+A 모두 선택, Ctrl+N 새 자막, F8/Shift+F8 다음/이전 문제, F7 맞춤법 검사.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>이 동영상에는 오디오가 없어 표시할 파형이 없습니다.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>길이</translation>
@@ -929,6 +926,7 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>재생: 일시 정지 중 ←/→ 한 프레임 뒤로/앞으로 (Shift: 1초), J 역방향 재생, K 일시 정지, L 정방향 재생 (L을 다시 누르면 최대 4배속까지 빨라집니다).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>저장됨: %1</translation>
@@ -952,6 +950,7 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>16진수</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>수정할 것이 없습니다</translation>
@@ -1071,6 +1070,7 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>이전 문제</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>맞춤법 검사</translation>

@@ -373,12 +373,8 @@ of importeer een ASS/SRT-bestand.</translation>
         <translation>Geen video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Shift+S opslaan als, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel, F8/Shift+F8 volgend/vorig probleem.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel, F7 spelling controleren.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Sneltoetsen: Spatie afspelen/pauzeren, Ctrl+O video openen, Ctrl+S ASS opslaan, Ctrl+Shift+S opslaan als, Ctrl+Z/Y ongedaan maken/opnieuw, Delete verwijderen, Ctrl+A alles selecteren, Ctrl+N nieuwe ondertitel, F8/Shift+F8 volgend/vorig probleem, F7 spelling controleren.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +921,7 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Deze video heeft geen geluid: geen golfvorm om te tonen.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Duur</translation>
@@ -932,6 +929,7 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Afspelen: ←/→ één beeld terug of vooruit tijdens pauze (Shift: één seconde), J achteruit afspelen, K pauze, L vooruit afspelen (druk nogmaals op L om tot 4x te versnellen).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Opgeslagen: %1</translation>
@@ -955,6 +953,7 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Niets te verbeteren</translation>
@@ -1074,6 +1073,7 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Vorig probleem</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Spelling controleren</translation>

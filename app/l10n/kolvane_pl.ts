@@ -374,12 +374,8 @@ albo zaimportuj plik ASS/SRT.</translation>
         <translation>Brak wideo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Shift+S zapisz jako, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis, F8/Shift+F8 następny/poprzedni problem.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis, F7 sprawdź pisownię.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Skróty: Spacja odtwórz/wstrzymaj, Ctrl+O otwórz wideo, Ctrl+S zapisz ASS, Ctrl+Shift+S zapisz jako, Ctrl+Z/Y cofnij/ponów, Delete usuń, Ctrl+A zaznacz wszystko, Ctrl+N nowy napis, F8/Shift+F8 następny/poprzedni problem, F7 sprawdź pisownię.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -928,6 +924,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Ten film nie ma dźwięku: brak przebiegu do pokazania.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Czas trwania</translation>
@@ -935,6 +932,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Odtwarzanie: ←/→ jedna klatka wstecz lub do przodu podczas pauzy (Shift: jedna sekunda), J odtwarzanie wstecz, K pauza, L odtwarzanie do przodu (naciśnij L ponownie, aby przyspieszyć do 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Zapisano: %1</translation>
@@ -958,6 +956,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Nie ma czego poprawiać</translation>
@@ -1077,6 +1076,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Poprzedni problem</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Sprawdź pisownię</translation>

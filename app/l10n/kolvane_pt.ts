@@ -373,12 +373,8 @@ ou importe um arquivo ASS/SRT.</translation>
         <translation>Nenhum vídeo</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Shift+S salvar como, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda, F8/Shift+F8 próximo problema/problema anterior.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda, F7 verificar ortografia.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Atalhos: Espaço reproduzir/pausar, Ctrl+O abrir vídeo, Ctrl+S salvar ASS, Ctrl+Shift+S salvar como, Ctrl+Z/Y desfazer/refazer, Delete excluir, Ctrl+A selecionar tudo, Ctrl+N nova legenda, F8/Shift+F8 próximo problema/problema anterior, F7 verificar ortografia.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -925,6 +921,7 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Este vídeo não tem áudio: não há forma de onda para mostrar.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Duração</translation>
@@ -932,6 +929,7 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Reprodução: ←/→ um quadro para trás ou para frente quando pausado (Shift: um segundo), J reproduzir de trás para frente, K pausar, L reproduzir para frente (pressione L de novo para acelerar até 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Salvo: %1</translation>
@@ -955,6 +953,7 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Nada para corrigir</translation>
@@ -1074,6 +1073,7 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Problema anterior</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Verificar ortografia</translation>

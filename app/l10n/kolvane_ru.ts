@@ -374,14 +374,8 @@ or import an ASS/SRT file.</source>
         <translation>Нет видео</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Shift+S — сохранить как, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выбрать все, Ctrl+N — новый субтитр.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр, F8/Shift+F8 — следующая/предыдущая проблема.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выделить всё, Ctrl+N — новый субтитр, F7 — проверка орфографии.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Горячие клавиши: Пробел — воспроизведение/пауза, Ctrl+O — открыть видео, Ctrl+S — сохранить ASS, Ctrl+Shift+S — сохранить как, Ctrl+Z/Y — отменить/повторить, Delete — удалить, Ctrl+A — выбрать все, Ctrl+N — новый субтитр, F8/Shift+F8 — следующая/предыдущая проблема, F7 — проверка орфографии.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -930,6 +924,7 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>В этом видео нет звука: волну показать нельзя.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Длительность</translation>
@@ -937,6 +932,7 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Воспроизведение: ←/→ на кадр назад или вперёд во время паузы (Shift: на секунду), J воспроизведение назад, K пауза, L воспроизведение вперёд (нажмите L ещё раз, чтобы ускорить до 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Сохранено: %1</translation>
@@ -960,6 +956,7 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>HEX</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Исправлять нечего</translation>
@@ -1079,6 +1076,7 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Предыдущая проблема</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Проверка орфографии</translation>

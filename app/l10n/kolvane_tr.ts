@@ -372,12 +372,8 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <translation>Video yok</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Shift+S farklı kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı, F8/Shift+F8 sonraki/önceki sorun.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı, F7 yazımı denetle.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Kısayollar: Boşluk oynat/duraklat, Ctrl+O video aç, Ctrl+S ASS kaydet, Ctrl+Shift+S farklı kaydet, Ctrl+Z/Y geri al/yinele, Delete sil, Ctrl+A tümünü seç, Ctrl+N yeni altyazı, F8/Shift+F8 sonraki/önceki sorun, F7 yazımı denetle.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Bu videoda ses yok: gösterilecek dalga formu yok.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Süre</translation>
@@ -929,6 +926,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Oynatma: duraklatılmışken ←/→ bir kare geri veya ileri (Shift: bir saniye), J geriye oynat, K duraklat, L ileri oynat (4x hıza kadar hızlandırmak için L'ye yeniden basın).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Kaydedildi: %1</translation>
@@ -952,6 +950,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Onaltılık</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Düzeltilecek bir şey yok</translation>
@@ -1071,6 +1070,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Önceki sorun</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Yazımı denetle</translation>

@@ -372,12 +372,8 @@ hoặc nhập tệp ASS/SRT.</translation>
         <translation>Chưa có video</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Shift+S lưu thành, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới, F8/Shift+F8 vấn đề tiếp theo/trước.</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới, F7 kiểm tra chính tả.</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>Phím tắt: Space phát/tạm dừng, Ctrl+O mở video, Ctrl+S lưu ASS, Ctrl+Shift+S lưu thành, Ctrl+Z/Y hoàn tác/làm lại, Delete xóa, Ctrl+A chọn tất cả, Ctrl+N phụ đề mới, F8/Shift+F8 vấn đề tiếp theo/trước, F7 kiểm tra chính tả.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>Video này không có âm thanh: không có dạng sóng để hiển thị.</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>Thời lượng</translation>
@@ -929,6 +926,7 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>Phát: ←/→ lùi hoặc tiến một khung hình khi tạm dừng (Shift: một giây), J phát lùi, K tạm dừng, L phát tới (nhấn L lần nữa để tăng tốc đến 4x).</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>Đã lưu: %1</translation>
@@ -952,6 +950,7 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="hexColour">
         <source>Hex</source>
         <translation>Mã hex</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>Không có gì cần sửa</translation>
@@ -1071,6 +1070,7 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>Vấn đề trước</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>Kiểm tra chính tả</translation>

@@ -372,12 +372,8 @@ or import an ASS/SRT file.</source>
         <translation>无视频</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Shift+S 另存为，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕。</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕，F8/Shift+F8 下一个/上一个问题。</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕，F7 拼写检查。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>快捷键：空格 播放/暂停，Ctrl+O 打开视频，Ctrl+S 保存 ASS，Ctrl+Shift+S 另存为，Ctrl+Z/Y 撤销/重做，Delete 删除，Ctrl+A 全选，Ctrl+N 新建字幕，F8/Shift+F8 下一个/上一个问题，F7 拼写检查。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>此视频没有音频，无法显示波形。</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>时长</translation>
@@ -929,6 +926,7 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>播放：暂停时按 ←/→ 后退或前进一帧（Shift：一秒），J 倒放，K 暂停，L 正向播放（再按 L 可加速，最高 4 倍）。</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>已保存：%1</translation>
@@ -952,6 +950,7 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>十六进制</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>没有需要修正的内容</translation>
@@ -1071,6 +1070,7 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>上一个问题</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>拼写检查</translation>

@@ -372,12 +372,8 @@ or import an ASS/SRT file.</source>
         <translation>沒有影片</translation>
     </message>
     <message id="onboardingShortcuts">
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle.</source>
-        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Shift+S 另存新檔，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕。</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem.</source>
-        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕，F8/Shift+F8 下一個/上一個問題。</translation>
-        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F7 check spelling.</source>
-        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕，F7 拼字檢查。</translation>
+        <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
+        <translation>快速鍵：空白鍵 播放/暫停，Ctrl+O 開啟影片，Ctrl+S 儲存 ASS，Ctrl+Shift+S 另存新檔，Ctrl+Z/Y 復原/取消復原，Delete 刪除，Ctrl+A 全選，Ctrl+N 新增字幕，F8/Shift+F8 下一個/上一個問題，F7 拼字檢查。</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -922,6 +918,7 @@ or import an ASS/SRT file.</source>
     <message id="waveformNoAudio">
         <source>This video has no audio: no waveform to show.</source>
         <translation>此影片沒有音訊，無法顯示波形。</translation>
+    </message>
     <message id="lineDuration">
         <source>Duration</source>
         <translation>時長</translation>
@@ -929,6 +926,7 @@ or import an ASS/SRT file.</source>
     <message id="onboardingPlaybackKeys">
         <source>Playback: ←/→ one frame back or forward while paused (Shift: one second), J play backwards, K pause, L play forwards (press L again for up to 4x speed).</source>
         <translation>播放：暫停時按 ←/→ 後退或前進一個影格（Shift：一秒），J 倒轉播放，K 暫停，L 正向播放（再按 L 可加速，最高 4 倍）。</translation>
+    </message>
     <message id="fileSaved">
         <source>Saved: %1</source>
         <translation>已儲存：%1</translation>
@@ -952,6 +950,7 @@ or import an ASS/SRT file.</source>
     <message id="hexColour">
         <source>Hex</source>
         <translation>十六進位</translation>
+    </message>
     <message id="qualityNothingToFix">
         <source>Nothing to fix</source>
         <translation>沒有需要修正的內容</translation>
@@ -1071,6 +1070,7 @@ or import an ASS/SRT file.</source>
     <message id="previousProblem">
         <source>Previous problem</source>
         <translation>上一個問題</translation>
+    </message>
     <message id="checkSpelling">
         <source>Check spelling</source>
         <translation>拼字檢查</translation>

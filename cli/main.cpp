@@ -1,6 +1,8 @@
 #include "burn_command.h"
 #include "cli_command.h"
 #include "convert_command.h"
+#include "extract_command.h"
+#include "mux_command.h"
 #include "render_command.h"
 #include "snapshot_command.h"
 
@@ -20,6 +22,8 @@ constexpr CliCommand commands[] = {
     renderCommand,
     snapshotCommand,
     burnCommand,
+    extractCommand,
+    muxCommand,
 };
 
 bool isHelp(const QString &arg)

@@ -28,8 +28,8 @@ TEST(TrackChooserDialog, PictureTracksAreListedButCannotBeChosen)
     EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsEnabled);
     EXPECT_TRUE(list->item(0)->text().contains(l10n.text("trackNotEditable")));
     EXPECT_TRUE(list->item(0)->text().contains("PGS"));
-    // Each language in its own name, the title, the format; no language said so.
-    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("2.  日本語 · Full · ASS"));
+    // The language in the UI's words, the title, the format; no language said so.
+    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("2.  Japanese · Full · ASS"));
     EXPECT_EQ(list->item(2)->text(), "3.  " + l10n.text("trackUnknownLanguage") + " · SRT");
 
     // The default track is a picture one: the first text track is offered.

@@ -293,6 +293,27 @@ TEST_F(ContainerOpen, DecliningTheChooserKeepsTheDocument)
     EXPECT_TRUE(m_fonts.bytes.isEmpty());
 }
 
+TEST(ContainerLanguages, TrackLanguagesAreNamedInTheUiLanguage)
+{
+    struct Case
+    {
+        const char *code;
+        const char *ui;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"jpn", "en", "Japanese"},
+        {"fre", "en", "French"},
+        {"pt-BR", "en", "Portuguese"},
+        {"ja", "ar", "اليابانية"},
+        {"ger", "es_419", "alemán"},
+        {"qqq", "en", "qqq"},
+        {"", "en", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(languageName(c.code, c.ui), QString::fromUtf8(c.name)) << c.code << " " << c.ui;
+}
+
 TEST(ContainerFonts, TellsFontAttachmentsByTypeOrName)
 {
     struct Case

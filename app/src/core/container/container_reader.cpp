@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QLocale>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -308,6 +313,24 @@ bool isFontAttachment(const QString &fileName, const QString &mimeType)
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     return suffix == QLatin1String("ttf") || suffix == QLatin1String("otf")
            || kFontMimeTypes.contains(mimeType.trimmed().toLower());
+}
+
+QString languageName(const QString &code, const QString &uiLocale)
+{
+    // QLocale reads the two- and three-letter codes files use; ICU names the
+    // language in the UI's.
+    const QLocale locale(code);
+    if (code.isEmpty() || locale.language() == QLocale::C)
+        return code;
+    const QString tag = locale.bcp47Name();
+    icu::UnicodeString name;
+    icu::Locale(tag.toLatin1().constData())
+        .getDisplayLanguage(icu::Locale(uiLocale.toLatin1().constData()), name);
+    if (name.isEmpty())
+        return code;
+    std::string utf8;
+    name.toUTF8String(utf8);
+    return QString::fromStdString(utf8);
 }
 
 QString fontMimeType(const QString &fileName)

@@ -73,6 +73,10 @@ extractFonts(const QString &path, const QString &folder, QString *error = nullpt
 // or a .ttf/.otf name when the type says nothing more useful.
 [[nodiscard]] bool isFontAttachment(const QString &fileName, const QString &mimeType);
 
+// A track's language ("jpn", "ja", "pt-BR") named in the UI's language
+// ("Japanese" under "en"); the code itself when it names no known language.
+[[nodiscard]] QString languageName(const QString &code, const QString &uiLocale);
+
 // The MIME type a font file is attached with.
 [[nodiscard]] QString fontMimeType(const QString &fileName);
 

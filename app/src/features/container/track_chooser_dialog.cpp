@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,12 +37,8 @@ QString codecLabel(const QString &codec)
 
 QString languageLabel(const QString &code, const AppLocalizations &l10n)
 {
-    if (code.isEmpty())
-        return l10n.text("trackUnknownLanguage");
-    const QLocale locale(code);
-    // Each language in its own name: readable whatever the UI's language.
-    const QString name = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
-    return name.isEmpty() ? code : name;
+    return code.isEmpty() ? l10n.text("trackUnknownLanguage")
+                          : languageName(code, l10n.localeName());
 }
 
 } // namespace

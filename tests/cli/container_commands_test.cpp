@@ -190,7 +190,7 @@ TEST_F(ContainerCommandTest, MuxThenExtractGivesBackTheDocumentAndTheFontsItUses
     EXPECT_EQ(fonts,
               (QStringList{"Arimo-Regular.ttf", "Bangers-Regular.ttf", "Tinos-Regular.ttf"}));
     for (const QString &font : fonts)
-        EXPECT_EQ(readAll(path("fonts/" + font)), readAll(kFonts + "/" + font)) << font;
+        EXPECT_EQ(readAll(path("fonts/" + font)), readAll(kFonts + "/" + font)) << font.toStdString();
 }
 
 TEST_F(ContainerCommandTest, TheAttachedFontIsWhatAPlayerDrawsWith)

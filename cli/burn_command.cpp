@@ -1,8 +1,7 @@
 #include "burn_command.h"
 
-#include "burn_progress.h"
-
 #include "document_input.h"
+#include "export_job_run.h"
 
 #include "core/export/burn_job.h"
 #include "core/export/export_names.h"
@@ -11,27 +10,13 @@
 #include "core/export/hard_burn_plan.h"
 #include "core/fonts/font_config.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
 
-#include <atomic>
-#include <csignal>
-#include <memory>
 #include <optional>
-
-#include <unistd.h>
 
 namespace kolvane::cli {
 namespace {
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void onInterrupt(int)
-{
-    interrupted = true;
-}
 
 struct BurnOptions
 {
@@ -85,71 +70,6 @@ ExportContainer containerFor(const BurnOptions &options)
         .value_or(ExportContainer::mp4);
 }
 
-// Runs the job to its end; Ctrl+C cancels it.
-std::optional<ExportException> burn(BurnJob &job, BurnProgress &progress)
-{
-    std::optional<ExportException> error;
-    bool closed = false;
-    QEventLoop loop;
-    QObject::connect(&job, &BurnJob::progress, &loop, [&](const FfmpegProgress &event) {
-        progress.show(event);
-    });
-    QObject::connect(&job, &BurnJob::finished, &loop, [&] {
-        closed = true;
-        loop.quit();
-    });
-    QObject::connect(&job, &BurnJob::failed, &loop, [&](const ExportException &e) {
-        error = e;
-        closed = true;
-        loop.quit();
-    });
-    // A signal handler may only set a flag; the loop looks at it.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (interrupted.exchange(false))
-            job.cancel();
-    });
-    watch.start(50);
-    job.start();
-    if (!closed)
-        loop.exec();
-    progress.end();
-    return error;
-}
-
-// The failure in a line: what happened, where, and the details.
-QString describe(const ExportException &error)
-{
-    const QLocale c = QLocale::c();
-    QString text;
-    switch (error.code) {
-    case ExportErrorCode::noSpace:
-        text = QStringLiteral("not enough free space in %1: the video needs about %2, %3 is free")
-                   .arg(error.where,
-                        c.formattedDataSize(error.bytesNeeded),
-                        c.formattedDataSize(error.bytesFree));
-        break;
-    case ExportErrorCode::writeError:
-        text = QStringLiteral("cannot write in ") + error.where;
-        break;
-    case ExportErrorCode::notDelivered:
-        text = QStringLiteral("the finished video could not be moved to %1; it is kept at %2")
-                   .arg(error.where, error.keptAt);
-        break;
-    default:
-        text = error.message;
-        break;
-    }
-    if (error.details && !error.details->isEmpty())
-        text += QStringLiteral(": ") + *error.details;
-    return text;
-}
-
-int exitCodeFor(const ExportException &error)
-{
-    return error.code == ExportErrorCode::cancelled ? exitCancelled : exitFailure;
-}
-
 } // namespace
 
 int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
@@ -179,17 +99,14 @@ int runBurn(const QStringList &args, QTextStream &, QTextStream &err)
         return exitFailure;
     }
 
-    interrupted = false;
-    const auto previous = std::signal(SIGINT, onInterrupt);
     FfmpegRunner runner;
     FfmpegExportService service(runner);
     BurnJob job(service, {document, options.videoPath, {container, options.preset}, output, *conf});
-    BurnProgress progress(err, isatty(STDERR_FILENO));
-    const std::optional<ExportException> failure = burn(job, progress);
-    std::signal(SIGINT, previous);
+    const std::optional<ExportException> failure
+        = runJobToEnd(job, QLatin1String(burnCommand.name), err);
 
     if (failure) {
-        err << "kolvane-cli burn: " << describe(*failure) << '\n';
+        err << "kolvane-cli burn: " << describeExportError(*failure) << '\n';
         return exitCodeFor(*failure);
     }
     err << "kolvane-cli burn: wrote " << output << '\n';

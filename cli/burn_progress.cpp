@@ -11,9 +11,10 @@ constexpr int kBarWidth = 30;
 
 } // namespace
 
-BurnProgress::BurnProgress(QTextStream &err, bool terminal)
+BurnProgress::BurnProgress(QTextStream &err, bool terminal, QString command)
     : m_err(err)
     , m_terminal(terminal)
+    , m_command(std::move(command))
 {
     m_clock.start();
 }
@@ -42,7 +43,7 @@ void BurnProgress::show(const FfmpegProgress &progress)
         if (tenth == m_lastTenth)
             return;
         m_lastTenth = tenth;
-        m_err << "burn: " << line << '\n';
+        m_err << m_command << ": " << line << '\n';
     }
     m_err.flush();
 }

@@ -12,7 +12,8 @@ namespace kolvane::cli {
 class BurnProgress
 {
 public:
-    BurnProgress(QTextStream &err, bool terminal);
+    // `command` starts each plain line: "burn: 40.0%".
+    BurnProgress(QTextStream &err, bool terminal, QString command = QStringLiteral("burn"));
 
     void show(const FfmpegProgress &progress);
     // Ends the bar's line.
@@ -24,6 +25,7 @@ public:
 private:
     QTextStream &m_err;
     bool m_terminal;
+    QString m_command;
     bool m_drawn = false;
     int m_lastTenth = -1;
     QElapsedTimer m_clock;

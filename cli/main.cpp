@@ -2,6 +2,8 @@
 #include "check_command.h"
 #include "cli_command.h"
 #include "convert_command.h"
+#include "extract_command.h"
+#include "mux_command.h"
 #include "render_command.h"
 #include "snapshot_command.h"
 
@@ -22,6 +24,8 @@ constexpr CliCommand commands[] = {
     snapshotCommand,
     burnCommand,
     checkCommand,
+    extractCommand,
+    muxCommand,
 };
 
 bool isHelp(const QString &arg)

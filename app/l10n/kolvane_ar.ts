@@ -1161,6 +1161,53 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>قواميس Hunspell</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>تعذّرت قراءة مسار الترجمة في %1</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>مسارات الترجمة</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>يحتوي %1 على مسارات ترجمة. اختر واحدًا لتحريره.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>ترجمة مصوّرة، غير قابلة للتحرير</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>لغة غير معروفة</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>استيراد الخطوط المرفقة (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>فتح المسار</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>مدمجة في الصورة (مع إعادة الترميز)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>الترجمة كمسار مستقل (دون إعادة ترميز)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>لا يحفظ MP4 وMOV إلا النص: ستضيع التنسيقات. اختر MKV للاحتفاظ بها.</translation>
     </message>
 </context>
 </TS>

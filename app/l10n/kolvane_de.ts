@@ -1149,6 +1149,53 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell-Wörterbücher</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>Die Untertitelspur von %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Untertitelspuren</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 enthält Untertitelspuren. Wählen Sie eine zum Bearbeiten.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>Bilduntertitel, nicht bearbeitbar</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>unbekannte Sprache</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Angehängte Schriften importieren (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Spur öffnen</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>Ins Bild eingebrannt (neu kodiert)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Untertitel als Spur (ohne Neukodierung)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 und MOV behalten nur den Text: Die Gestaltung geht verloren. Wählen Sie MKV, um sie zu behalten.</translation>
     </message>
 </context>
 </TS>

@@ -1149,6 +1149,53 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Dictionnaires Hunspell</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>Impossible de lire la piste de sous-titres de %1</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Pistes de sous-titres</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 contient des pistes de sous-titres. Choisissez-en une à modifier.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>sous-titres en image, non modifiables</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>langue inconnue</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Importer les polices jointes (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Ouvrir la piste</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>Incrustés dans l’image (réencodage)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Sous-titres en piste (sans réencodage)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 et MOV ne gardent que le texte : la mise en forme est perdue. Choisissez MKV pour la garder.</translation>
     </message>
 </context>
 </TS>

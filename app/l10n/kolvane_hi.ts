@@ -1149,6 +1149,53 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell शब्दकोश</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>%1 का उपशीर्षक ट्रैक पढ़ा नहीं जा सका</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>उपशीर्षक ट्रैक</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 में उपशीर्षक ट्रैक हैं। संपादित करने के लिए एक चुनें।</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>चित्र उपशीर्षक, संपादन योग्य नहीं</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>अज्ञात भाषा</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>संलग्न फ़ॉन्ट आयात करें (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>ट्रैक खोलें</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>उपशीर्षक</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>चित्र में जड़े हुए (फिर से एन्कोड)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>उपशीर्षक अलग ट्रैक के रूप में (बिना री-एन्कोडिंग)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 और MOV केवल पाठ रखते हैं: स्टाइलिंग खो जाएगी। इसे रखने के लिए MKV चुनें।</translation>
     </message>
 </context>
 </TS>

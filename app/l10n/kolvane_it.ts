@@ -1149,6 +1149,53 @@ o importa un file ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Dizionari Hunspell</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>Impossibile leggere la traccia dei sottotitoli di %1</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Tracce dei sottotitoli</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 contiene tracce di sottotitoli. Scegline una da modificare.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>sottotitoli in immagine, non modificabili</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>predefinita</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>lingua sconosciuta</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Importa i font allegati (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Apri traccia</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>Impressi nell’immagine (ricodifica)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Sottotitoli come traccia (senza ricodifica)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 e MOV conservano solo il testo: lo stile va perso. Scegli MKV per mantenerlo.</translation>
     </message>
 </context>
 </TS>

@@ -1146,6 +1146,53 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 辞書</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>%1 の字幕トラックを読み込めませんでした</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>字幕トラック</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 には字幕トラックがあります。編集するトラックを選んでください。</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>画像字幕（編集不可）</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>既定</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>不明な言語</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>添付フォントを読み込む（%1）</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>トラックを開く</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>映像に焼き込む（再エンコード）</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>字幕をトラックとして追加（再エンコードなし）</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 と MOV はテキストのみを保持するため、スタイルは失われます。保持するには MKV を選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -1146,6 +1146,53 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 사전</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>%1의 자막 트랙을 읽을 수 없습니다</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>자막 트랙</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1에 자막 트랙이 있습니다. 편집할 트랙을 선택하세요.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>이미지 자막, 편집 불가</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>기본</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>알 수 없는 언어</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>첨부된 글꼴 가져오기(%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>트랙 열기</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>영상에 입히기(다시 인코딩)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>자막을 트랙으로 추가(다시 인코딩 없음)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4와 MOV는 텍스트만 보존하므로 스타일이 사라집니다. 스타일을 유지하려면 MKV를 선택하세요.</translation>
     </message>
 </context>
 </TS>

@@ -1149,6 +1149,53 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell-woordenboeken</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>Het ondertitelspoor van %1 kon niet worden gelezen</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Ondertitelsporen</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 bevat ondertitelsporen. Kies er een om te bewerken.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>beeldondertitels, niet bewerkbaar</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>standaard</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>onbekende taal</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Bijgevoegde lettertypen importeren (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Spoor openen</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Ondertitels</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>In het beeld gebrand (opnieuw gecodeerd)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Ondertitels als spoor (zonder hercodering)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 en MOV bewaren alleen de tekst: de opmaak gaat verloren. Kies MKV om die te behouden.</translation>
     </message>
 </context>
 </TS>

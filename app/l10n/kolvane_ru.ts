@@ -1152,6 +1152,53 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Словари Hunspell</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>Не удалось прочитать дорожку субтитров из %1</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Дорожки субтитров</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>В %1 есть дорожки субтитров. Выберите одну для редактирования.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>графические субтитры, не редактируются</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>неизвестный язык</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Импортировать вложенные шрифты (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Открыть дорожку</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>Вшитые в изображение (с перекодированием)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Субтитры отдельной дорожкой (без перекодирования)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 и MOV сохраняют только текст: оформление будет потеряно. Выберите MKV, чтобы сохранить его.</translation>
     </message>
 </context>
 </TS>

@@ -1146,6 +1146,53 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>พจนานุกรม Hunspell</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>อ่านแทร็กคำบรรยายของ %1 ไม่ได้</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>แทร็กคำบรรยาย</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 มีแทร็กคำบรรยาย เลือกหนึ่งแทร็กเพื่อแก้ไข</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>คำบรรยายแบบภาพ แก้ไขไม่ได้</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>ไม่ทราบภาษา</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>นำเข้าแบบอักษรที่แนบมา (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>เปิดแทร็ก</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>คำบรรยาย</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>ฝังลงในภาพ (เข้ารหัสใหม่)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>คำบรรยายเป็นแทร็ก (ไม่เข้ารหัสใหม่)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 และ MOV เก็บเฉพาะข้อความ: รูปแบบจะหายไป เลือก MKV เพื่อเก็บไว้</translation>
     </message>
 </context>
 </TS>

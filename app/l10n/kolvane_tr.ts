@@ -1146,6 +1146,53 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell sözlükleri</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>%1 içindeki altyazı parçası okunamadı</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Altyazı parçaları</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 altyazı parçaları içeriyor. Düzenlemek için birini seçin.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>görüntü altyazısı, düzenlenemez</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>varsayılan</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>bilinmeyen dil</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Ekli yazı tiplerini içe aktar (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Parçayı aç</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Altyazılar</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>Görüntüye gömülü (yeniden kodlanır)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Ayrı parça olarak altyazı (yeniden kodlama yok)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 ve MOV yalnızca metni korur: biçimlendirme kaybolur. Korumak için MKV seçin.</translation>
     </message>
 </context>
 </TS>

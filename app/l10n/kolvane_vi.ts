@@ -1146,6 +1146,53 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Từ điển Hunspell</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>Không đọc được rãnh phụ đề của %1</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>Rãnh phụ đề</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 có các rãnh phụ đề. Hãy chọn một rãnh để chỉnh sửa.</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>phụ đề dạng hình ảnh, không chỉnh sửa được</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>mặc định</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>không rõ ngôn ngữ</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>Nhập các phông chữ đính kèm (%1)</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>Mở rãnh</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>Ghi cứng vào hình (mã hóa lại)</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>Phụ đề thành một rãnh (không mã hóa lại)</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 và MOV chỉ giữ văn bản: định dạng sẽ bị mất. Chọn MKV để giữ lại.</translation>
     </message>
 </context>
 </TS>

@@ -1146,6 +1146,53 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 词典</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>无法读取 %1 的字幕轨道</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>字幕轨道</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 包含字幕轨道。请选择一个进行编辑。</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>图像字幕，不可编辑</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>未知语言</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>导入附带的字体（%1）</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>打开轨道</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>烧录到画面中（重新编码）</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>字幕作为单独轨道（不重新编码）</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 和 MOV 只保留文字：样式会丢失。选择 MKV 可保留样式。</translation>
     </message>
 </context>
 </TS>

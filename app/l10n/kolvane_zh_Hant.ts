@@ -1146,6 +1146,53 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 字典</translation>
+    <message id="videoTrackNotRead">
+        <source>The subtitle track of %1 could not be read</source>
+        <translation>無法讀取 %1 的字幕軌</translation>
+    </message>
+    <message id="trackChooserTitle">
+        <source>Subtitle tracks</source>
+        <translation>字幕軌</translation>
+    </message>
+    <message id="trackChooserHint">
+        <source>%1 holds subtitle tracks. Choose one to edit.</source>
+        <translation>%1 包含字幕軌。請選擇一個來編輯。</translation>
+    </message>
+    <message id="trackNotEditable">
+        <source>picture subtitles, not editable</source>
+        <translation>圖像字幕，無法編輯</translation>
+    </message>
+    <message id="trackDefault">
+        <source>default</source>
+        <translation>預設</translation>
+    </message>
+    <message id="trackUnknownLanguage">
+        <source>unknown language</source>
+        <translation>未知語言</translation>
+    </message>
+    <message id="importAttachedFonts">
+        <source>Import the attached fonts (%1)</source>
+        <translation>匯入附加的字型（%1）</translation>
+    </message>
+    <message id="openTrack">
+        <source>Open track</source>
+        <translation>開啟字幕軌</translation>
+    </message>
+    <message id="exportSubtitles">
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message id="exportBurnIn">
+        <source>Burned into the picture (re-encoded)</source>
+        <translation>燒錄到畫面中（重新編碼）</translation>
+    </message>
+    <message id="exportAsTrack">
+        <source>Subtitles as a track (no re-encoding)</source>
+        <translation>字幕作為獨立字幕軌（不重新編碼）</translation>
+    </message>
+    <message id="exportTrackTextOnly">
+        <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
+        <translation>MP4 與 MOV 只保留文字：樣式會遺失。選擇 MKV 即可保留。</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,7 @@ QWidget *KolvaneApp::buildHome()
                                        m_providers.appLocalizations()},
                                       m_screen,
                                       m_screen);
+    hardBurn->setScanFonts(fontScanner(m_providers.fontScanPool()));
     m_screen->setExportHardBurn([hardBurn] { hardBurn->run(); });
     return m_screen;
 }

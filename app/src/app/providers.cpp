@@ -1,5 +1,6 @@
 #include "app/providers.h"
 
+#include "features/container/track_chooser_dialog.h"
 #include "features/fonts/font_file_dialog.h"
 
 namespace kolvane {
@@ -33,6 +34,7 @@ Providers::Providers(Setup setup)
         services.fontAliases = &fontsController();
         services.remuxer = &videoExportService();
         services.recentFiles = &m_recentFiles.get();
+        services.videoTracks = &containerImport();
         return std::make_unique<EditorController>(std::move(services));
     })
     , m_hideTags([this] { return std::make_unique<HideTagsController>(&preferences()); })
@@ -52,6 +54,12 @@ Providers::Providers(Setup setup)
     })
     , m_fontSamples([this] {
         return std::make_unique<FontSampleSource>(subtitleEngine(), fontsController());
+    })
+    , m_containerImport([this] {
+        m_trackChooser = std::make_unique<QtTrackChooser>(appLocalizations());
+        auto import = std::make_unique<ContainerImport>(&fontsController());
+        import->setChooser(m_trackChooser.get());
+        return import;
     })
     , m_spelling([this] {
         return std::make_unique<SpellingService>(editorController(),

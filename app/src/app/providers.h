@@ -2,6 +2,7 @@
 
 #include "app/lazy.h"
 #include "common/theme/ui_script_fonts.h"
+#include "core/container/container_import.h"
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
@@ -76,6 +77,10 @@ public:
     // Its first scans are queued when it is created.
     FontsController &fontsController() { return m_fonts.get(); }
     FontSampleSource &fontSamples() { return m_fontSamples.get(); }
+    // The pool the font scans run on, for other owners of a scan.
+    BackgroundPool &fontScanPool() { return m_fontScans; }
+    // Opens the subtitle tracks and fonts of videos the editor opens.
+    ContainerImport &containerImport() { return m_containerImport.get(); }
     // The font configuration the preview renders with; fed from the fonts scan.
     PreviewConfProvider &previewConf() { return m_previewConf; }
     // The faces that draw the interface languages' scripts.
@@ -110,6 +115,8 @@ private:
     BackgroundPool m_fontScans{QStringLiteral("font-scan"), 2};
     Lazy<FontsController> m_fonts;
     Lazy<FontSampleSource> m_fontSamples;
+    std::unique_ptr<TrackChooser> m_trackChooser;
+    Lazy<ContainerImport> m_containerImport;
     PreviewConfProvider m_previewConf;
     UiScriptFonts m_uiScriptFonts;
     // After the editor it follows, so it goes first; waits for its checks.

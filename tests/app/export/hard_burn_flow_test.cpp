@@ -4,7 +4,9 @@
 
 #include "common/widgets/message_bars.h"
 #include "core/editor/editor_controller.h"
+#include "core/export/hard_burn_plan.h"
 #include "core/export/video_delivery.h"
+#include "core/fonts/font_config.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/current_localizations.h"
@@ -15,6 +17,7 @@
 #include "features/export/export_options_dialog.h"
 #include "features/export/export_progress_dialog.h"
 #include "features/export/hard_burn_flow.h"
+#include "renderer/kvl_font_native.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -362,6 +365,49 @@ TEST(ExportProgressDialog, ShowsTheRatioAndSpeedAndMovesWithoutOne)
     EXPECT_TRUE(dialog.isVisible()); // only the end of the export closes it
     dialog.finish();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(HardBurnFlowTest, SubtitlesAsATrackCopyTheVideoAndAttachTheFontsTheyUse)
+{
+    m_editor->setVideoPath(m_video);
+    const QString shipped = QStringLiteral(KOLVANE_SOURCE_DIR "/assets/subtitle_fonts");
+    m_flow().setFontConf([&](const QString &language, const QString &, QString *error) {
+        return writeFolderFontConf(shipped, path("conf"), language, error);
+    });
+    BackgroundPool scans(QStringLiteral("font-scan"));
+    m_flow().setScanFonts(fontScanner(scans));
+    m_save.answers = {path("out/soft.mkv")};
+    bool presetsEnabled = true;
+    QList<bool> noteShown;
+    onModal("export-options-dialog", [&](QWidget *dialog) {
+        auto *note = dialog->findChild<QLabel *>("export-track-text-only");
+        noteShown.append(note->isVisibleTo(dialog));
+        click(dialog, "export-method-track");
+        presetsEnabled = dialog->findChild<QRadioButton *>("export-preset-fast")->isEnabled();
+        noteShown.append(note->isVisibleTo(dialog)); // MP4 keeps the text only
+        chooseAndRender(dialog, "mkv", "standard");
+        noteShown.append(note->isVisibleTo(dialog));
+    });
+    m_flow().run();
+    EXPECT_EQ(noteShown, (QList<bool>{false, true, false}));
+    EXPECT_FALSE(presetsEnabled);
+    EXPECT_EQ(status(), qtTrId("videoCreated").arg(path("out/soft.mkv")));
+    EXPECT_EQ(streamFields(path("out/soft.mkv"), "codec_name").mid(0, 3),
+              (QStringList{"h264", "aac", "ass"}));
+    EXPECT_EQ(runTool("ffprobe",
+                      {"-select_streams",
+                       "t",
+                       "-show_entries",
+                       "stream_tags=filename,mimetype",
+                       "-of",
+                       "csv=p=0",
+                       path("out/soft.mkv")})
+                  .value_or("")
+                  .trimmed(),
+              "Arimo-Regular.ttf,font/ttf");
+    EXPECT_EQ(ExportPrefs::load(m_prefs.get()).method, ExportMethod::track);
+    EXPECT_TRUE(partialFiles("out").isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty());
 }
 
 } // namespace

@@ -307,3 +307,68 @@ TEST_F(BurnJobTest, ACancelWhileTheVideoIsProbedEndsTheBurnBeforeFfmpegRuns)
 
 } // namespace
 } // namespace kolvane
+
+namespace kolvane {
+namespace {
+
+// A clip of `minutes` made by copying a short one over and over: quick to
+// make, and long enough that copying it takes a moment.
+bool makeLongCopy(const QString &path, const QString &segment, int minutes)
+{
+    return makeClip(segment, 2)
+           && runTool("ffmpeg",
+                      {"-y",
+                       "-stream_loop",
+                       QString::number(minutes * 30 - 1),
+                       "-i",
+                       segment,
+                       "-c",
+                       "copy",
+                       path})
+                  .has_value();
+}
+
+TEST_F(BurnJobTest, ATrackExportCancelledWhileCopyingLeavesNothing)
+{
+    ASSERT_TRUE(makeLongCopy(path("long.mkv"), path("segment.mkv"), 20));
+    const QString destination = path("out/final.mkv");
+    ASSERT_TRUE(writeFile(destination, "old"));
+    const std::unique_ptr<BurnJob> copy
+        = job(destination,
+              {ExportContainer::mkv, ExportPreset::fast, ExportMethod::track},
+              path("long.mkv"));
+    bool cancelled = false;
+    const JobOutcome outcome = runToEnd(*copy, [&](const FfmpegProgress &) {
+        if (!std::exchange(cancelled, true))
+            copy->cancel();
+    });
+    ASSERT_TRUE(cancelled) << "no progress came before the end";
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->code, ExportErrorCode::cancelled);
+    EXPECT_EQ(contents(destination), "old");
+    EXPECT_EQ(filesIn("out"), QStringList{"final.mkv"});
+    EXPECT_TRUE(filesIn("tmp").isEmpty());
+}
+
+TEST_F(BurnJobTest, ATrackExportStopsWhenItsFontsCannotBeListed)
+{
+    const QString destination = path("out/final.mkv");
+    BurnRequest request{m_document,
+                        path("clip.mp4"),
+                        {ExportContainer::mkv, ExportPreset::fast, ExportMethod::track},
+                        destination,
+                        {}};
+    request.scanFonts = [](const QString &, QObject *receiver, auto done) {
+        QTimer::singleShot(0, receiver, [done] { done({std::nullopt, "no fonts today"}); });
+    };
+    BurnJob copy(m_service, request);
+    copy.setTempFolder(path("tmp"));
+    const JobOutcome outcome = runToEnd(copy);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->details, QString("no fonts today"));
+    EXPECT_TRUE(filesIn("out").isEmpty());
+    EXPECT_TRUE(filesIn("tmp").isEmpty());
+}
+
+} // namespace
+} // namespace kolvane

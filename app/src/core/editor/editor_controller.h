@@ -42,6 +42,7 @@ struct EditorServices
     FontImporter *fontImporter = nullptr;
     PlaybackRemuxer *remuxer = nullptr;
     FontAliasSource *fontAliases = nullptr;
+    VideoTrackOffer *videoTracks = nullptr;
     QString tempFolder{}; // empty: the system's temporary folder
     RecentFiles *recentFiles = nullptr; // none: opened files are not remembered
 };

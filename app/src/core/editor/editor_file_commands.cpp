@@ -65,13 +65,27 @@ std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, Q
     const QByteArray bytes = reason.isEmpty() ? file.readAll() : QByteArray();
     if (reason.isEmpty() && file.error() != QFileDevice::NoError)
         reason = file.errorString();
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    return importSubtitleBytes(bytes, path, baseNameOf(path), error);
+}
+
+std::optional<QString> EditorFileCommands::importSubtitleBytes(const QByteArray &bytes,
+                                                               const QString &readAs,
+                                                               const QString &shownName,
+                                                               QString *error)
+{
+    QString reason;
     SubtitleReadResult read;
-    if (reason.isEmpty()) {
+    {
         const SubtitleReadOptions options{
             .turkish = m_editor.texts().localeName().startsWith(QLatin1String("tr")),
             .uiLanguage = m_editor.uiLanguage(),
         };
-        read = readSubtitleBytes(bytes, path, options);
+        read = readSubtitleBytes(bytes, readAs, options);
         reason = read.error;
     }
     if (!read.document) {
@@ -82,8 +96,7 @@ std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, Q
     // A file in a legacy encoding says which one was used: when it guessed
     // wrong, the user sees why the text looks garbled.
     const bool utf8 = read.encoding == kUtf8EncodingName;
-    const QString name
-        = utf8 ? baseNameOf(path) : QStringLiteral("%1 (%2)").arg(baseNameOf(path), read.encoding);
+    const QString name = utf8 ? shownName : QStringLiteral("%1 (%2)").arg(shownName, read.encoding);
     std::optional<StatusText> status;
     if (!utf8)
         status = StatusText::text("filesOpened", name);
@@ -167,6 +180,7 @@ QString EditorFileCommands::openDropped(const QString &path, std::optional<QStri
     const QString extension = extensionOf(path);
     if (kVideoExtensions.contains(extension)) {
         setVideoPath(path);
+        offerVideoTracks(path);
         *openedName = baseNameOf(path);
     } else if (formatForFileName(path)) {
         QString error;
@@ -267,7 +281,26 @@ void EditorFileCommands::pickVideo()
     if (const std::optional<QString> path = m_services.dialogs->openVideoFile()) {
         m_editor.clearStatus(); // opening is an action of its own: an older message is stale
         setVideoPath(*path);
+        offerVideoTracks(*path);
     }
+}
+
+void EditorFileCommands::offerVideoTracks(const QString &path)
+{
+    if (!m_services.videoTracks)
+        return;
+    // The editor owns this object: while it lives, so does `this`.
+    QPointer<EditorController> editor(&m_editor);
+    m_services.videoTracks->offerTracks(path, [this, editor, path](VideoTrackOffer::Track track) {
+        if (!editor)
+            return;
+        QString error = track.error;
+        if (error.isEmpty()
+            && importSubtitleBytes(track.bytes, track.readAs, baseNameOf(path), &error))
+            return;
+        qCWarning(logEditor).noquote() << "subtitle track of" << path << "not opened:" << error;
+        m_editor.setStatus(StatusText::text("videoTrackNotRead", baseNameOf(path)));
+    });
 }
 
 void EditorFileCommands::setVideoPath(const QString &path)

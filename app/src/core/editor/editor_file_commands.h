@@ -29,6 +29,12 @@ public:
     void importAss();
     // The name to show for the opened file, or nothing (with the reason in `error`).
     [[nodiscard]] std::optional<QString> importSubtitle(const QString &path, QString *error);
+    // The same for bytes read elsewhere (a video's track): `readAs` picks the
+    // format by its extension, `shownName` is what the status shows.
+    [[nodiscard]] std::optional<QString> importSubtitleBytes(const QByteArray &bytes,
+                                                             const QString &readAs,
+                                                             const QString &shownName,
+                                                             QString *error);
     void loadDocument(const AssDocument &document);
     bool exportAss();
     bool save();
@@ -43,6 +49,8 @@ private:
     [[nodiscard]] QHash<QString, QString> legacyAliases();
     // The error, if any; `openedName` is set to what the status shows for a file that opened.
     [[nodiscard]] QString openDropped(const QString &path, std::optional<QString> *openedName);
+    // Asks for one of the video's subtitle tracks, when it has any.
+    void offerVideoTracks(const QString &path);
 
     // Remembers what was opened or saved: the save point, the recent list.
     void rememberFile(const QString &path, bool writableAsAss);

@@ -64,6 +64,26 @@ public:
     virtual void remuxForPlayback(const QString &path, const QString &folder, Done done) = 0;
 };
 
+// Offers the subtitle tracks of a video that was opened.
+class VideoTrackOffer
+{
+public:
+    // The chosen track as the bytes of a subtitle file, read as `readAs`
+    // names it; or the reason it could not be read.
+    struct Track
+    {
+        QByteArray bytes;
+        QString readAs;
+        QString error;
+    };
+    using Open = std::function<void(Track)>;
+    virtual ~VideoTrackOffer() = default;
+    // Looks into the video off the UI thread; when it holds text tracks,
+    // asks which one to open and calls `open` on this thread with it. Never
+    // calls when the user declines or the video has none.
+    virtual void offerTracks(const QString &videoPath, Open open) = 0;
+};
+
 // The "Custom_" font names older versions used, mapped to real family names.
 class FontAliasSource
 {

@@ -65,6 +65,32 @@ void BurnJob::run()
         return end(cancelled());
     if (const std::optional<ExportException> error = prepare())
         return end(error);
+    if (m_request.options.method != ExportMethod::track)
+        return probe();
+    m_extras.language = trackLanguageCode(m_request.document->info().language);
+    if (m_request.options.container != ExportContainer::mkv || !m_request.scanFonts)
+        return probe();
+    m_stage = Stage::listingFonts;
+    m_request.scanFonts(m_request.fontConfPath, this, [this](const FontScanOutcome &outcome) {
+        takeFonts(outcome);
+    });
+}
+
+void BurnJob::takeFonts(const FontScanOutcome &outcome)
+{
+    if (m_cancelRequested)
+        return end(cancelled());
+    // A track whose fonts are left out would draw with whatever the player
+    // has: the export stops rather than deliver that.
+    if (!outcome.result)
+        return end(ExportException{
+            ExportErrorCode::unknown, QStringLiteral("Fonts could not be listed"), outcome.error});
+    m_extras.fonts = fontFilesFor(documentFontFamilies(*m_request.document), outcome.result->faces);
+    probe();
+}
+
+void BurnJob::probe()
+{
     m_stage = Stage::probing;
     m_exporter.probeDuration(m_request.videoPath, this, [this](std::optional<Milliseconds> length) {
         afterProbe(length);
@@ -89,7 +115,8 @@ void BurnJob::encode()
                                        m_request.fontConfPath,
                                        m_request.options,
                                        m_partial,
-                                       m_request.videoPath);
+                                       m_request.videoPath,
+                                       m_extras);
     connect(m_stream, &ExportStream::progress, this, [this](const FfmpegProgress &event) {
         // A cancel that came before FFmpeg was running reaches it now.
         if (m_cancelRequested)
@@ -118,8 +145,14 @@ std::optional<ExportException> BurnJob::prepare()
 std::optional<ExportException> BurnJob::checkSpace(std::optional<Milliseconds> duration)
 {
     const QString folder = QFileInfo(m_request.destination).absolutePath();
-    const std::optional<SpaceShortfall> shortfall
-        = spaceShortfall(m_request.options.preset, duration, m_freeSpace(folder));
+    const std::optional<qint64> available = m_freeSpace(folder);
+    std::optional<SpaceShortfall> shortfall;
+    if (m_request.options.method == ExportMethod::burn) {
+        shortfall = spaceShortfall(m_request.options.preset, duration, available);
+    } else if (const qint64 needed = estimatedMuxBytes(QFileInfo(m_request.videoPath).size());
+               available && *available < needed) {
+        shortfall = SpaceShortfall{needed, *available};
+    }
     if (!shortfall)
         return std::nullopt;
     ExportException error{ExportErrorCode::noSpace, QStringLiteral("Not enough free space")};

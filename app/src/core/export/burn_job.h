@@ -2,7 +2,9 @@
 
 #include "core/background/background_pool.h"
 #include "core/export/export_types.h"
+#include "core/export/soft_subtitle_plan.h"
 #include "core/export/video_delivery.h"
+#include "core/fonts/font_native.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,10 +29,13 @@ struct BurnRequest
     ExportOptions options;
     QString destination; // the finished file; its extension already the container's
     QString fontConfPath;
+    // A track in Matroska: lists the faces of fontConfPath, to attach the
+    // files of the document's families. No fonts are attached without it.
+    FontScanner scanFonts{};
 };
 
-// One burn, for the export flow and the command line alike: the document is
-// written to a temporary subtitle file, the folder of the destination is
+// One burn, or one copy with the subtitles as a track, for the export flow and the command line
+// alike: the document is written to a temporary subtitle file, the folder of the destination is
 // checked for room, FFmpeg encodes into a hidden file in that folder, and only
 // a complete encode replaces the destination, by a rename on a background
 // thread. The video's length, which sets the room needed, is probed on a
@@ -73,9 +78,11 @@ signals:
     void failed(const kolvane::ExportException &error);
 
 private:
-    enum class Stage : std::uint8_t { idle, probing, encoding, delivering, ended };
+    enum class Stage : std::uint8_t { idle, listingFonts, probing, encoding, delivering, ended };
 
     void run();
+    void probe();
+    void takeFonts(const FontScanOutcome &outcome);
     [[nodiscard]] std::optional<ExportException> prepare();
     void afterProbe(std::optional<Milliseconds> duration);
     [[nodiscard]] std::optional<ExportException> checkSpace(std::optional<Milliseconds> duration);
@@ -91,6 +98,7 @@ private:
     FreeSpace m_freeSpace;
     Deliver m_deliver;
     std::unique_ptr<QTemporaryFile> m_subtitles;
+    SubtitleTrackExtras m_extras;
     QString m_partial;
     QPointer<ExportStream> m_stream;
     Stage m_stage = Stage::idle;

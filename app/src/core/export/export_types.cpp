@@ -8,6 +8,7 @@ namespace {
 constexpr std::array kContainerNames{"mp4", "mkv", "mov"};
 constexpr std::array kMuxerNames{"mp4", "matroska", "mov"};
 constexpr std::array kPresetNames{"fast", "standard", "quality"};
+constexpr std::array kMethodNames{"burn", "track"};
 constexpr std::array kX264Presets{"veryfast", "medium", "slow"};
 constexpr std::array kCrfs{23, 20, 17};
 constexpr std::array kErrorNames{"fileNotFound",
@@ -65,6 +66,16 @@ QString x264Preset(ExportPreset preset)
 int presetCrf(ExportPreset preset)
 {
     return kCrfs[static_cast<std::size_t>(preset)];
+}
+
+QString methodName(ExportMethod method)
+{
+    return QLatin1StringView(kMethodNames[static_cast<std::size_t>(method)]);
+}
+
+std::optional<ExportMethod> methodNamed(const QString &name)
+{
+    return named<ExportMethod>(kMethodNames, name);
 }
 
 QString exportErrorCodeText(ExportErrorCode code)

@@ -10,6 +10,9 @@ namespace kolvane {
 
 enum class ExportContainer : std::uint8_t { mp4, mkv, mov };
 enum class ExportPreset : std::uint8_t { fast, standard, quality };
+// Burned into a re-encoded picture, or added as a subtitle track beside the
+// copied video and audio.
+enum class ExportMethod : std::uint8_t { burn, track };
 
 // The file extension, which is also the container's name.
 [[nodiscard]] QString containerExtension(ExportContainer container);
@@ -21,11 +24,14 @@ enum class ExportPreset : std::uint8_t { fast, standard, quality };
 // x264's own preset and the constant rate factor used with it.
 [[nodiscard]] QString x264Preset(ExportPreset preset);
 [[nodiscard]] int presetCrf(ExportPreset preset);
+[[nodiscard]] QString methodName(ExportMethod method);
+[[nodiscard]] std::optional<ExportMethod> methodNamed(const QString &name);
 
 struct ExportOptions
 {
     ExportContainer container = ExportContainer::mp4;
     ExportPreset preset = ExportPreset::standard;
+    ExportMethod method = ExportMethod::burn;
 
     friend bool operator==(const ExportOptions &, const ExportOptions &) = default;
 };

@@ -48,6 +48,7 @@ struct FfmpegExportService::Run
     ExportOptions options;
     QString outputPath;
     QString videoPath;
+    SubtitleTrackExtras extras;
     CancelToken token;
 
     // Removes what FFmpeg may have written and closes the stream.
@@ -159,11 +160,12 @@ ExportStream *FfmpegExportService::exportStream(const QString &assPath,
                                                 const QString &fontConfPath,
                                                 const ExportOptions &options,
                                                 const QString &outputPath,
-                                                const QString &videoPath)
+                                                const QString &videoPath,
+                                                const SubtitleTrackExtras &extras)
 {
     auto *stream = new ExportStream(this);
     const Run run{
-        stream, assPath, fontConfPath, options, outputPath, videoPath, m_cancels.current()};
+        stream, assPath, fontConfPath, options, outputPath, videoPath, extras, m_cancels.current()};
     QTimer::singleShot(0, this, [this, run] {
         if (run.stream)
             runExport(run);
@@ -204,27 +206,29 @@ void FfmpegExportService::encode(const Run &run, std::optional<Milliseconds> tot
     };
     const QString outputFolder = QFileInfo(run.outputPath).absolutePath();
     m_runner.setFontConfig(run.fontConfPath);
-    m_runner.run(
-        buildFfmpegArgs(run.assPath, run.options, run.outputPath, run.videoPath),
-        onTime,
-        [run, outputFolder](const FfmpegRunResult &result) {
-            if (result.cancelled)
-                return run.fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
-            if (result.missing)
-                return run.fail(exportError(
-                    ExportErrorCode::ffmpegMissing, "FFmpeg not found", logTail(result.logs)));
-            // Checked on success too: FFmpeg 5 exits with 0 when the
-            // last writes of its output fail.
-            if (isWriteFailure(result.logs))
-                return run.fail(writeFailure(outputFolder, logTail(result.logs)));
-            if (!result.success)
-                return run.fail(exportError(
-                    ExportErrorCode::codecError, "FFmpeg failed", logTail(result.logs)));
-            if (!run.stream)
-                return;
-            run.stream->emitProgress({1.0, {}});
-            run.stream->close(std::nullopt);
-        });
+    const QStringList arguments
+        = run.options.method == ExportMethod::track
+              ? buildMuxArgs(
+                  run.assPath, run.options.container, run.outputPath, run.videoPath, run.extras)
+              : buildFfmpegArgs(run.assPath, run.options, run.outputPath, run.videoPath);
+    m_runner.run(arguments, onTime, [run, outputFolder](const FfmpegRunResult &result) {
+        if (result.cancelled)
+            return run.fail(exportError(ExportErrorCode::cancelled, "Export cancelled"));
+        if (result.missing)
+            return run.fail(exportError(
+                ExportErrorCode::ffmpegMissing, "FFmpeg not found", logTail(result.logs)));
+        // Checked on success too: FFmpeg 5 exits with 0 when the
+        // last writes of its output fail.
+        if (isWriteFailure(result.logs))
+            return run.fail(writeFailure(outputFolder, logTail(result.logs)));
+        if (!result.success)
+            return run.fail(
+                exportError(ExportErrorCode::codecError, "FFmpeg failed", logTail(result.logs)));
+        if (!run.stream)
+            return;
+        run.stream->emitProgress({1.0, {}});
+        run.stream->close(std::nullopt);
+    });
 }
 
 void FfmpegExportService::cancel()

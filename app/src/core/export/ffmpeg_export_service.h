@@ -3,6 +3,7 @@
 #include "core/background/background_pool.h"
 #include "core/editor/editor_services.h"
 #include "core/export/export_types.h"
+#include "core/export/soft_subtitle_plan.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,7 +50,7 @@ public:
         = 0;
 };
 
-// Burns subtitles into a video with FFmpeg and makes playable copies of
+// Burns subtitles into a video with FFmpeg, or adds them as a track, and makes playable copies of
 // videos the player cannot open. Only builds argument lists and reads
 // results; the runner does the running. Putting a burn's result in place is
 // BurnJob's part. Reading a video's length opens the file, which may sit on
@@ -85,11 +86,13 @@ public:
     [[nodiscard]] static bool isWriteFailure(const QString &logs);
 
     // The stream belongs to the service and goes once it has closed.
+    // `extras` serve a track export only.
     [[nodiscard]] ExportStream *exportStream(const QString &assPath,
                                              const QString &fontConfPath,
                                              const ExportOptions &options,
                                              const QString &outputPath,
-                                             const QString &videoPath);
+                                             const QString &videoPath,
+                                             const SubtitleTrackExtras &extras = {});
     // Stops the running export, and the exports asked for that have not
     // started FFmpeg yet.
     void cancel();

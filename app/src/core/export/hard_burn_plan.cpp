@@ -16,6 +16,8 @@ ExportOptions ExportPrefs::load(const Preferences *preferences)
         options.container = containerNamed(*name).value_or(options.container);
     if (const std::optional<QString> name = preferences->text(QLatin1StringView(kPresetKey)))
         options.preset = presetNamed(*name).value_or(options.preset);
+    if (const std::optional<QString> name = preferences->text(QLatin1StringView(kMethodKey)))
+        options.method = methodNamed(*name).value_or(options.method);
     return options;
 }
 
@@ -25,6 +27,7 @@ void ExportPrefs::save(Preferences *preferences, const ExportOptions &options)
         return;
     preferences->setText(QLatin1StringView(kFormatKey), containerExtension(options.container));
     preferences->setText(QLatin1StringView(kPresetKey), presetName(options.preset));
+    preferences->setText(QLatin1StringView(kMethodKey), methodName(options.method));
 }
 
 namespace {

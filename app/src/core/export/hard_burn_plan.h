@@ -14,6 +14,7 @@ class ExportPrefs
 public:
     static constexpr const char *kFormatKey = "hardburn.format";
     static constexpr const char *kPresetKey = "hardburn.preset";
+    static constexpr const char *kMethodKey = "hardburn.method";
 
     // Unknown or missing names give the defaults (MP4, standard).
     [[nodiscard]] static ExportOptions load(const Preferences *preferences);

@@ -51,6 +51,7 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start,
     : QDialog(parent)
     , m_containers(new QButtonGroup(this))
     , m_presets(new QButtonGroup(this))
+    , m_methods(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("export-options-dialog"));
     setWindowTitle(l10n.text("exportOptionsTitle"));
@@ -67,8 +68,12 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start,
     rows->addWidget(sectionLabel("exportFormat", l10n));
     rows->addWidget(buildFormat(start.container, l10n));
     rows->addSpacing(12);
+    rows->addWidget(sectionLabel("exportSubtitles", l10n));
+    rows->addWidget(buildMethods(start.method, l10n));
+    rows->addSpacing(12);
     rows->addWidget(sectionLabel("exportQuality", l10n));
-    rows->addWidget(buildPresets(start.preset, l10n));
+    m_presetList = buildPresets(start.preset, l10n);
+    rows->addWidget(m_presetList);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("export-options-scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -89,6 +94,45 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions &start,
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_containers, &QButtonGroup::idToggled, this, &ExportOptionsDialog::followChoice);
+    connect(m_methods, &QButtonGroup::idToggled, this, &ExportOptionsDialog::followChoice);
+    followChoice();
+}
+
+QWidget *ExportOptionsDialog::buildMethods(ExportMethod start, const AppLocalizations &l10n)
+{
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
+    const std::pair<ExportMethod, const char *> all[]
+        = {{ExportMethod::burn, "exportBurnIn"}, {ExportMethod::track, "exportAsTrack"}};
+    for (const auto &[method, key] : all) {
+        auto *radio = new QRadioButton(l10n.text(key));
+        radio->setObjectName(QStringLiteral("export-method-") + methodName(method));
+        radio->setAccessibleName(l10n.text(key));
+        radio->setChecked(method == start);
+        m_methods->addButton(radio, int(method));
+        rows->addWidget(radio);
+    }
+    m_textOnlyNote = new QLabel(l10n.text("exportTrackTextOnly"));
+    m_textOnlyNote->setObjectName(QStringLiteral("export-track-text-only"));
+    m_textOnlyNote->setWordWrap(true);
+    m_textOnlyNote->setForegroundRole(QPalette::PlaceholderText);
+    rows->addWidget(m_textOnlyNote);
+    return list;
+}
+
+void ExportOptionsDialog::followChoice()
+{
+    const ExportOptions chosen = options();
+    const bool track = chosen.method == ExportMethod::track;
+    m_presetList->setEnabled(!track);
+    // Hidden but kept in the layout: the dialog does not jump as the choice changes.
+    QSizePolicy policy = m_textOnlyNote->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_textOnlyNote->setSizePolicy(policy);
+    m_textOnlyNote->setVisible(track && chosen.container != ExportContainer::mkv);
 }
 
 QWidget *ExportOptionsDialog::buildFormat(ExportContainer start, const AppLocalizations &l10n)
@@ -151,7 +195,8 @@ QWidget *ExportOptionsDialog::buildPresets(ExportPreset start, const AppLocaliza
 ExportOptions ExportOptionsDialog::options() const
 {
     return {static_cast<ExportContainer>(m_containers->checkedId()),
-            static_cast<ExportPreset>(m_presets->checkedId())};
+            static_cast<ExportPreset>(m_presets->checkedId()),
+            static_cast<ExportMethod>(m_methods->checkedId())};
 }
 
 std::optional<ExportOptions>

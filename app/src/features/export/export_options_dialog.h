@@ -7,12 +7,14 @@
 #include <optional>
 
 class QButtonGroup;
+class QLabel;
 
 namespace kolvane {
 
 class AppLocalizations;
 
-// The container and speed/quality choice before an export.
+// The container, how the subtitles go in (burned or as a track) and the
+// speed/quality choice before an export.
 class ExportOptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -30,9 +32,15 @@ public:
 private:
     QWidget *buildFormat(ExportContainer start, const AppLocalizations &l10n);
     QWidget *buildPresets(ExportPreset start, const AppLocalizations &l10n);
+    QWidget *buildMethods(ExportMethod start, const AppLocalizations &l10n);
+    // The presets only matter to a burn; the note only to a track in MP4 or MOV.
+    void followChoice();
 
     QButtonGroup *m_containers;
     QButtonGroup *m_presets;
+    QButtonGroup *m_methods;
+    QWidget *m_presetList = nullptr;
+    QLabel *m_textOnlyNote = nullptr;
 };
 
 } // namespace kolvane

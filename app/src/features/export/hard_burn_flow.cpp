@@ -91,7 +91,8 @@ void HardBurnFlow::burn(const ExportOptions &options,
     if (!m_screen)
         return;
 
-    BurnJob job(m_services.exporter, {document, videoPath, options, destination, *conf});
+    BurnJob job(m_services.exporter,
+                {document, videoPath, options, destination, *conf, m_scanFonts});
     if (!m_tempFolder.isEmpty())
         job.setTempFolder(m_tempFolder);
     if (m_freeSpace)

@@ -30,7 +30,8 @@ struct HardBurnServices
     const CurrentLocalizations &localizations;
 };
 
-// "Export video": options, destination, then the burn (BurnJob) under a modal
+// "Export video": options, destination, then the burn or the copy with a
+// subtitle track (BurnJob) under a modal
 // progress dialog, and the outcome in the status line or an error dialog.
 class HardBurnFlow : public QObject
 {
@@ -51,6 +52,9 @@ public:
     // Tests choose where the subtitle file goes and which fonts are used.
     void setTempFolder(const QString &folder) { m_tempFolder = folder; }
     void setFontConf(FontConf fontConf) { m_fontConf = std::move(fontConf); }
+    // Lists the faces of the render configuration: a track export attaches
+    // the files of the document's fonts. Without it no font is attached.
+    void setScanFonts(FontScanner scanFonts) { m_scanFonts = std::move(scanFonts); }
     // Tests decide how much room the destination's folder has.
     void setFreeSpace(BurnJob::FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
 
@@ -71,6 +75,7 @@ private:
     QString m_tempFolder;
     FontConf m_fontConf;
     BurnJob::FreeSpace m_freeSpace;
+    FontScanner m_scanFonts;
     QtVideoSaveDialog m_saveDialog;
     bool m_running = false;
 };

@@ -1161,6 +1161,7 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>قواميس Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>تعذّرت قراءة مسار الترجمة في %1</translation>

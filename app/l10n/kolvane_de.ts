@@ -1149,6 +1149,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell-Wörterbücher</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Die Untertitelspur von %1 konnte nicht gelesen werden</translation>

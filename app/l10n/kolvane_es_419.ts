@@ -1149,6 +1149,7 @@ o importa un archivo ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Diccionarios de Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>No se pudo leer la pista de subtítulos de %1</translation>

@@ -1149,6 +1149,7 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Dictionnaires Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Impossible de lire la piste de sous-titres de %1</translation>

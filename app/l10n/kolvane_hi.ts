@@ -1149,6 +1149,7 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell शब्दकोश</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>%1 का उपशीर्षक ट्रैक पढ़ा नहीं जा सका</translation>

@@ -1146,6 +1146,7 @@ atau impor file ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Kamus Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Trek subtitle %1 tidak dapat dibaca</translation>

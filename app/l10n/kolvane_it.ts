@@ -1149,6 +1149,7 @@ o importa un file ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Dizionari Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Impossibile leggere la traccia dei sottotitoli di %1</translation>

@@ -1146,6 +1146,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 辞書</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>%1 の字幕トラックを読み込めませんでした</translation>

@@ -1146,6 +1146,7 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 사전</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>%1의 자막 트랙을 읽을 수 없습니다</translation>

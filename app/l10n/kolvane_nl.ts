@@ -1149,6 +1149,7 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell-woordenboeken</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Het ondertitelspoor van %1 kon niet worden gelezen</translation>

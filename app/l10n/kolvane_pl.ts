@@ -1152,6 +1152,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Słowniki Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Nie udało się odczytać ścieżki napisów z %1</translation>

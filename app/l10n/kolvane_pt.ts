@@ -1149,6 +1149,7 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Dicionários do Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Não foi possível ler a faixa de legendas de %1</translation>

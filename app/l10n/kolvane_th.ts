@@ -1146,6 +1146,7 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>พจนานุกรม Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>อ่านแทร็กคำบรรยายของ %1 ไม่ได้</translation>

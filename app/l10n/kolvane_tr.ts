@@ -1146,6 +1146,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell sözlükleri</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>%1 içindeki altyazı parçası okunamadı</translation>

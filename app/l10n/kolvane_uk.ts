@@ -1152,6 +1152,7 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Словники Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Не вдалося прочитати доріжку субтитрів із %1</translation>

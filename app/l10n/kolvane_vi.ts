@@ -1146,6 +1146,7 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Từ điển Hunspell</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>Không đọc được rãnh phụ đề của %1</translation>

@@ -1146,6 +1146,7 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 词典</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>无法读取 %1 的字幕轨道</translation>

@@ -1146,6 +1146,7 @@ or import an ASS/SRT file.</source>
     <message id="spellingDictionaryFiles">
         <source>Hunspell dictionaries</source>
         <translation>Hunspell 字典</translation>
+    </message>
     <message id="videoTrackNotRead">
         <source>The subtitle track of %1 could not be read</source>
         <translation>無法讀取 %1 的字幕軌</translation>

@@ -169,7 +169,7 @@
     </message>
     <message id="exportAssTooltip">
         <source>Export ASS (Ctrl+Shift+S)</source>
-        <translation>ASS exportieren (Strg+Shift+S)</translation>
+        <translation>ASS exportieren (Strg+Umschalt+S)</translation>
     </message>
     <message id="exportCancelled">
         <source>Export cancelled</source>
@@ -374,7 +374,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     </message>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Ctrl+Shift+S Speichern unter, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel, F8/Shift+F8 Nächstes/Vorheriges Problem, F7 Rechtschreibung prüfen.</translation>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Umschalt+S Speichern unter, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel, F8/Umschalt+F8 Nächstes/Vorheriges Problem, F7 Rechtschreibung prüfen.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>

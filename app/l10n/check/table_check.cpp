@@ -135,7 +135,7 @@ QSet<QString> argumentsOf(const QString &text)
 QStringList fixedTermsOf(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        "\\\\[A-Za-z]+|Ctrl\\+[A-Z](?:/[A-Z])?|Kolvane|FFmpeg|ASS|SRT|TTF/OTF|Arimo"));
+        "\\\\[A-Za-z]+|Ctrl\\+(?:Shift\\+)?[A-Z](?:/[A-Z])?|Kolvane|FFmpeg|ASS|SRT|TTF/OTF|Arimo"));
     QStringList found;
     for (const auto &match : pattern.globalMatch(text))
         found << match.captured();
@@ -143,12 +143,12 @@ QStringList fixedTermsOf(const QString &text)
 }
 
 // A fixed term as the keyboards of a language label it: German keyboards
-// (and Qt's German key names) say "Strg" for Ctrl.
+// (and Qt's German key names) say "Strg" for Ctrl and "Umschalt" for Shift.
 QString keyboardName(const QString &term, const QString &language)
 {
     if (language.section(QLatin1Char('_'), 0, 0) == QLatin1String("de")
         && term.startsWith(QLatin1String("Ctrl+")))
-        return QStringLiteral("Strg+") + term.mid(5);
+        return QStringLiteral("Strg+") + QString(term.mid(5)).replace(QLatin1String("Shift+"), QLatin1String("Umschalt+"));
     return term;
 }
 

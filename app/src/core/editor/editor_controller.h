@@ -6,9 +6,12 @@
 #include "core/editor/editor_services.h"
 #include "core/editor/editor_state.h"
 #include "core/editor/edits/edit_result.h"
+#include "core/editor/edits/keyboard_timing.h"
 #include "core/editor/edits/line_edits.h"
 #include "core/editor/edits/transition_edits.h"
+#include "core/editor/line_stop.h"
 #include "core/editor/playback_clock.h"
+#include "core/find/find_replace.h"
 #include "core/history/history_entry.h"
 
 #include <QHash>
@@ -95,6 +98,15 @@ public:
     void updateEvents(const QHash<QString, AssEvent> &events, const QString &label);
     void reorderEvents(int oldIndex, int newIndex);
     void clearAll();
+    // Keyboard timing; each works while playing. The playhead goes to the
+    // start of the line chosen.
+    bool selectAdjacentLine(edits::LineStep step);
+    void addLineAtPlayhead();
+    // Plays the selected line from its start and stops at its end.
+    void playSelectedLine();
+    // Find and replace, each one undo step; false when nothing was replaced.
+    bool replaceFound(const TextMatcher &matcher, const find::FindHit &hit);
+    bool replaceAllFound(const TextMatcher &matcher);
 
     // Playback and view.
     void setPlayhead(Microseconds position);
@@ -173,6 +185,8 @@ private:
     void commit(EditResult edit);
     // Commits `edit` if there is one; says whether there was.
     bool apply(std::optional<EditResult> edit);
+    // Commits the edit, or shows why it was refused; says whether it committed.
+    bool commitOrRefuse(edits::TimingEdit edit);
     void recordHistory(const QString &label, bool debounce);
     void scheduleBackup();
     void applyEntry(const HistoryEntry &entry, const StatusText &status);
@@ -181,6 +195,8 @@ private:
     void restoreBackup();
     [[nodiscard]] bool hasLine(const QString &id) const;
     void onClockTick(PlaybackClock::Position position);
+    // Playing one line: a move that reaches its end stops there.
+    void stopAtLineEnd(EditorStateChanges &changes);
 
     EditorServices m_services;
     Timers &m_timers;
@@ -190,6 +206,7 @@ private:
     EditorState m_state;
     std::unique_ptr<EditorFileCommands> m_files;
     PlaybackClock m_clock;
+    LineStop m_lineStop;
 };
 
 } // namespace kolvane

@@ -18,6 +18,17 @@ enum class EditorCommand {
     addSubtitle,
     pickVideo,
     exportAss,
+    setStartToPlayhead,
+    setEndToPlayhead,
+    playSelectedLine,
+    previousLine,
+    nextLine,
+    addLineAtPlayhead,
+    splitAtPlayhead,
+    find,
+    replace,
+    findNext,
+    findPrevious,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

@@ -128,7 +128,8 @@ WelcomeDialog::WelcomeDialog(const CurrentLocalizations &l10n, QWidget *parent)
                             "onboardingStep2",
                             "onboardingStep3",
                             "onboardingStep4",
-                            "onboardingShortcuts"}) {
+                            "onboardingShortcuts",
+                            "onboardingTimingShortcuts"}) {
         auto *text = new QLabel(l10n.text(key));
         text->setWordWrap(true);
         paragraphs->addWidget(text);

@@ -18,6 +18,9 @@
 #include "features/editor_screen/editor_panes.h"
 #include "features/editor_screen/file_drop_zone.h"
 #include "features/editor_screen/status_line.h"
+#include "features/find/find_dialog.h"
+#include "core/find/find_session.h"
+#include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
@@ -105,6 +108,7 @@ void EditorScreen::buildBody()
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
+    m_list = qobject_cast<SubtitleListWidget *>(panes.list);
     m_body = new EditorBody(panes, l10n);
     m_dropZone = new FileDropZone(
         m_body, [&editor](const QStringList &paths) { editor.openDroppedFiles(paths); }, l10n);
@@ -247,8 +251,63 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
         return {[&editor] {
             editor.exportAss();
         }};
+    default:
+        return timingOrFindIntent(command);
     }
     return {};
+}
+
+EditorIntent EditorScreen::timingOrFindIntent(EditorCommand command)
+{
+    EditorController &editor = m_services.editor;
+    switch (command) {
+    case EditorCommand::setStartToPlayhead:
+        return {[&editor] { editor.setSelectedEdgeToPlayhead(SubtitleEdge::start); }};
+    case EditorCommand::setEndToPlayhead:
+        return {[&editor] { editor.setSelectedEdgeToPlayhead(SubtitleEdge::end); }};
+    case EditorCommand::playSelectedLine:
+        return {[&editor] { editor.playSelectedLine(); }};
+    case EditorCommand::previousLine:
+        return {[&editor] { editor.selectAdjacentLine(edits::LineStep::previous); }};
+    case EditorCommand::nextLine:
+        return {[&editor] { editor.selectAdjacentLine(edits::LineStep::next); }};
+    case EditorCommand::addLineAtPlayhead:
+        return {[&editor] { editor.addLineAtPlayhead(); }};
+    case EditorCommand::splitAtPlayhead:
+        return {[&editor] { editor.splitSelectedAtPlayhead(); }};
+    case EditorCommand::find:
+        return {[this] { showFind(false); }};
+    case EditorCommand::replace:
+        return {[this] { showFind(true); }};
+    case EditorCommand::findNext:
+        return {[this] { findSession().findNext(); }};
+    case EditorCommand::findPrevious:
+        return {[this] { findSession().findPrevious(); }};
+    default:
+        return {};
+    }
+}
+
+FindSession &EditorScreen::findSession()
+{
+    if (!m_findSession) {
+        m_findSession = new FindSession(m_services.editor, this);
+        // The list marks the matching lines while the dialog is open.
+        connect(m_findSession, &FindSession::resultsChanged, this, [this] {
+            if (m_list)
+                m_list->model()->setFindMatches(m_findSession->isActive()
+                                                    ? m_findSession->matchedLines()
+                                                    : QSet<QString>{});
+        });
+    }
+    return *m_findSession;
+}
+
+void EditorScreen::showFind(bool replace)
+{
+    if (!m_findDialog)
+        m_findDialog = new FindDialog(findSession(), m_services.l10n, this);
+    m_findDialog->present(replace);
 }
 
 } // namespace kolvane

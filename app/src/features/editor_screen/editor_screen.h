@@ -18,6 +18,9 @@ class EditorAppBar;
 class EditorBody;
 class EditorController;
 class FileDropZone;
+class FindDialog;
+class FindSession;
+class SubtitleListWidget;
 class FontsController;
 class HideTagsController;
 class HistoryController;
@@ -85,6 +88,9 @@ public:
     [[nodiscard]] EditorBody *body() const { return m_body; }
     [[nodiscard]] FileDropZone *dropZone() const { return m_dropZone; }
     [[nodiscard]] StatusLine *statusLine() const { return m_statusLine; }
+    // Made at the first Ctrl+F or Ctrl+H.
+    [[nodiscard]] FindDialog *findDialog() const { return m_findDialog; }
+    void showFind(bool replace);
 
 signals:
     // After the screen's first frame is on the display.
@@ -102,6 +108,8 @@ private:
     void followEditor(EditorChanges what);
     void setTitle();
     [[nodiscard]] EditorIntent intentFor(EditorCommand command);
+    [[nodiscard]] EditorIntent timingOrFindIntent(EditorCommand command);
+    [[nodiscard]] FindSession &findSession();
 
     EditorScreenServices m_services;
     EditorTab m_currentTab = EditorTab::preview;
@@ -115,6 +123,9 @@ private:
     std::function<void()> m_exportHardBurn;
     std::optional<QString> m_videoPath;
     bool m_painted = false;
+    SubtitleListWidget *m_list = nullptr;
+    FindSession *m_findSession = nullptr; // made at the first find
+    FindDialog *m_findDialog = nullptr;
 };
 
 } // namespace kolvane

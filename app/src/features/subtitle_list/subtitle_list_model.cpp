@@ -72,6 +72,8 @@ QVariant SubtitleListModel::data(const QModelIndex &index, int role) const
         return line.isComment();
     case MissingRole:
         return missingIn(line);
+    case FindMatchRole:
+        return m_findMatches.contains(line.id());
     case MissingTextRole: {
         const QString missing = missingIn(line);
         return missing.isEmpty() ? QString() : m_l10n.text("missingGlyphs", missing);
@@ -211,6 +213,23 @@ void SubtitleListModel::applySelection(const QStringList &selected)
     m_selectedList = selected;
     m_selected = std::move(now);
     emitRowsChanged(std::move(rows), kSelectionRoles);
+}
+
+void SubtitleListModel::setFindMatches(const QSet<QString> &ids)
+{
+    if (ids == m_findMatches)
+        return;
+    QList<int> rows;
+    for (const QString &id : std::as_const(m_findMatches)) {
+        if (!ids.contains(id))
+            rows.append(rowOf(id));
+    }
+    for (const QString &id : ids) {
+        if (!m_findMatches.contains(id))
+            rows.append(rowOf(id));
+    }
+    m_findMatches = ids;
+    emitRowsChanged(std::move(rows), {FindMatchRole});
 }
 
 void SubtitleListModel::emitRowsChanged(QList<int> rows, const QList<int> &roles)

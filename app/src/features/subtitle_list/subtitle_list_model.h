@@ -31,7 +31,8 @@ public:
         SelectedRole,   // bool
         CommentRole,    // bool: a Comment line, not shown by renderers
         MissingRole,    // the undrawable characters, space separated; empty for none
-        MissingTextRole // the whole warning text, empty for none
+        MissingTextRole, // the whole warning text, empty for none
+        FindMatchRole,   // bool: the line holds a match of the open find
     };
     using MissingGlyphs = std::function<QList<char32_t>(const QString &lineText)>;
 
@@ -47,6 +48,9 @@ public:
     // Without a source no row has a warning.
     void setMissingGlyphs(MissingGlyphs missingIn);
     [[nodiscard]] bool hasMissingGlyphs() const { return bool(m_missingIn); }
+
+    // The lines the find dialog marks; only rows that change are repainted.
+    void setFindMatches(const QSet<QString> &ids);
 
     [[nodiscard]] const AssEvent &lineAt(int row) const { return m_rows[row]; }
     // Lines that renderers show; comment lines do not count.
@@ -88,6 +92,7 @@ private:
     MissingGlyphs m_missingIn;
     mutable QHash<QString, QString> m_missingCache;
     QString m_emptyText;
+    QSet<QString> m_findMatches;
 };
 
 } // namespace kolvane

@@ -56,6 +56,9 @@ private:
         bool comment = false;
     };
     [[nodiscard]] static RowContent contentOf(const QModelIndex &index);
+    static void paintFindMark(QPainter *painter,
+                              const QStyleOptionViewItem &option,
+                              const QModelIndex &index);
     void paintRow(QPainter *painter,
                   const QStyleOptionViewItem &option,
                   const RowContent &row) const;

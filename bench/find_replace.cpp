@@ -2,8 +2,8 @@
 // commit, the undo step): median and 99th percentile per call, the history
 // entries each call adds (the goal: one, under 100 ms), and the ratio to a
 // bare QString::replace over every line's text measured in the same run.
-#include "core/editor/editor_controller.h"
 #include "core/find/find_replace.h"
+#include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/timing/timers.h"
 
@@ -62,7 +62,9 @@ double bareReplaceMs(const AssDocument &document)
         const auto t0 = std::chrono::steady_clock::now();
         qsizetype total = 0;
         for (const AssEvent &line : document.events())
-            total += QString(line.text()).replace(QStringLiteral("words"), QStringLiteral("terms")).size();
+            total += QString(line.text())
+                         .replace(QStringLiteral("words"), QStringLiteral("terms"))
+                         .size();
         benchmark::DoNotOptimize(total);
         ms.push_back(msSince(t0));
     }
@@ -105,10 +107,9 @@ void BM_replaceAllPlain(benchmark::State &state)
 
 void BM_replaceAllRegexGroups(benchmark::State &state)
 {
-    replaceAllThroughEditor(
-        state,
-        {.pattern = "(some) (\\w+)$", .replacement = "\\2 \\1", .regex = true},
-        {.pattern = "(\\w+) (some)$", .replacement = "$2 $1", .regex = true});
+    replaceAllThroughEditor(state,
+                            {.pattern = "(some) (\\w+)$", .replacement = "\\2 \\1", .regex = true},
+                            {.pattern = "(\\w+) (some)$", .replacement = "$2 $1", .regex = true});
 }
 
 void BM_replaceAllWholeWords(benchmark::State &state)

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include <functional>
+#include <string_view>
 
 namespace kolvane::testing {
 namespace {
@@ -14,32 +15,40 @@ TEST_F(KeyboardTimingCommands, EachCommandWorksWhilePlaying)
     {
         const char *name;
         std::function<void(EditorController &)> command;
-        std::function<void(KeyboardTimingCommands &)> check;
+        std::function<void()> check;
     } cases[] = {
-        {"start", [](EditorController &e) { e.setSelectedEdgeToPlayhead(SubtitleEdge::start); },
-         [](KeyboardTimingCommands &t) {
-             EXPECT_EQ(t.line("b").start(), 2500ms);
-             EXPECT_EQ(t.line("b").end(), 4000ms);
+        {"start",
+         [](EditorController &e) { e.setSelectedEdgeToPlayhead(SubtitleEdge::start); },
+         [this] {
+             EXPECT_EQ(line("b").start(), 2500ms);
+             EXPECT_EQ(line("b").end(), 4000ms);
          }},
-        {"end", [](EditorController &e) { e.setSelectedEdgeToPlayhead(SubtitleEdge::end); },
-         [](KeyboardTimingCommands &t) {
-             EXPECT_EQ(t.line("a").end(), 2500ms); // a is selected for this one
+        {"end",
+         [](EditorController &e) { e.setSelectedEdgeToPlayhead(SubtitleEdge::end); },
+         [this] {
+             EXPECT_EQ(line("a").end(), 2500ms); // a is selected for this one
          }},
-        {"next", [](EditorController &e) { e.selectAdjacentLine(edits::LineStep::next); },
-         [](KeyboardTimingCommands &t) {
-             EXPECT_EQ(t.editor->state().selectedIds, QStringList{"c"});
+        {"next",
+         [](EditorController &e) { e.selectAdjacentLine(edits::LineStep::next); },
+         [this] {
+             EXPECT_EQ(editor->state().selectedIds, QStringList{"c"});
          }},
-        {"add", [](EditorController &e) { e.addLineAtPlayhead(); },
-         [](KeyboardTimingCommands &t) {
-             EXPECT_EQ(t.doc().events().size(), 4);
-             const QString added = t.editor->state().selectedIds.first();
-             EXPECT_EQ(t.line(added).start(), 2500ms);
-             EXPECT_EQ(t.line(added).end(), 3000ms); // up to b
+        {"add",
+         [](EditorController &e) { e.addLineAtPlayhead(); },
+         [this] {
+             EXPECT_EQ(doc().events().size(), 4);
+             const QString added = editor->state().selectedIds.first();
+             EXPECT_EQ(line(added).start(), 2500ms);
+             EXPECT_EQ(line(added).end(), 3000ms); // up to b
          }},
-        {"split", [](EditorController &e) { e.select("a"); e.splitSelectedAtPlayhead(); },
-         [](KeyboardTimingCommands &t) {
-             EXPECT_EQ(t.doc().events().size(), 4);
-             EXPECT_EQ(t.line("a").end(), 2500ms);
+        {"split",
+         [](EditorController &e) {
+             e.select("a");
+             e.splitSelectedAtPlayhead();
+         },
+         [this] {
+             EXPECT_EQ(doc().events().size(), 4);
+             EXPECT_EQ(line("a").end(), 2500ms);
          }},
     };
     for (const auto &c : cases) {
@@ -53,7 +62,7 @@ TEST_F(KeyboardTimingCommands, EachCommandWorksWhilePlaying)
         timers.advance(500ms);
         ASSERT_EQ(editor->state().playhead, 2500ms);
         c.command(*editor);
-        c.check(*this);
+        c.check();
         EXPECT_TRUE(editor->state().isPlaying);
         const Microseconds after = editor->state().playhead;
         timers.advance(200ms);

@@ -110,11 +110,14 @@ TEST(FindReplace, ReplaceAllOverManyLinesIsOneEdit)
 {
     QList<AssEvent> lines;
     for (int i = 0; i < 500; ++i) {
-        lines.append(makeLine(AssTime(i * 1000), AssTime(i * 1000 + 900), QString::number(i),
+        lines.append(makeLine(AssTime(i * 1000),
+                              AssTime(i * 1000 + 900),
+                              QString::number(i),
                               i % 2 ? "Hello, world" : "{\\b1}nothing"));
     }
     const AssDocument doc = documentOf(lines);
-    const TextMatcher matcher({.pattern = "(\\w+), (\\w+)", .replacement = "$2, $1", .regex = true});
+    const TextMatcher matcher(
+        {.pattern = "(\\w+), (\\w+)", .replacement = "$2, $1", .regex = true});
     const std::optional<EditResult> edit = find::replaceAll(doc, matcher);
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->changedEvents.size(), 250);

@@ -15,10 +15,8 @@ qsizetype indexOfId(const QList<AssEvent> &events, const QString &id)
 }
 
 // The first (or last) match of `spans` after (or before) `from`.
-std::optional<TextSpan> pick(const QList<TextSpan> &spans,
-                             std::optional<qsizetype> from,
-                             Direction direction,
-                             bool wrapped)
+std::optional<TextSpan>
+pick(const QList<TextSpan> &spans, std::optional<qsizetype> from, Direction direction, bool wrapped)
 {
     if (direction == Direction::next) {
         for (const TextSpan &s : spans) {
@@ -120,9 +118,8 @@ replaceHit(const AssDocument &document, const TextMatcher &matcher, const FindHi
     const std::optional<QString> with = matcher.replacedIn(line.text(), hit.span.start);
     if (!with)
         return std::nullopt;
-    return edits::replaceLinesAt(document,
-                                 {{at, line.copyWith({.text = *with})}},
-                                 QStringLiteral("replace"));
+    return edits::replaceLinesAt(
+        document, {{at, line.copyWith({.text = *with})}}, QStringLiteral("replace"));
 }
 
 } // namespace kolvane::find

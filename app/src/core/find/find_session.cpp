@@ -53,8 +53,8 @@ void FindSession::follow(EditorChanges what)
 
 void FindSession::recount()
 {
-    m_count = m_active ? find::countMatches(*m_editor.state().document, m_matcher)
-                       : find::MatchCount{};
+    m_count
+        = m_active ? find::countMatches(*m_editor.state().document, m_matcher) : find::MatchCount{};
     emit resultsChanged();
 }
 
@@ -70,10 +70,8 @@ find::FindAnchor FindSession::anchor() const
 
 bool FindSession::go(find::Direction direction, std::optional<find::FindAnchor> from)
 {
-    const std::optional<find::FindHit> hit = find::findAdjacent(*m_editor.state().document,
-                                                                m_matcher,
-                                                                from.value_or(anchor()),
-                                                                direction);
+    const std::optional<find::FindHit> hit = find::findAdjacent(
+        *m_editor.state().document, m_matcher, from.value_or(anchor()), direction);
     m_current = hit;
     if (hit)
         m_editor.select(hit->lineId);
@@ -118,9 +116,9 @@ bool FindSession::replaceCurrent()
 
 qsizetype FindSession::replaceAll()
 {
-    const qsizetype replaced = m_active
-                                   ? m_count.total
-                                   : find::countMatches(*m_editor.state().document, m_matcher).total;
+    const qsizetype replaced
+        = m_active ? m_count.total
+                   : find::countMatches(*m_editor.state().document, m_matcher).total;
     if (!m_editor.replaceAllFound(m_matcher))
         return 0;
     m_current.reset();

@@ -4,6 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace kolvane {
 namespace {
 
@@ -60,8 +62,7 @@ TextMatcher::TextMatcher(const FindQuery &query)
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
     if (!query.matchCase)
         options |= QRegularExpression::CaseInsensitiveOption;
-    const QString pattern = query.regex ? query.pattern
-                                        : QRegularExpression::escape(query.pattern);
+    const QString pattern = query.regex ? query.pattern : QRegularExpression::escape(query.pattern);
     m_re = QRegularExpression(pattern, options);
     m_valid = !query.pattern.isEmpty() && m_re.isValid();
     if (!m_re.isValid())

@@ -5,6 +5,7 @@
 #include "common/widgets/message_bar_host.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor_screen/playhead_value.h"
+#include "core/find/find_session.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
@@ -19,9 +20,8 @@
 #include "features/editor_screen/file_drop_zone.h"
 #include "features/editor_screen/status_line.h"
 #include "features/find/find_dialog.h"
-#include "core/find/find_session.h"
-#include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
+#include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
@@ -262,27 +262,49 @@ EditorIntent EditorScreen::timingOrFindIntent(EditorCommand command)
     EditorController &editor = m_services.editor;
     switch (command) {
     case EditorCommand::setStartToPlayhead:
-        return {[&editor] { editor.setSelectedEdgeToPlayhead(SubtitleEdge::start); }};
+        return {[&editor] {
+            editor.setSelectedEdgeToPlayhead(SubtitleEdge::start);
+        }};
     case EditorCommand::setEndToPlayhead:
-        return {[&editor] { editor.setSelectedEdgeToPlayhead(SubtitleEdge::end); }};
+        return {[&editor] {
+            editor.setSelectedEdgeToPlayhead(SubtitleEdge::end);
+        }};
     case EditorCommand::playSelectedLine:
-        return {[&editor] { editor.playSelectedLine(); }};
+        return {[&editor] {
+            editor.playSelectedLine();
+        }};
     case EditorCommand::previousLine:
-        return {[&editor] { editor.selectAdjacentLine(edits::LineStep::previous); }};
+        return {[&editor] {
+            editor.selectAdjacentLine(edits::LineStep::previous);
+        }};
     case EditorCommand::nextLine:
-        return {[&editor] { editor.selectAdjacentLine(edits::LineStep::next); }};
+        return {[&editor] {
+            editor.selectAdjacentLine(edits::LineStep::next);
+        }};
     case EditorCommand::addLineAtPlayhead:
-        return {[&editor] { editor.addLineAtPlayhead(); }};
+        return {[&editor] {
+            editor.addLineAtPlayhead();
+        }};
     case EditorCommand::splitAtPlayhead:
-        return {[&editor] { editor.splitSelectedAtPlayhead(); }};
+        return {[&editor] {
+            editor.splitSelectedAtPlayhead();
+        }};
     case EditorCommand::find:
-        return {[this] { showFind(false); }};
+        return {[this] {
+            showFind(false);
+        }};
     case EditorCommand::replace:
-        return {[this] { showFind(true); }};
+        return {[this] {
+            showFind(true);
+        }};
     case EditorCommand::findNext:
-        return {[this] { findSession().findNext(); }};
+        return {[this] {
+            findSession().findNext();
+        }};
     case EditorCommand::findPrevious:
-        return {[this] { findSession().findPrevious(); }};
+        return {[this] {
+            findSession().findPrevious();
+        }};
     default:
         return {};
     }
@@ -295,9 +317,8 @@ FindSession &EditorScreen::findSession()
         // The list marks the matching lines while the dialog is open.
         connect(m_findSession, &FindSession::resultsChanged, this, [this] {
             if (m_list)
-                m_list->model()->setFindMatches(m_findSession->isActive()
-                                                    ? m_findSession->matchedLines()
-                                                    : QSet<QString>{});
+                m_list->model()->setFindMatches(
+                    m_findSession->isActive() ? m_findSession->matchedLines() : QSet<QString>{});
         });
     }
     return *m_findSession;

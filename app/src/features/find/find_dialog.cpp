@@ -152,8 +152,8 @@ void FindDialog::showResults()
     }
     QString text = m_l10n.plural("findMatchCount", m_session.total());
     if (const std::optional<qsizetype> number = m_session.currentNumber())
-        text = m_l10n.text("findCurrentMatch", QString::number(*number))
-               + QStringLiteral(" · ") + text;
+        text = m_l10n.text("findCurrentMatch", QString::number(*number)) + QStringLiteral(" · ")
+               + text;
     m_result->setText(text);
 }
 

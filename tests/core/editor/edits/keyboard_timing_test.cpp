@@ -106,10 +106,14 @@ TEST(KeyboardTiming, SplitTextCutsAtTheBreakNearestThePlayheadsShare)
         {"Where are you going\\Nso late", 0.6, "Where are you going", "so late"},
         {"Where are you\ngoing now", 0.5, "Where are you", "going now"},
         // The opening tags start both halves; inner tags stay where they are.
-        {"{\\an8\\pos(10,20)}left {\\i1}right", 0.5, "{\\an8\\pos(10,20)}left",
+        {"{\\an8\\pos(10,20)}left {\\i1}right",
+         0.5,
+         "{\\an8\\pos(10,20)}left",
          "{\\an8\\pos(10,20)}{\\i1}right"},
         // Tags take no room: counted as letters they would pull the cut to "bbbb".
-        {"{\\an8}aaaa {\\b1\\i1\\u1\\s1\\fs40\\bord3}bbbb cccc", 0.35, "{\\an8}aaaa",
+        {"{\\an8}aaaa {\\b1\\i1\\u1\\s1\\fs40\\bord3}bbbb cccc",
+         0.35,
+         "{\\an8}aaaa",
          "{\\an8}{\\b1\\i1\\u1\\s1\\fs40\\bord3}bbbb cccc"},
         // Nothing to cut between: the whole text goes into both halves.
         {"Hello", 0.5, "Hello", "Hello"},
@@ -144,8 +148,9 @@ TEST(KeyboardTiming, SplitIsRefusedOutsideTheLine)
     for (const auto &c : cases) {
         const edits::TimingEdit edit = edits::splitSelectedLine(doc, c.selected, c.playhead);
         EXPECT_EQ(int(edit.index()), c.outcome) << c.playhead.count();
-        if (const auto *refused = std::get_if<EditRefused>(&edit))
+        if (const auto *refused = std::get_if<EditRefused>(&edit)) {
             EXPECT_EQ(refused->reason, StatusText::text("splitNeedsPlayheadInside"));
+        }
     }
 }
 

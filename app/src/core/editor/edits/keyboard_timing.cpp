@@ -78,9 +78,8 @@ addLineAtPlayhead(const AssDocument &document, const QStringList &selected, Micr
             .selectedIds = QStringList{line.id()}};
 }
 
-TimingEdit splitSelectedLine(const AssDocument &document,
-                             const QStringList &selected,
-                             Microseconds playhead)
+TimingEdit
+splitSelectedLine(const AssDocument &document, const QStringList &selected, Microseconds playhead)
 {
     if (std::optional<EditResult> split = splitAtPlayhead(document, selected, playhead))
         return std::move(*split);

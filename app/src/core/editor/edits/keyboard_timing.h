@@ -37,8 +37,7 @@ addLineAtPlayhead(const AssDocument &document, const QStringList &selected, Micr
 using TimingEdit = std::variant<std::monostate, EditResult, EditRefused>;
 // splitAtPlayhead, refused with the reason when the one selected line does
 // not hold the playhead far enough from both its ends.
-[[nodiscard]] TimingEdit splitSelectedLine(const AssDocument &document,
-                                           const QStringList &selected,
-                                           Microseconds playhead);
+[[nodiscard]] TimingEdit
+splitSelectedLine(const AssDocument &document, const QStringList &selected, Microseconds playhead);
 
 } // namespace kolvane::edits

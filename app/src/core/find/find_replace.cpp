@@ -14,18 +14,30 @@ qsizetype indexOfId(const QList<AssEvent> &events, const QString &id)
     return -1;
 }
 
-// The first (or last) match of `spans` after (or before) `from`.
-std::optional<TextSpan>
-pick(const QList<TextSpan> &spans, std::optional<qsizetype> from, Direction direction, bool wrapped)
+// The first (or last) match of `spans` after (or before) `from`; with no
+// `from`, of them all. Past the end of the document the side turns: the
+// matches up to the anchor.
+std::optional<TextSpan> pick(const QList<TextSpan> &spans,
+                             const std::optional<qsizetype> &from,
+                             Direction direction,
+                             bool wrapped)
 {
+    const qsizetype anchor = from.value_or(0);
+    const auto counts = [&](const TextSpan &s) {
+        if (!from.has_value())
+            return true;
+        if (direction == Direction::next)
+            return wrapped ? s.start <= anchor : s.start > anchor;
+        return wrapped ? s.start >= anchor : s.start < anchor;
+    };
     if (direction == Direction::next) {
         for (const TextSpan &s : spans) {
-            if (!from || (wrapped ? s.start <= *from : s.start > *from))
+            if (counts(s))
                 return s;
         }
     } else {
         for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
-            if (!from || (wrapped ? it->start >= *from : it->start < *from))
+            if (counts(*it))
                 return *it;
         }
     }

@@ -11,8 +11,8 @@ namespace kolvane {
 // What the user looks for and how.
 struct FindQuery
 {
-    QString pattern;
-    QString replacement;
+    QString pattern{};
+    QString replacement{};
     bool matchCase = false;
     bool wholeWord = false;
     bool regex = false;       // the pattern is a regular expression; \1 or $1 in the replacement

@@ -3,6 +3,7 @@
 // entries each call adds (the goal: one, under 100 ms), and the ratio to a
 // bare QString::replace over every line's text measured in the same run.
 #include "core/find/find_replace.h"
+#include "big_document.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/timing/timers.h"
@@ -20,22 +21,7 @@ namespace {
 using namespace kolvane;
 using namespace std::chrono_literals;
 
-constexpr int kLines = 20000;
-
-AssDocument bigDocument()
-{
-    QList<AssEvent> events;
-    events.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        AssEventFields f;
-        f.start = AssTime(i * 1500);
-        f.end = f.start + 1200ms;
-        f.text = QStringLiteral("{\\i1}Line %1{\\i0} of the long document, with some words").arg(i);
-        events.append(AssEvent(f));
-    }
-    const AssDocument empty = AssDocument::empty();
-    return AssDocument(empty.infoPtr(), empty.styles(), events);
-}
+using bench::bigDocument;
 
 double median(std::vector<double> v)
 {

@@ -1,18 +1,10 @@
 #include "core/find/find_replace.h"
 
 #include "core/editor/edits/line_edits.h"
+#include "core/editor/id_lookup.h"
 
 namespace kolvane::find {
 namespace {
-
-qsizetype indexOfId(const QList<AssEvent> &events, const QString &id)
-{
-    for (qsizetype i = 0; i < events.size(); ++i) {
-        if (events[i].id() == id)
-            return i;
-    }
-    return -1;
-}
 
 // The first (or last) match of `spans` after (or before) `from`; with no
 // `from`, of them all. Past the end of the document the side turns: the
@@ -56,7 +48,7 @@ std::optional<FindHit> findAdjacent(const AssDocument &document,
     if (n == 0 || !matcher.isValid())
         return std::nullopt;
     const int step = direction == Direction::next ? 1 : -1;
-    qsizetype at = indexOfId(events, anchor.lineId);
+    qsizetype at = indexOfLine(events, anchor.lineId);
     std::optional<qsizetype> from = anchor.start;
     if (at < 0) {
         at = direction == Direction::next ? 0 : n - 1;
@@ -123,7 +115,7 @@ std::optional<EditResult> replaceAll(const AssDocument &document, const TextMatc
 std::optional<EditResult>
 replaceHit(const AssDocument &document, const TextMatcher &matcher, const FindHit &hit)
 {
-    const qsizetype at = indexOfId(document.events(), hit.lineId);
+    const qsizetype at = indexOfLine(document.events(), hit.lineId);
     if (at < 0)
         return std::nullopt;
     const AssEvent &line = document.events()[at];

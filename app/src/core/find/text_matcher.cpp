@@ -172,17 +172,7 @@ std::optional<QString> TextMatcher::replacedIn(const QString &text,
         blocks[nextBlock].at += shift;
     if (whole)
         return out;
-    // The blocks back in, in their order.
-    QString raw;
-    qsizetype from = 0;
-    for (const HiddenTags::Block &b : blocks) {
-        const qsizetype at = std::clamp(b.at, from, out.size());
-        raw += QStringView(out).mid(from, at - from);
-        raw += b.block;
-        from = at;
-    }
-    raw += QStringView(out).mid(from);
-    return raw;
+    return HiddenTags::joined(out, blocks);
 }
 
 } // namespace kolvane

@@ -2,25 +2,17 @@
 
 #include "core/editor/edits/line_edits.h"
 #include "core/editor/event_order.h"
+#include "core/editor/id_lookup.h"
 
 #include <algorithm>
 
 namespace kolvane::edits {
 namespace {
 
-qsizetype indexOfId(const QList<AssEvent> &events, const QString &id)
-{
-    for (qsizetype i = 0; i < events.size(); ++i) {
-        if (events[i].id() == id)
-            return i;
-    }
-    return -1;
-}
-
 // The index of the line selected last, or -1.
 qsizetype lastSelected(const AssDocument &document, const QStringList &selected)
 {
-    return selected.isEmpty() ? -1 : indexOfId(document.events(), selected.last());
+    return selected.isEmpty() ? -1 : indexOfLine(document.events(), selected.last());
 }
 
 } // namespace
@@ -83,7 +75,7 @@ splitSelectedLine(const AssDocument &document, const QStringList &selected, Micr
 {
     if (std::optional<EditResult> split = splitAtPlayhead(document, selected, playhead))
         return std::move(*split);
-    if (selected.size() != 1 || indexOfId(document.events(), selected.first()) < 0)
+    if (selected.size() != 1 || indexOfLine(document.events(), selected.first()) < 0)
         return {};
     return EditRefused{StatusText::text("splitNeedsPlayheadInside")};
 }

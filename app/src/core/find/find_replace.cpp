@@ -97,13 +97,10 @@ std::optional<EditResult> replaceAll(const AssDocument &document, const TextMatc
     QList<std::pair<qsizetype, AssEvent>> replaced;
     qsizetype count = 0;
     for (qsizetype i = 0; i < events.size(); ++i) {
-        const QString &text = events[i].text();
-        if (!matcher.matches(text))
-            continue;
-        if (std::optional<QString> with = matcher.replacedIn(text)) {
-            count += matcher.matchesIn(text).size();
+        // One pass a line: most lines match nothing and cost only the search.
+        if (std::optional<QString> with
+            = matcher.replacedIn(events[i].text(), std::nullopt, &count))
             replaced.append({i, events[i].copyWith({.text = *with})});
-        }
     }
     std::optional<EditResult> edit
         = edits::replaceLinesAt(document, replaced, QStringLiteral("replaceAll"));

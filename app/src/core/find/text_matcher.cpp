@@ -135,7 +135,8 @@ QString TextMatcher::replacementFor(const QRegularExpressionMatch &match) const
 }
 
 std::optional<QString> TextMatcher::replacedIn(const QString &text,
-                                               std::optional<qsizetype> onlyAt) const
+                                               std::optional<qsizetype> onlyAt,
+                                               qsizetype *replacedCount) const
 {
     if (!m_valid)
         return std::nullopt;
@@ -164,6 +165,8 @@ std::optional<QString> TextMatcher::replacedIn(const QString &text,
         shift += with.size() - (f.end - f.start);
         last = f.end;
         replaced = true;
+        if (replacedCount)
+            ++*replacedCount;
     }
     if (!replaced)
         return std::nullopt;

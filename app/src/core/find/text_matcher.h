@@ -48,8 +48,10 @@ public:
     [[nodiscard]] bool matches(const QString &text) const;
     // The text with every match replaced, or only the one starting at
     // `onlyAt`; nothing when no match was replaced.
-    [[nodiscard]] std::optional<QString>
-    replacedIn(const QString &text, std::optional<qsizetype> onlyAt = std::nullopt) const;
+    // `replaced`, when given, is increased by the number of matches replaced.
+    [[nodiscard]] std::optional<QString> replacedIn(const QString &text,
+                                                    std::optional<qsizetype> onlyAt = std::nullopt,
+                                                    qsizetype *replaced = nullptr) const;
 
 private:
     struct Found

@@ -1,5 +1,6 @@
 // Editing commands on a 20,000-line document: median and 99th percentile per
 // call, and the memory the undo history holds after 101 recorded steps.
+#include "big_document.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/storage/backup_service.h"
@@ -21,22 +22,8 @@ namespace {
 using namespace kolvane;
 using namespace std::chrono_literals;
 
-constexpr int kLines = 20000;
-
-AssDocument bigDocument()
-{
-    QList<AssEvent> events;
-    events.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        AssEventFields f;
-        f.start = AssTime(i * 1500);
-        f.end = f.start + 1200ms;
-        f.text = QStringLiteral("{\\i1}Line %1{\\i0} of the long document, with some words").arg(i);
-        events.append(AssEvent(f));
-    }
-    const AssDocument empty = AssDocument::empty();
-    return AssDocument(empty.infoPtr(), empty.styles(), events);
-}
+using bench::bigDocument;
+using bench::kLines;
 
 // An editor with autosave scheduling (never firing) over the big document.
 struct Rig

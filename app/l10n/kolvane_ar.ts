@@ -1209,6 +1209,91 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>لا يحفظ MP4 وMOV إلا النص: ستضيع التنسيقات. اختر MKV للاحتفاظ بها.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>بحث واستبدال</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>استبدال بـ</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>مطابقة حالة الأحرف</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>كلمات كاملة</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>تعبير نمطي</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>تضمين الوسوم</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>استبدال الكل</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>لا توجد نتائج</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>تعبير نمطي غير صالح: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>النتيجة %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>تم استبدال %n نتيجة</numerusform>
+            <numerusform>تم استبدال %n نتيجة</numerusform>
+            <numerusform>تم استبدال %n نتيجتين</numerusform>
+            <numerusform>تم استبدال %n نتائج</numerusform>
+            <numerusform>تم استبدال %n نتيجة</numerusform>
+            <numerusform>تم استبدال %n نتيجة</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>لم يُقسَم: يجب أن يكون مؤشر التشغيل داخل السطر المحدد، على بعد 200 ms على الأقل من بدايته ونهايته</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>التوقيت: [ و ] تضبطان بداية السطر المحدد ونهايته على مؤشر التشغيل، وP يشغّل السطر، وAlt+أعلى/أسفل ينتقل إلى السطر السابق/التالي، وCtrl+Shift+N يضيف سطرًا عند مؤشر التشغيل، و/ يقسم السطر عند مؤشر التشغيل (تُقسَم الكلمات حيث يقع المؤشر). البحث: Ctrl+F بحث، Ctrl+H استبدال، F3/Shift+F3 النتيجة التالية/السابقة.</translation>
     </message>
 </context>
 </TS>

@@ -1197,6 +1197,83 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 und MOV behalten nur den Text: Die Gestaltung geht verloren. Wählen Sie MKV, um sie zu behalten.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Suchen und ersetzen</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Ganze Wörter</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Tags einbeziehen</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Ungültiger regulärer Ausdruck: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Treffer %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n Treffer ersetzt</numerusform>
+            <numerusform>%n Treffer ersetzt</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Nicht geteilt: Die Abspielposition muss in der ausgewählten Zeile liegen, mindestens 200 ms von Anfang und Ende entfernt</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Timing: [ und ] setzen Anfang und Ende der ausgewählten Zeile auf die Abspielposition, P spielt die Zeile ab, Alt+Hoch/Runter springt zur vorherigen/nächsten Zeile, Ctrl+Shift+N fügt an der Abspielposition eine Zeile hinzu, / teilt die Zeile an der Abspielposition (die Wörter werden dort geteilt, wo die Abspielposition liegt). Suchen: Ctrl+F suchen, Ctrl+H ersetzen, F3/Shift+F3 nächster/vorheriger Treffer.</translation>
     </message>
 </context>
 </TS>

@@ -1198,5 +1198,83 @@ or import an ASS/SRT file.</translation>
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</translation>
     </message>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Find and replace</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Replace with</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Match case</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Whole words</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Include tags</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Replace all</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>No matches</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Invalid regular expression: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Match %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>Replaced %n match</numerusform>
+            <numerusform>Replaced %n matches</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</translation>
+    </message>
 </context>
 </TS>

@@ -1197,6 +1197,83 @@ o importa un archivo ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 y MOV solo conservan el texto: se pierde el estilo. Elige MKV para conservarlo.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Palabras completas</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Incluir etiquetas</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Expresión regular no válida: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Coincidencia %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n coincidencia reemplazada</numerusform>
+            <numerusform>%n coincidencias reemplazadas</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>No se ha dividido: el cabezal debe estar dentro de la línea seleccionada, al menos a 200 ms de su inicio y de su final</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Sincronización: [ y ] fijan el inicio y el final de la línea seleccionada en el cabezal, P reproduce la línea, Alt+Arriba/Abajo va a la línea anterior/siguiente, Ctrl+Shift+N añade una línea en el cabezal, / divide la línea en el cabezal (las palabras se reparten donde cae el cabezal). Buscar: Ctrl+F buscar, Ctrl+H reemplazar, F3/Shift+F3 coincidencia siguiente/anterior.</translation>
     </message>
 </context>
 </TS>

@@ -1197,6 +1197,83 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 et MOV ne gardent que le texte : la mise en forme est perdue. Choisissez MKV pour la garder.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Rechercher et remplacer</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Inclure les balises</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Expression régulière non valide : %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Résultat %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n occurrence remplacée</numerusform>
+            <numerusform>%n occurrences remplacées</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Non divisé : la tête de lecture doit être dans la ligne sélectionnée, à au moins 200 ms de son début et de sa fin</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Calage : [ et ] placent le début et la fin de la ligne sélectionnée sur la tête de lecture, P lit la ligne, Alt+Haut/Bas passe à la ligne précédente/suivante, Ctrl+Shift+N ajoute une ligne à la tête de lecture, / divise la ligne à la tête de lecture (les mots sont répartis là où tombe la tête de lecture). Recherche : Ctrl+F rechercher, Ctrl+H remplacer, F3/Shift+F3 résultat suivant/précédent.</translation>
     </message>
 </context>
 </TS>

@@ -1197,6 +1197,83 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 और MOV केवल पाठ रखते हैं: स्टाइलिंग खो जाएगी। इसे रखने के लिए MKV चुनें।</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>ढूँढें और बदलें</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>ढूँढें</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>इससे बदलें</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>अक्षरों का केस मिलाएँ</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>पूरे शब्द</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>रेगुलर एक्सप्रेशन</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>टैग शामिल करें</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>बदलें</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>सभी बदलें</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>कोई मिलान नहीं</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>अमान्य रेगुलर एक्सप्रेशन: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>मिलान %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n मिलान</numerusform>
+            <numerusform>%n मिलान</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n मिलान बदला गया</numerusform>
+            <numerusform>%n मिलान बदले गए</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>विभाजित नहीं हुआ: प्लेहेड चुनी गई पंक्ति के अंदर, उसके आरंभ और अंत से कम से कम 200 ms दूर होना चाहिए</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>टाइमिंग: [ और ] चुनी गई पंक्ति का आरंभ और अंत प्लेहेड पर रखते हैं, P पंक्ति चलाता है, Alt+ऊपर/नीचे पिछली/अगली पंक्ति पर ले जाता है, Ctrl+Shift+N प्लेहेड पर एक पंक्ति जोड़ता है, / पंक्ति को प्लेहेड पर विभाजित करता है (शब्द वहीं बँटते हैं जहाँ प्लेहेड होता है)। खोज: Ctrl+F ढूँढें, Ctrl+H बदलें, F3/Shift+F3 अगला/पिछला मिलान।</translation>
     </message>
 </context>
 </TS>

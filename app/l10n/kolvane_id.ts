@@ -1194,6 +1194,81 @@ atau impor file ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 dan MOV hanya menyimpan teks: gaya akan hilang. Pilih MKV untuk mempertahankannya.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Cari dan ganti</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Ganti dengan</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Cocokkan huruf besar/kecil</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Kata utuh</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Ekspresi reguler</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Sertakan tag</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Berikutnya</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Ganti semua</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Tidak ada yang cocok</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Ekspresi reguler tidak valid: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Kecocokan %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n kecocokan</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n kecocokan diganti</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Tidak dipisah: penanda putar harus berada di dalam baris yang dipilih, minimal 200 ms dari awal dan akhirnya</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Pengaturan waktu: [ dan ] menetapkan awal dan akhir baris terpilih ke penanda putar, P memutar baris, Alt+Atas/Bawah pindah ke baris sebelumnya/berikutnya, Ctrl+Shift+N menambah baris di penanda putar, / memisah baris di penanda putar (kata-katanya dibagi di tempat penanda putar berada). Cari: Ctrl+F cari, Ctrl+H ganti, F3/Shift+F3 kecocokan berikutnya/sebelumnya.</translation>
     </message>
 </context>
 </TS>

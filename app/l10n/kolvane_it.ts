@@ -1197,6 +1197,83 @@ o importa un file ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 e MOV conservano solo il testo: lo stile va perso. Scegli MKV per mantenerlo.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Trova e sostituisci</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Sostituisci con</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Parole intere</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Includi i tag</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Espressione regolare non valida: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Corrispondenza %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n corrispondenza</numerusform>
+            <numerusform>%n corrispondenze</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n corrispondenza sostituita</numerusform>
+            <numerusform>%n corrispondenze sostituite</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Non diviso: la testina deve essere dentro la riga selezionata, ad almeno 200 ms dall'inizio e dalla fine</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Tempi: [ e ] portano inizio e fine della riga selezionata sulla testina, P riproduce la riga, Alt+Su/Giù va alla riga precedente/successiva, Ctrl+Shift+N aggiunge una riga sulla testina, / divide la riga sulla testina (le parole vengono divise dove cade la testina). Ricerca: Ctrl+F trova, Ctrl+H sostituisci, F3/Shift+F3 corrispondenza successiva/precedente.</translation>
     </message>
 </context>
 </TS>

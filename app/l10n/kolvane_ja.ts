@@ -1194,6 +1194,81 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 と MOV はテキストのみを保持するため、スタイルは失われます。保持するには MKV を選んでください。</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>置換後</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>単語単位</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>正規表現</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>タグも対象にする</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>正規表現が正しくありません: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>%1 件目</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n 件置換しました</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>分割しませんでした: 再生位置は選択した行の中で、開始と終了から 200 ms 以上離れている必要があります</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>タイミング：[ と ] で選択した行の開始と終了を再生位置に合わせ、P で行を再生、Alt+上/下 で前/次の行へ移動、Ctrl+Shift+N で再生位置に行を追加、/ で再生位置で行を分割（文は再生位置に当たる箇所で分けられます）。検索：Ctrl+F 検索、Ctrl+H 置換、F3/Shift+F3 次/前の一致。</translation>
     </message>
 </context>
 </TS>

@@ -1194,6 +1194,81 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4와 MOV는 텍스트만 보존하므로 스타일이 사라집니다. 스타일을 유지하려면 MKV를 선택하세요.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>찾기 및 바꾸기</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>바꿀 내용</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>대/소문자 구분</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>단어 단위</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>정규식</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>태그 포함</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>모두 바꾸기</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>일치 항목 없음</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>잘못된 정규식: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>%1번째 일치</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n개 일치</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n개 바꿈</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>나누지 않음: 재생 헤드가 선택한 줄 안에 있어야 하며 시작과 끝에서 200 ms 이상 떨어져 있어야 합니다</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>타이밍: [ 와 ] 는 선택한 줄의 시작과 끝을 재생 헤드에 맞추고, P 는 줄을 재생하며, Alt+위/아래 는 이전/다음 줄로 이동하고, Ctrl+Shift+N 은 재생 헤드에 줄을 추가하며, / 는 재생 헤드에서 줄을 나눕니다(단어는 재생 헤드가 있는 곳에서 나뉩니다). 찾기: Ctrl+F 찾기, Ctrl+H 바꾸기, F3/Shift+F3 다음/이전 일치.</translation>
     </message>
 </context>
 </TS>

@@ -1197,6 +1197,83 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 en MOV bewaren alleen de tekst: de opmaak gaat verloren. Kies MKV om die te behouden.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Zoeken en vervangen</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Vervangen door</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Hoofdlettergevoelig</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Hele woorden</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Reguliere expressie</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Tags meenemen</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Alles vervangen</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Geen resultaten</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Ongeldige reguliere expressie: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Resultaat %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n resultaat</numerusform>
+            <numerusform>%n resultaten</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n resultaat vervangen</numerusform>
+            <numerusform>%n resultaten vervangen</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Niet gesplitst: de afspeelpositie moet in de geselecteerde regel liggen, minstens 200 ms van het begin en het einde</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Timing: [ en ] zetten het begin en einde van de geselecteerde regel op de afspeelpositie, P speelt de regel af, Alt+Omhoog/Omlaag gaat naar de vorige/volgende regel, Ctrl+Shift+N voegt een regel toe op de afspeelpositie, / splitst de regel op de afspeelpositie (de woorden worden verdeeld waar de afspeelpositie valt). Zoeken: Ctrl+F zoeken, Ctrl+H vervangen, F3/Shift+F3 volgend/vorig resultaat.</translation>
     </message>
 </context>
 </TS>

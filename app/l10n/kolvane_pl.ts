@@ -1200,6 +1200,85 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 i MOV zachowują tylko tekst: styl zostanie utracony. Wybierz MKV, aby go zachować.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Znajdź i zamień</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Zamień na</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Całe wyrazy</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Wyrażenie regularne</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Uwzględniaj tagi</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Poprzedni</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Zamień</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Zamień wszystko</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Nieprawidłowe wyrażenie regularne: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Wynik %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>Zamieniono %n wystąpienie</numerusform>
+            <numerusform>Zamieniono %n wystąpienia</numerusform>
+            <numerusform>Zamieniono %n wystąpień</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Nie podzielono: głowica musi być wewnątrz zaznaczonej linii, co najmniej 200 ms od jej początku i końca</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Synchronizacja: [ i ] ustawiają początek i koniec zaznaczonej linii na głowicy, P odtwarza linię, Alt+Góra/Dół przechodzi do poprzedniej/następnej linii, Ctrl+Shift+N dodaje linię na głowicy, / dzieli linię na głowicy (wyrazy są dzielone tam, gdzie wypada głowica). Szukanie: Ctrl+F znajdź, Ctrl+H zamień, F3/Shift+F3 następny/poprzedni wynik.</translation>
     </message>
 </context>
 </TS>

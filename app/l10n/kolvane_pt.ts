@@ -1197,6 +1197,83 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 e MOV guardam apenas o texto: a formatação perde-se. Escolha MKV para a manter.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Localizar e substituir</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Substituir por</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Diferenciar maiúsculas</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Palavras inteiras</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Expressão regular</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Incluir etiquetas</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Substituir tudo</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Sem correspondências</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Expressão regular inválida: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Correspondência %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n correspondência</numerusform>
+            <numerusform>%n correspondências</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n correspondência substituída</numerusform>
+            <numerusform>%n correspondências substituídas</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Não dividida: a cabeça de reprodução tem de estar dentro da linha selecionada, a pelo menos 200 ms do início e do fim</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Temporização: [ e ] colocam o início e o fim da linha selecionada na cabeça de reprodução, P reproduz a linha, Alt+Cima/Baixo vai para a linha anterior/seguinte, Ctrl+Shift+N adiciona uma linha na cabeça de reprodução, / divide a linha na cabeça de reprodução (as palavras são repartidas onde cai a cabeça de reprodução). Localizar: Ctrl+F localizar, Ctrl+H substituir, F3/Shift+F3 correspondência seguinte/anterior.</translation>
     </message>
 </context>
 </TS>

@@ -1200,6 +1200,85 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 и MOV сохраняют только текст: оформление будет потеряно. Выберите MKV, чтобы сохранить его.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Заменить на</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Слово целиком</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Включая теги</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Совпадений нет</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Неверное регулярное выражение: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Совпадение %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>Заменено %n совпадение</numerusform>
+            <numerusform>Заменено %n совпадения</numerusform>
+            <numerusform>Заменено %n совпадений</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Не разделено: указатель воспроизведения должен быть внутри выбранной строки, не ближе 200 мс к её началу и концу</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Тайминг: [ и ] ставят начало и конец выбранной строки на указатель воспроизведения, P воспроизводит строку, Alt+Вверх/Вниз — предыдущая/следующая строка, Ctrl+Shift+N добавляет строку в позиции указателя, / делит строку в позиции указателя (слова делятся там, где стоит указатель). Поиск: Ctrl+F найти, Ctrl+H заменить, F3/Shift+F3 следующее/предыдущее совпадение.</translation>
     </message>
 </context>
 </TS>

@@ -1194,6 +1194,81 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 และ MOV เก็บเฉพาะข้อความ: รูปแบบจะหายไป เลือก MKV เพื่อเก็บไว้</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>ค้นหาและแทนที่</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>แทนที่ด้วย</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>ตรงตามตัวพิมพ์</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>ทั้งคำ</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>นิพจน์ปกติ</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>รวมแท็ก</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>ก่อนหน้า</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>แทนที่</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>แทนที่ทั้งหมด</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>ไม่พบที่ตรงกัน</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>นิพจน์ปกติไม่ถูกต้อง: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>รายการที่ %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>ตรงกัน %n รายการ</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>แทนที่แล้ว %n รายการ</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>ไม่ได้แบ่ง: หัวเล่นต้องอยู่ภายในบรรทัดที่เลือก ห่างจากจุดเริ่มและจุดจบอย่างน้อย 200 ms</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>การตั้งเวลา: [ และ ] ตั้งจุดเริ่มและจุดจบของบรรทัดที่เลือกไว้ที่หัวเล่น, P เล่นบรรทัดนั้น, Alt+ขึ้น/ลง ไปยังบรรทัดก่อนหน้า/ถัดไป, Ctrl+Shift+N เพิ่มบรรทัดที่หัวเล่น, / แบ่งบรรทัดที่หัวเล่น (คำจะถูกแบ่งตรงตำแหน่งของหัวเล่น) การค้นหา: Ctrl+F ค้นหา, Ctrl+H แทนที่, F3/Shift+F3 รายการถัดไป/ก่อนหน้า</translation>
     </message>
 </context>
 </TS>

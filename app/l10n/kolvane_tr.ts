@@ -1194,6 +1194,81 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 ve MOV yalnızca metni korur: biçimlendirme kaybolur. Korumak için MKV seçin.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Bul ve değiştir</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Şununla değiştir</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Büyük/küçük harf duyarlı</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Tam sözcükler</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Düzenli ifade</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Etiketleri dahil et</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Önceki</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Tümünü değiştir</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Eşleşme yok</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Geçersiz düzenli ifade: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Eşleşme %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n eşleşme</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>%n eşleşme değiştirildi</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Bölünmedi: oynatma konumu seçili satırın içinde, başlangıcından ve bitişinden en az 200 ms uzakta olmalı</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Zamanlama: [ ve ] seçili satırın başlangıcını ve bitişini oynatma konumuna getirir, P satırı oynatır, Alt+Yukarı/Aşağı önceki/sonraki satıra gider, Ctrl+Shift+N oynatma konumuna bir satır ekler, / satırı oynatma konumundan böler (sözcükler oynatma konumunun denk geldiği yerden ayrılır). Bul: Ctrl+F bul, Ctrl+H değiştir, F3/Shift+F3 sonraki/önceki eşleşme.</translation>
     </message>
 </context>
 </TS>

@@ -1200,6 +1200,85 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 і MOV зберігають лише текст: оформлення буде втрачено. Виберіть MKV, щоб зберегти його.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Знайти й замінити</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Замінити на</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Враховувати регістр</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Ціле слово</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Регулярний вираз</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Разом із тегами</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Замінити все</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Збігів немає</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Неправильний регулярний вираз: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Збіг %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n збіг</numerusform>
+            <numerusform>%n збіги</numerusform>
+            <numerusform>%n збігів</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>Замінено %n збіг</numerusform>
+            <numerusform>Замінено %n збіги</numerusform>
+            <numerusform>Замінено %n збігів</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Не розділено: курсор відтворення має бути всередині вибраного рядка, щонайменше за 200 мс від його початку й кінця</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Таймінг: [ і ] ставлять початок і кінець вибраного рядка на курсор відтворення, P відтворює рядок, Alt+Вгору/Вниз — попередній/наступний рядок, Ctrl+Shift+N додає рядок у позиції курсора, / ділить рядок у позиції курсора (слова діляться там, де стоїть курсор). Пошук: Ctrl+F знайти, Ctrl+H замінити, F3/Shift+F3 наступний/попередній збіг.</translation>
     </message>
 </context>
 </TS>

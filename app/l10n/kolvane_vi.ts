@@ -1194,6 +1194,81 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 và MOV chỉ giữ văn bản: định dạng sẽ bị mất. Chọn MKV để giữ lại.</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>Tìm và thay thế</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>Tìm</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>Thay bằng</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>Phân biệt hoa thường</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>Nguyên từ</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>Biểu thức chính quy</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>Gồm cả thẻ</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>Trước</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>Tiếp</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>Thay thế</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>Thay tất cả</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>Không có kết quả</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>Biểu thức chính quy không hợp lệ: %1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>Kết quả %1</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n kết quả</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>Đã thay %n kết quả</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>Không tách: đầu phát phải nằm trong dòng đã chọn, cách đầu và cuối dòng ít nhất 200 ms</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>Căn thời gian: [ và ] đặt đầu và cuối của dòng đã chọn tại đầu phát, P phát dòng đó, Alt+Lên/Xuống chuyển đến dòng trước/sau, Ctrl+Shift+N thêm một dòng tại đầu phát, / tách dòng tại đầu phát (các từ được chia tại vị trí của đầu phát). Tìm: Ctrl+F tìm, Ctrl+H thay thế, F3/Shift+F3 kết quả tiếp/trước.</translation>
     </message>
 </context>
 </TS>

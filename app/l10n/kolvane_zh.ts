@@ -1194,6 +1194,81 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 和 MOV 只保留文字：样式会丢失。选择 MKV 可保留样式。</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>替换为</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>包括标签</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>全部替换</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>正则表达式无效：%1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>第 %1 项</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>已替换 %n 处</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>未拆分：播放头必须位于所选行内，并距其开头和结尾至少 200 ms</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>计时：[ 和 ] 将所选行的开始和结束设为播放头位置，P 播放该行，Alt+上/下 跳到上一行/下一行，Ctrl+Shift+N 在播放头处添加一行，/ 在播放头处拆分该行（文字在播放头所在处分开）。查找：Ctrl+F 查找，Ctrl+H 替换，F3/Shift+F3 下一个/上一个匹配项。</translation>
     </message>
 </context>
 </TS>

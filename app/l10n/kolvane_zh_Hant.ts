@@ -1194,6 +1194,81 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 與 MOV 只保留文字：樣式會遺失。選擇 MKV 即可保留。</translation>
+    <message id="findDialogTitle">
+        <source>Find and replace</source>
+        <translation>尋找與取代</translation>
+    </message>
+    <message id="findField">
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message id="replaceField">
+        <source>Replace with</source>
+        <translation>取代為</translation>
+    </message>
+    <message id="findMatchCase">
+        <source>Match case</source>
+        <translation>大小寫須相符</translation>
+    </message>
+    <message id="findWholeWords">
+        <source>Whole words</source>
+        <translation>全字拼寫須相符</translation>
+    </message>
+    <message id="findRegex">
+        <source>Regular expression</source>
+        <translation>規則運算式</translation>
+    </message>
+    <message id="findIncludeTags">
+        <source>Include tags</source>
+        <translation>包含標籤</translation>
+    </message>
+    <message id="findPrevious">
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message id="findNext">
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message id="findReplace">
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message id="findReplaceAll">
+        <source>Replace all</source>
+        <translation>全部取代</translation>
+    </message>
+    <message id="findNoMatches">
+        <source>No matches</source>
+        <translation>沒有相符項目</translation>
+    </message>
+    <message id="findBadPattern">
+        <source>Invalid regular expression: %1</source>
+        <translation>規則運算式無效：%1</translation>
+    </message>
+    <message id="findCurrentMatch">
+        <source>Match %1</source>
+        <translation>第 %1 項</translation>
+    </message>
+    <message id="findMatchCount" numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 個相符項目</numerusform>
+        </translation>
+    </message>
+    <message id="findReplacedCount" numerus="yes">
+        <source>Replaced %n matches</source>
+        <translation>
+            <numerusform>已取代 %n 處</numerusform>
+        </translation>
+    </message>
+    <message id="splitNeedsPlayheadInside">
+        <source>Not split: the playhead must be inside the selected line, at least 200 ms from its start and end</source>
+        <translation>未分割：播放頭必須位於所選行內，並距其開頭和結尾至少 200 ms</translation>
+    </message>
+    <message id="onboardingTimingShortcuts">
+        <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
+        <translation>時間軸：[ 和 ] 將所選行的開始和結束設為播放頭位置，P 播放該行，Alt+上/下 移到上一行/下一行，Ctrl+Shift+N 在播放頭處新增一行，/ 在播放頭處分割該行（文字在播放頭所在處分開）。尋找：Ctrl+F 尋找，Ctrl+H 取代，F3/Shift+F3 下一個/上一個相符項目。</translation>
     </message>
 </context>
 </TS>

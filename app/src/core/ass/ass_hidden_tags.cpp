@@ -27,17 +27,17 @@ HiddenTags HiddenTags::of(const QString &fullText)
     return HiddenTags(std::move(plain), std::move(blocks));
 }
 
-QString HiddenTags::raw() const
+QString HiddenTags::joined(const QString &plain, const QList<Block> &blocks)
 {
     QString out;
     qsizetype last = 0;
-    for (const Block &b : m_blocks) {
-        const qsizetype at = std::clamp(b.at, last, m_plain.size());
-        out += QStringView(m_plain).mid(last, at - last);
+    for (const Block &b : blocks) {
+        const qsizetype at = std::clamp(b.at, last, plain.size());
+        out += QStringView(plain).mid(last, at - last);
         out += b.block;
         last = at;
     }
-    out += QStringView(m_plain).mid(last);
+    out += QStringView(plain).mid(last);
     return out;
 }
 

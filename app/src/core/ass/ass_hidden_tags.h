@@ -26,7 +26,9 @@ public:
     [[nodiscard]] const QList<Block> &blocks() const { return m_blocks; }
 
     // The full text: plain() with every block put back where it stood.
-    [[nodiscard]] QString raw() const;
+    [[nodiscard]] QString raw() const { return joined(m_plain, m_blocks); }
+    // `plain` with `blocks` put in at their places, in their order.
+    [[nodiscard]] static QString joined(const QString &plain, const QList<Block> &blocks);
 
     // A position in the full text to the position in plain(); a position
     // inside a block maps to where that block stands.

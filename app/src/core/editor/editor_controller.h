@@ -7,10 +7,13 @@
 #include "core/editor/editor_services.h"
 #include "core/editor/editor_state.h"
 #include "core/editor/edits/edit_result.h"
+#include "core/editor/edits/keyboard_timing.h"
 #include "core/editor/edits/line_edits.h"
 #include "core/editor/edits/transition_edits.h"
+#include "core/editor/line_stop.h"
 #include "core/editor/playback_clock.h"
 #include "core/editor/save_point.h"
+#include "core/find/find_replace.h"
 #include "core/history/history_entry.h"
 
 #include <QHash>
@@ -106,6 +109,15 @@ public:
     bool extendSelectedForReadingSpeed(const QualityRules &rules);
     bool enforceMinimumGapOnSelected(AssTime minGap);
     bool closeSmallGapsOfSelected(AssTime below, AssTime minGap);
+    // Keyboard timing; each works while playing. The playhead goes to the
+    // start of the line chosen.
+    bool selectAdjacentLine(edits::LineStep step);
+    void addLineAtPlayhead();
+    // Plays the selected line from its start and stops at its end.
+    void playSelectedLine();
+    // Find and replace, each one undo step; false when nothing was replaced.
+    bool replaceFound(const TextMatcher &matcher, const find::FindHit &hit);
+    bool replaceAllFound(const TextMatcher &matcher);
 
     // Playback and view.
     void setPlayhead(Microseconds position);
@@ -207,6 +219,8 @@ private:
     void commit(EditResult edit);
     // Commits `edit` if there is one; says whether there was.
     bool apply(std::optional<EditResult> edit);
+    // Commits the edit, or shows why it was refused; says whether it committed.
+    bool commitOrRefuse(edits::TimingEdit edit);
     void recordHistory(const QString &label, bool debounce);
     void scheduleBackup();
     void applyEntry(const HistoryEntry &entry, const StatusText &status);
@@ -218,6 +232,8 @@ private:
     [[nodiscard]] bool hasLine(const QString &id) const;
     void onClockTick(PlaybackClock::Position position);
     void playAtSpeed(double speed);
+    // Playing one line: a move that reaches its end stops there.
+    void stopAtLineEnd(EditorStateChanges &changes);
 
     EditorServices m_services;
     Timers &m_timers;
@@ -228,6 +244,7 @@ private:
     SavePoint m_savePoint;
     std::unique_ptr<EditorFileCommands> m_files;
     PlaybackClock m_clock;
+    LineStop m_lineStop;
 };
 
 } // namespace kolvane

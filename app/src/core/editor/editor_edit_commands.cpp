@@ -2,6 +2,7 @@
 // selection and commits what it returns.
 #include "core/editor/editor_controller.h"
 
+#include "core/editor/edits/keyboard_timing.h"
 #include "core/editor/edits/line_edits.h"
 #include "core/editor/edits/script_info_edits.h"
 #include "core/editor/edits/style_edits.h"
@@ -26,7 +27,21 @@ void EditorController::duplicateSelected()
 
 bool EditorController::splitSelectedAtPlayhead()
 {
-    return apply(edits::splitAtPlayhead(*m_state.document, m_state.selectedIds, m_state.playhead));
+    return commitOrRefuse(
+        edits::splitSelectedLine(*m_state.document, m_state.selectedIds, m_state.playhead));
+}
+
+bool EditorController::commitOrRefuse(edits::TimingEdit edit)
+{
+    if (const auto *refused = std::get_if<EditRefused>(&edit)) {
+        setStatus(refused->reason);
+        return false;
+    }
+    if (auto *result = std::get_if<EditResult>(&edit)) {
+        commit(std::move(*result));
+        return true;
+    }
+    return false;
 }
 
 void EditorController::deleteSelected()
@@ -46,17 +61,23 @@ void EditorController::shiftEvent(const QString &id, Microseconds delta)
 
 bool EditorController::setSelectedEdgeToPlayhead(SubtitleEdge edge)
 {
-    edits::EdgeEdit edit
-        = edits::setEdgeToPlayhead(*m_state.document, m_state.selectedIds, m_state.playhead, edge);
-    if (const auto *refused = std::get_if<EditRefused>(&edit)) {
-        setStatus(refused->reason);
-        return false;
-    }
-    if (auto *result = std::get_if<EditResult>(&edit)) {
-        commit(std::move(*result));
-        return true;
-    }
-    return false;
+    return commitOrRefuse(
+        edits::setEdgeToPlayhead(*m_state.document, m_state.selectedIds, m_state.playhead, edge));
+}
+
+void EditorController::addLineAtPlayhead()
+{
+    commit(edits::addLineAtPlayhead(*m_state.document, m_state.selectedIds, m_state.playhead));
+}
+
+bool EditorController::replaceFound(const TextMatcher &matcher, const find::FindHit &hit)
+{
+    return apply(find::replaceHit(*m_state.document, matcher, hit));
+}
+
+bool EditorController::replaceAllFound(const TextMatcher &matcher)
+{
+    return apply(find::replaceAll(*m_state.document, matcher));
 }
 
 void EditorController::updateEvent(const QString &id, const AssEvent &event)

@@ -91,11 +91,48 @@ void EditorController::setPlayhead(Microseconds position)
     EditorStateChanges changes;
     changes.playhead = position;
     m_clock.seek(position);
+    if (m_state.isPlaying)
+        stopAtLineEnd(changes);
     publish(m_state.copyWith(changes));
+}
+
+bool EditorController::selectAdjacentLine(edits::LineStep step)
+{
+    const std::optional<QString> id
+        = edits::adjacentLine(*m_state.document, m_state.selectedIds, m_state.playhead, step);
+    if (!id)
+        return false;
+    m_lineStop.disarm();
+    EditorStateChanges changes = selection({*id});
+    for (const AssEvent &line : m_state.document->events()) {
+        if (line.id() == *id)
+            changes.playhead = line.start();
+    }
+    publish(m_state.copyWith(changes));
+    return true;
+}
+
+void EditorController::playSelectedLine()
+{
+    if (m_state.selectedIds.isEmpty())
+        return;
+    const QString &id = m_state.selectedIds.last();
+    for (const AssEvent &line : m_state.document->events()) {
+        if (line.id() != id)
+            continue;
+        EditorStateChanges changes;
+        changes.playhead = line.start();
+        changes.isPlaying = true;
+        m_lineStop.arm(line.end());
+        publish(m_state.copyWith(changes));
+        m_clock.setPlaying(m_state.isPlaying);
+        return;
+    }
 }
 
 void EditorController::togglePlay()
 {
+    m_lineStop.disarm();
     EditorStateChanges changes;
     changes.isPlaying = !m_state.isPlaying;
     if (m_state.isPlaying) {
@@ -115,6 +152,15 @@ void EditorController::pause()
         togglePlay();
 }
 
+void EditorController::stopAtLineEnd(EditorStateChanges &changes)
+{
+    if (const auto end = m_lineStop.stopFor(m_state.playhead, *changes.playhead)) {
+        changes.playhead = *end;
+        changes.isPlaying = false;
+        m_clock.setPlaying(false);
+    }
+}
+
 void EditorController::onClockTick(PlaybackClock::Position position)
 {
     EditorStateChanges changes;
@@ -124,6 +170,7 @@ void EditorController::onClockTick(PlaybackClock::Position position)
         changes.playbackSpeed = 1.0;
         m_clock.setSpeed(1.0);
     }
+    stopAtLineEnd(changes);
     publish(m_state.copyWith(changes));
 }
 

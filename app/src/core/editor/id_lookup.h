@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ass/ass_model.h"
+
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -51,5 +54,15 @@ private:
     std::bitset<kBits> m_bits;
     QSet<QString> m_ids;
 };
+
+// The index of the line `id` in `events`, or -1: for commands on one line.
+[[nodiscard]] inline qsizetype indexOfLine(const QList<AssEvent> &events, const QString &id)
+{
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (events[i].id() == id)
+            return i;
+    }
+    return -1;
+}
 
 } // namespace kolvane

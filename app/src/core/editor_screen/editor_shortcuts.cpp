@@ -27,6 +27,17 @@ const QList<EditorShortcut> &editorShortcuts()
         {Qt::Key_F8, Qt::NoModifier, C::nextProblem, false},
         {Qt::Key_F8, Qt::ShiftModifier, C::previousProblem, false},
         {Qt::Key_F7, Qt::NoModifier, C::checkSpelling, false},
+        {Qt::Key_BracketLeft, Qt::NoModifier, C::setStartToPlayhead, true},
+        {Qt::Key_BracketRight, Qt::NoModifier, C::setEndToPlayhead, true},
+        {Qt::Key_P, Qt::NoModifier, C::playSelectedLine, true},
+        {Qt::Key_Up, Qt::AltModifier, C::previousLine, true},
+        {Qt::Key_Down, Qt::AltModifier, C::nextLine, true},
+        {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, C::addLineAtPlayhead, false},
+        {Qt::Key_Slash, Qt::NoModifier, C::splitAtPlayhead, true},
+        {Qt::Key_F, Qt::ControlModifier, C::find, false},
+        {Qt::Key_H, Qt::ControlModifier, C::replace, false},
+        {Qt::Key_F3, Qt::NoModifier, C::findNext, false},
+        {Qt::Key_F3, Qt::ShiftModifier, C::findPrevious, false},
     };
     return shortcuts;
 }

@@ -29,6 +29,17 @@ enum class EditorCommand {
     nextProblem,
     previousProblem,
     checkSpelling,
+    setStartToPlayhead,
+    setEndToPlayhead,
+    playSelectedLine,
+    previousLine,
+    nextLine,
+    addLineAtPlayhead,
+    splitAtPlayhead,
+    find,
+    replace,
+    findNext,
+    findPrevious,
 };
 
 // One key binding. The modifiers must match exactly: Ctrl+Z is not Ctrl+Shift+Z.

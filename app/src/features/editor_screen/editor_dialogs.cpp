@@ -129,7 +129,8 @@ WelcomeDialog::WelcomeDialog(const CurrentLocalizations &l10n, QWidget *parent)
                             "onboardingStep3",
                             "onboardingStep4",
                             "onboardingShortcuts",
-                            "onboardingPlaybackKeys"}) {
+                            "onboardingPlaybackKeys",
+                            "onboardingTimingShortcuts"}) {
         auto *text = new QLabel(l10n.text(key));
         text->setWordWrap(true);
         paragraphs->addWidget(text);

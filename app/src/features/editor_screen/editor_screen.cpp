@@ -7,6 +7,7 @@
 #include "core/editor/editor_controller.h"
 #include "core/editor_screen/playback_keys.h"
 #include "core/editor_screen/playhead_value.h"
+#include "core/find/find_session.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
 #include "core/licenses/license_registry.h"
@@ -30,6 +31,8 @@
 #include "features/spelling/spelling_language_dialog.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
 #include "features/subtitle_list/row_spelling_count.h"
+#include "features/find/find_dialog.h"
+#include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
 #include <QGuiApplication>
@@ -151,6 +154,7 @@ void EditorScreen::buildBody()
     panes.list = makeListPane(editor, l10n, *m_messages, dialogs);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.fonts)
         watchMissingGlyphs(*list, *m_services.fonts);
+    m_list = qobject_cast<SubtitleListWidget *>(panes.list);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list); list && m_services.spelling)
         watchSpellingCounts(*list, *m_services.spelling);
     if (auto *list = qobject_cast<SubtitleListWidget *>(panes.list))
@@ -329,6 +333,8 @@ EditorIntent EditorScreen::intentFor(EditorCommand command)
         return {[this] {
             checkSpelling();
         }};
+    default:
+        return timingOrFindIntent(command);
     }
     return {};
 }
@@ -343,6 +349,80 @@ void EditorScreen::chooseSpellingLanguage()
 {
     if (m_services.spelling)
         showSpellingLanguageDialog(this, *m_services.spelling, m_services.l10n.state());
+}
+
+EditorIntent EditorScreen::timingOrFindIntent(EditorCommand command)
+{
+    EditorController &editor = m_services.editor;
+    switch (command) {
+    case EditorCommand::setStartToPlayhead:
+        return {[&editor] {
+            editor.setSelectedEdgeToPlayhead(SubtitleEdge::start);
+        }};
+    case EditorCommand::setEndToPlayhead:
+        return {[&editor] {
+            editor.setSelectedEdgeToPlayhead(SubtitleEdge::end);
+        }};
+    case EditorCommand::playSelectedLine:
+        return {[&editor] {
+            editor.playSelectedLine();
+        }};
+    case EditorCommand::previousLine:
+        return {[&editor] {
+            editor.selectAdjacentLine(edits::LineStep::previous);
+        }};
+    case EditorCommand::nextLine:
+        return {[&editor] {
+            editor.selectAdjacentLine(edits::LineStep::next);
+        }};
+    case EditorCommand::addLineAtPlayhead:
+        return {[&editor] {
+            editor.addLineAtPlayhead();
+        }};
+    case EditorCommand::splitAtPlayhead:
+        return {[&editor] {
+            editor.splitSelectedAtPlayhead();
+        }};
+    case EditorCommand::find:
+        return {[this] {
+            showFind(false);
+        }};
+    case EditorCommand::replace:
+        return {[this] {
+            showFind(true);
+        }};
+    case EditorCommand::findNext:
+        return {[this] {
+            findSession().findNext();
+        }};
+    case EditorCommand::findPrevious:
+        return {[this] {
+            findSession().findPrevious();
+        }};
+    default:
+        return {};
+    }
+}
+
+FindSession &EditorScreen::findSession()
+{
+    if (!m_findSession) {
+        m_findSession = new FindSession(m_services.editor, this);
+        // The list marks the matching lines while the dialog is open.
+        connect(m_findSession, &FindSession::resultsChanged, this, [this] {
+            if (m_list)
+                m_list->model()->setFindMatches(
+                    m_findSession->isActive() ? m_findSession->matchedLines() : QSet<QString>{});
+        });
+    }
+    return *m_findSession;
+}
+
+void EditorScreen::showFind(bool replace)
+{
+    if (!m_findDialog)
+        m_findDialog = new FindDialog(findSession(), m_services.l10n, this);
+    m_findDialog->present(replace);
 }
 
 } // namespace kolvane

@@ -18,6 +18,9 @@ class EditorAppBar;
 class EditorBody;
 class EditorController;
 class FileDropZone;
+class FindDialog;
+class FindSession;
+class SubtitleListWidget;
 class FontsController;
 class HideTagsController;
 class HistoryController;
@@ -92,6 +95,9 @@ public:
     [[nodiscard]] FileDropZone *dropZone() const { return m_dropZone; }
     [[nodiscard]] StatusLine *statusLine() const { return m_statusLine; }
     [[nodiscard]] QualityChecks *qualityChecks() const { return m_checks; }
+    // Made at the first Ctrl+F or Ctrl+H.
+    [[nodiscard]] FindDialog *findDialog() const { return m_findDialog; }
+    void showFind(bool replace);
 
 signals:
     // After the screen's first frame is on the display.
@@ -109,6 +115,8 @@ private:
     void followEditor(EditorChanges what);
     void setTitle();
     [[nodiscard]] EditorIntent intentFor(EditorCommand command);
+    [[nodiscard]] EditorIntent timingOrFindIntent(EditorCommand command);
+    [[nodiscard]] FindSession &findSession();
 
     EditorScreenServices m_services;
     EditorTab m_currentTab = EditorTab::preview;
@@ -124,6 +132,9 @@ private:
     bool m_modified = false;
     bool m_painted = false;
     QualityChecks *m_checks = nullptr;
+    SubtitleListWidget *m_list = nullptr;
+    FindSession *m_findSession = nullptr; // made at the first find
+    FindDialog *m_findDialog = nullptr;
 };
 
 } // namespace kolvane

@@ -74,6 +74,8 @@ QVariant SubtitleListModel::data(const QModelIndex &index, int role) const
         return line.isComment();
     case MissingRole:
         return missingIn(line);
+    case FindMatchRole:
+        return m_findMatches.contains(line.id());
     case MissingTextRole: {
         const QString missing = missingIn(line);
         return missing.isEmpty() ? QString() : m_l10n.text("missingGlyphs", missing);
@@ -288,6 +290,23 @@ QString SubtitleListModel::problemText(const Problem &problem) const
         return m_l10n.text("problemMaxDuration", value);
     }
     return {};
+}
+
+void SubtitleListModel::setFindMatches(const QSet<QString> &ids)
+{
+    if (ids == m_findMatches)
+        return;
+    QList<int> rows;
+    for (const QString &id : std::as_const(m_findMatches)) {
+        if (!ids.contains(id))
+            rows.append(rowOf(id));
+    }
+    for (const QString &id : ids) {
+        if (!m_findMatches.contains(id))
+            rows.append(rowOf(id));
+    }
+    m_findMatches = ids;
+    emitRowsChanged(std::move(rows), {FindMatchRole});
 }
 
 void SubtitleListModel::emitRowsChanged(QList<int> rows, const QList<int> &roles)

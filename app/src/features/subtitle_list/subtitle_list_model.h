@@ -36,6 +36,7 @@ public:
         MissingTextRole, // the whole warning text, empty for none
         ProblemRole,     // the worst quality problem as a short text, empty for none
         HasProblemRole,  // bool
+        FindMatchRole,   // bool: the line holds a match of the open find
     };
     using MissingGlyphs = std::function<QList<char32_t>(const QString &lineText)>;
 
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] bool hasMissingGlyphs() const { return bool(m_missingIn); }
     // Where the rows' quality problems come from; without it no row has one.
     void setQualityChecks(const QualityChecks *checks);
+
+    // The lines the find dialog marks; only rows that change are repainted.
+    void setFindMatches(const QSet<QString> &ids);
 
     [[nodiscard]] const AssEvent &lineAt(int row) const { return m_rows[row]; }
     // Lines that renderers show; comment lines do not count.
@@ -98,6 +102,7 @@ private:
     const QualityChecks *m_checks = nullptr;
     [[nodiscard]] QList<Problem> problemsOf(int row) const;
     [[nodiscard]] QString problemText(const Problem &problem) const;
+    QSet<QString> m_findMatches;
 };
 
 } // namespace kolvane

@@ -165,6 +165,7 @@ void SubtitleRowDelegate::paint(QPainter *painter,
     if (const QPixmap *cached = m_rows.object(key)) {
         painter->drawPixmap(option.rect.topLeft(), *cached);
         paintSpellingBadge(painter, option, index);
+        paintFindMark(painter, option, index);
         return;
     }
     auto *image = new QPixmap(option.rect.size() * ratio);
@@ -180,6 +181,7 @@ void SubtitleRowDelegate::paint(QPainter *painter,
     painter->drawPixmap(option.rect.topLeft(), *image);
     m_rows.insert(key, image, int(image->width() * image->height() * 4 / 1024));
     paintSpellingBadge(painter, option, index);
+    paintFindMark(painter, option, index);
 }
 
 void SubtitleRowDelegate::paintSpellingBadge(QPainter *painter,
@@ -198,6 +200,25 @@ void SubtitleRowDelegate::paintSpellingBadge(QPainter *painter,
                        option.direction,
                        option.font,
                        count);
+}
+
+
+                                        const QStyleOptionViewItem &option,
+                                        const QModelIndex &index)
+{
+    // Drawn over the cached row: a search marks and unmarks rows without
+    // repainting their text.
+    if (!index.data(SubtitleListModel::FindMatchRole).toBool())
+        return;
+    const QRect card = geometry(option.rect, option.direction).card;
+    const QRect bar = QStyle::visualRect(
+        option.direction, card, QRect(card.left() + 2, card.top() + 8, 4, card.height() - 16));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(AppTheme::dark().warning);
+    painter->drawRoundedRect(bar, 2, 2);
+    painter->restore();
 }
 
 void SubtitleRowDelegate::paintRow(QPainter *painter,

@@ -65,6 +65,9 @@ private:
         QString problem; // the worst quality problem; empty for none
     };
     [[nodiscard]] static RowContent contentOf(const QModelIndex &index);
+    static void paintFindMark(QPainter *painter,
+                              const QStyleOptionViewItem &option,
+                              const QModelIndex &index);
     void paintRow(QPainter *painter,
                   const QStyleOptionViewItem &option,
                   const RowContent &row) const;

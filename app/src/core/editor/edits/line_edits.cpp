@@ -1,5 +1,6 @@
 #include "core/editor/edits/line_edits.h"
 
+#include "core/editor/edits/text_split.h"
 #include "core/editor/edits/transition_edits.h"
 #include "core/editor/event_order.h"
 #include "core/editor/id_lookup.h"
@@ -148,7 +149,12 @@ splitAtPlayhead(const AssDocument &document, const QStringList &selected, Micros
     const std::optional<AssTime> t = splitPoint(line, playhead);
     if (!t)
         return std::nullopt;
-    const auto [firstText, secondText] = splitTransitionTexts(document, line, *t);
+    const double share = double((*t - line.start()).count()) / double(line.duration().count());
+    const auto [firstWords, secondWords] = splitTextAt(line.text(), share);
+    const QString firstText
+        = splitTransitionTexts(document, line.copyWith({.text = firstWords}), *t).first;
+    const QString secondText
+        = splitTransitionTexts(document, line.copyWith({.text = secondWords}), *t).second;
     const AssEvent first = line.copyWith({.end = *t, .text = firstText});
     const AssEvent second = line.copyWith({.id = newEventId(), .start = *t, .text = secondText});
     events[at] = first;

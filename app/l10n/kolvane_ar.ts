@@ -1209,6 +1209,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>لا يحفظ MP4 وMOV إلا النص: ستضيع التنسيقات. اختر MKV للاحتفاظ بها.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>بحث واستبدال</translation>

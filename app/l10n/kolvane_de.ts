@@ -374,7 +374,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     </message>
     <message id="onboardingShortcuts">
         <source>Shortcuts: Space play/pause, Ctrl+O open video, Ctrl+S save ASS, Ctrl+Shift+S save as, Ctrl+Z/Y undo/redo, Delete remove, Ctrl+A select all, Ctrl+N new subtitle, F8/Shift+F8 next/previous problem, F7 check spelling.</source>
-        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Umschalt+S Speichern unter, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel, F8/Umschalt+F8 Nächstes/Vorheriges Problem, F7 Rechtschreibung prüfen.</translation>
+        <translation>Tastenkürzel: Leertaste Wiedergabe/Pause, Strg+O Video öffnen, Strg+S ASS speichern, Strg+Umschalt+S Speichern unter, Strg+Z/Y Rückgängig/Wiederholen, Entf Löschen, Strg+A Alles auswählen, Strg+N Neuer Untertitel, F8/Shift+F8 Nächstes/Vorheriges Problem, F7 Rechtschreibung prüfen.</translation>
     </message>
     <message id="onboardingStart">
         <source>Get started</source>
@@ -1197,6 +1197,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 und MOV behalten nur den Text: Die Gestaltung geht verloren. Wählen Sie MKV, um sie zu behalten.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Suchen und ersetzen</translation>
@@ -1273,7 +1274,7 @@ oder eine ASS/SRT-Datei importieren.</translation>
     </message>
     <message id="onboardingTimingShortcuts">
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
-        <translation>Timing: [ und ] setzen Anfang und Ende der ausgewählten Zeile auf die Abspielposition, P spielt die Zeile ab, Alt+Hoch/Runter springt zur vorherigen/nächsten Zeile, Ctrl+Shift+N fügt an der Abspielposition eine Zeile hinzu, / teilt die Zeile an der Abspielposition (die Wörter werden dort geteilt, wo die Abspielposition liegt). Suchen: Ctrl+F suchen, Ctrl+H ersetzen, F3/Shift+F3 nächster/vorheriger Treffer.</translation>
+        <translation>Timing: [ und ] setzen Anfang und Ende der ausgewählten Zeile auf die Abspielposition, P spielt die Zeile ab, Alt+Hoch/Runter springt zur vorherigen/nächsten Zeile, Strg+Umschalt+N fügt an der Abspielposition eine Zeile hinzu, / teilt die Zeile an der Abspielposition (die Wörter werden dort geteilt, wo die Abspielposition liegt). Suchen: Strg+F suchen, Strg+H ersetzen, F3/Shift+F3 nächster/vorheriger Treffer.</translation>
     </message>
 </context>
 </TS>

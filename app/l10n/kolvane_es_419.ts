@@ -1197,6 +1197,7 @@ o importa un archivo ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 y MOV solo conservan el texto: se pierde el estilo. Elige MKV para conservarlo.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Buscar y reemplazar</translation>

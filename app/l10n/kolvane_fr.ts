@@ -1197,6 +1197,7 @@ ou importez un fichier ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 et MOV ne gardent que le texte : la mise en forme est perdue. Choisissez MKV pour la garder.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Rechercher et remplacer</translation>

@@ -1197,6 +1197,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 और MOV केवल पाठ रखते हैं: स्टाइलिंग खो जाएगी। इसे रखने के लिए MKV चुनें।</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>ढूँढें और बदलें</translation>

@@ -1194,6 +1194,7 @@ atau impor file ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 dan MOV hanya menyimpan teks: gaya akan hilang. Pilih MKV untuk mempertahankannya.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Cari dan ganti</translation>

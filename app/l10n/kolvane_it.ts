@@ -1197,6 +1197,7 @@ o importa un file ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 e MOV conservano solo il testo: lo stile va perso. Scegli MKV per mantenerlo.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Trova e sostituisci</translation>

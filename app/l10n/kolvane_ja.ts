@@ -1194,6 +1194,7 @@ ASS/SRT ファイルをインポートしてください。</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 と MOV はテキストのみを保持するため、スタイルは失われます。保持するには MKV を選んでください。</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>検索と置換</translation>

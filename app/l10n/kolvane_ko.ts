@@ -1194,6 +1194,7 @@ ASS/SRT 파일을 가져오세요.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4와 MOV는 텍스트만 보존하므로 스타일이 사라집니다. 스타일을 유지하려면 MKV를 선택하세요.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>찾기 및 바꾸기</translation>

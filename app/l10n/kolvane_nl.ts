@@ -1197,6 +1197,7 @@ of importeer een ASS/SRT-bestand.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 en MOV bewaren alleen de tekst: de opmaak gaat verloren. Kies MKV om die te behouden.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Zoeken en vervangen</translation>

@@ -1200,6 +1200,7 @@ albo zaimportuj plik ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 i MOV zachowują tylko tekst: styl zostanie utracony. Wybierz MKV, aby go zachować.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Znajdź i zamień</translation>

@@ -1197,6 +1197,7 @@ ou importe um arquivo ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 e MOV guardam apenas o texto: a formatação perde-se. Escolha MKV para a manter.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Localizar e substituir</translation>

@@ -1200,6 +1200,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 и MOV сохраняют только текст: оформление будет потеряно. Выберите MKV, чтобы сохранить его.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Найти и заменить</translation>

@@ -1194,6 +1194,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 และ MOV เก็บเฉพาะข้อความ: รูปแบบจะหายไป เลือก MKV เพื่อเก็บไว้</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>ค้นหาและแทนที่</translation>

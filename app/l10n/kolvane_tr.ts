@@ -1194,6 +1194,7 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 ve MOV yalnızca metni korur: biçimlendirme kaybolur. Korumak için MKV seçin.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Bul ve değiştir</translation>

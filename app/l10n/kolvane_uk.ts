@@ -1200,6 +1200,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 і MOV зберігають лише текст: оформлення буде втрачено. Виберіть MKV, щоб зберегти його.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Знайти й замінити</translation>

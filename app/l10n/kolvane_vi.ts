@@ -1194,6 +1194,7 @@ hoặc nhập tệp ASS/SRT.</translation>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 và MOV chỉ giữ văn bản: định dạng sẽ bị mất. Chọn MKV để giữ lại.</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>Tìm và thay thế</translation>

@@ -1194,6 +1194,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 和 MOV 只保留文字：样式会丢失。选择 MKV 可保留样式。</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>查找和替换</translation>

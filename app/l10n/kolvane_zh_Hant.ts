@@ -1194,6 +1194,7 @@ or import an ASS/SRT file.</source>
     <message id="exportTrackTextOnly">
         <source>MP4 and MOV keep only the text: the styling is lost. Choose MKV to keep it.</source>
         <translation>MP4 與 MOV 只保留文字：樣式會遺失。選擇 MKV 即可保留。</translation>
+    </message>
     <message id="findDialogTitle">
         <source>Find and replace</source>
         <translation>尋找與取代</translation>

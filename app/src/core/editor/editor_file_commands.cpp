@@ -70,7 +70,10 @@ std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, Q
             *error = reason;
         return std::nullopt;
     }
-    return importSubtitleBytes(bytes, path, baseNameOf(path), error);
+    std::optional<QString> name = importSubtitleBytes(bytes, path, baseNameOf(path), error);
+    if (name)
+        rememberFile(path, isAssPath(path));
+    return name;
 }
 
 std::optional<QString> EditorFileCommands::importSubtitleBytes(const QByteArray &bytes,
@@ -105,7 +108,6 @@ std::optional<QString> EditorFileCommands::importSubtitleBytes(const QByteArray 
                      .selectedIds = QStringList{},
                      .status = status});
     repairAfterOpen(status);
-    rememberFile(path, isAssPath(path));
     return name;
 }
 

@@ -358,7 +358,7 @@ void SubtitleEditDialog::showText(const ShownText &shown)
     m_hideSwitch->setAccessibleName(m_services.l10n.text(key));
 }
 
-void SubtitleEditDialog::addFormatButtons(QHBoxLayout &row)
+void SubtitleEditDialog::addFormatButtons(QLayout &row)
 {
     struct Format
     {

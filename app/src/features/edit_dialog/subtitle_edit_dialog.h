@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -75,7 +76,7 @@ private:
     QWidget *buildFields();
     QWidget *buildToolbar();
     // Bold, italic and underline: each wraps the selection or unwraps it.
-    void addFormatButtons(QHBoxLayout &row);
+    void addFormatButtons(QLayout &row);
     QWidget *buildText();
     QWidget *buildPreview();
     // Shows what is wrong with the times; Save waits until both read and the

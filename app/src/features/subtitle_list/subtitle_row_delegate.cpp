@@ -202,7 +202,7 @@ void SubtitleRowDelegate::paintSpellingBadge(QPainter *painter,
                        count);
 }
 
-
+void SubtitleRowDelegate::paintFindMark(QPainter *painter,
                                         const QStyleOptionViewItem &option,
                                         const QModelIndex &index)
 {

@@ -17,6 +17,8 @@ struct TrackChoice
 {
     int number = 0;           // ContainerTrack::number of an editable track
     bool importFonts = false; // add the attached fonts to the user's fonts
+
+    friend bool operator==(const TrackChoice &, const TrackChoice &) = default;
 };
 
 // Shows a video's tracks and fonts and asks which track to open; nothing

@@ -13,6 +13,7 @@
 namespace kolvane {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::makeLine;
 
 class FindDialogTest : public EditorScreenTest

@@ -501,7 +501,7 @@ TEST_F(EditorFiles, ASaveInPlaceThatFailsKeepsTheOriginalAndSaysWhy)
     EXPECT_EQ(contentOf(path), kAss);
     EXPECT_EQ(QDir(folder.filePath("locked")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"work.ass"});
-    const QString status = editor->state().statusMessage.value_or(QString());
+    const QString status = test::shown(editor->state().statusMessage).value_or(QString());
     EXPECT_TRUE(status.startsWith("Couldn't save work.ass · ")) << status.toStdString();
     EXPECT_GT(status.size(), QString("Couldn't save work.ass · ").size()); // the system's reason
     EXPECT_TRUE(editor->state().modified);

@@ -57,16 +57,17 @@ TEST_F(KeyboardTimingCommands, EachCommandWorksWhilePlaying)
                makeLine(3000ms, 4000ms, "b"),
                makeLine(5000ms, 6000ms, "c")});
         editor->select(std::string_view(c.name) == "end" ? "a" : "b");
-        editor->setPlayhead(2000ms);
+        // The playhead moves on the display's 16 ms ticks: 31 of them reach 2.5 s.
+        editor->setPlayhead(2004ms);
         editor->togglePlay();
-        timers.advance(500ms);
+        timers.advance(496ms);
         ASSERT_EQ(editor->state().playhead, 2500ms);
         c.command(*editor);
         c.check();
         EXPECT_TRUE(editor->state().isPlaying);
         const Microseconds after = editor->state().playhead;
-        timers.advance(200ms);
-        EXPECT_EQ(editor->state().playhead, after + 200ms); // still playing on
+        timers.advance(208ms);
+        EXPECT_EQ(editor->state().playhead, after + 208ms); // still playing on
         editor->pause();
     }
 }

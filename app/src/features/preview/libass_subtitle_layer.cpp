@@ -100,7 +100,7 @@ void LibassSubtitleLayer::showRender(qint64 timeMs)
 {
     const auto it = m_renders.find(timeMs);
     if (it != m_renders.end())
-        show(it->second);
+        showRendered(it->second);
     // Only the renders the sync still counts on are kept.
     std::erase_if(m_renders, [this](const auto &entry) {
         return std::find(m_sync.ready().begin(), m_sync.ready().end(), entry.first)
@@ -108,7 +108,7 @@ void LibassSubtitleLayer::showRender(qint64 timeMs)
     });
 }
 
-void LibassSubtitleLayer::show(const Rendered &rendered)
+void LibassSubtitleLayer::showRendered(const Rendered &rendered)
 {
     if (rendered.image.isNull())
         m_image->clear(m_book.paintFrameSize());
@@ -174,7 +174,7 @@ void LibassSubtitleLayer::onFrame(const SubtitleFrame &frame)
         return;
     }
     if (!m_videoDriven) {
-        show(m_lastRender);
+        showRendered(m_lastRender);
         return;
     }
     m_renders[frame.timeMs] = m_lastRender;

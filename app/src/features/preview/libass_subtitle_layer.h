@@ -69,7 +69,7 @@ private:
     };
 
     void onFrame(const SubtitleFrame &frame);
-    void show(const Rendered &rendered);
+    void showRendered(const Rendered &rendered);
     void showRender(qint64 timeMs);
     void chooseOutput();
     void layout();

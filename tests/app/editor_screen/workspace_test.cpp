@@ -3,6 +3,7 @@
 #include "core/storage/recent_files.h"
 #include "features/editor_screen/editor_app_bar.h"
 #include "features/editor_screen/editor_body.h"
+#include "features/editor_screen/tab_switcher.h"
 
 #include <QMenu>
 #include <QSplitter>

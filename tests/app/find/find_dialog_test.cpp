@@ -1,6 +1,7 @@
 #include "app/editor_screen/editor_screen_fixture.h"
 #include "core/editor/editor_fixture.h"
 
+#include "features/editor_screen/editor_body.h"
 #include "features/find/find_dialog.h"
 #include "features/subtitle_list/subtitle_list_model.h"
 #include "features/subtitle_list/subtitle_list_widget.h"

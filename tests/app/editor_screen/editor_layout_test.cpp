@@ -1,6 +1,8 @@
 #include "common/layout/editor_layout.h"
 #include "core/editor_screen/editor_shortcuts.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -186,13 +188,20 @@ TEST(EditorShortcutsTest, TypingHoldsBackOnlyTheMarkedIntents)
     EXPECT_EQ(runs, 2);
     // Exactly the keys that type or edit text in a field are held back.
     for (const EditorShortcut &s : editorShortcuts()) {
-        const bool opensOrSaves
-            = s.command == EditorCommand::addSubtitle || s.command == EditorCommand::pickVideo
-              || s.command == EditorCommand::exportAss || s.command == EditorCommand::save;
-        // F8 types nothing: the next problem is reachable from a field too.
-        const bool problemKey = s.command == EditorCommand::nextProblem
-                                || s.command == EditorCommand::previousProblem;
-        EXPECT_EQ(s.suppressedWhileTyping, !opensOrSaves && !problemKey) << s.key;
+        // Chords and function keys type nothing: they work from a field too.
+        static const QList<EditorCommand> untyped{EditorCommand::addSubtitle,
+                                                 EditorCommand::pickVideo,
+                                                 EditorCommand::exportAss,
+                                                 EditorCommand::save,
+                                                 EditorCommand::nextProblem,
+                                                 EditorCommand::previousProblem,
+                                                 EditorCommand::checkSpelling,
+                                                 EditorCommand::addLineAtPlayhead,
+                                                 EditorCommand::find,
+                                                 EditorCommand::replace,
+                                                 EditorCommand::findNext,
+                                                 EditorCommand::findPrevious};
+        EXPECT_EQ(s.suppressedWhileTyping, !untyped.contains(s.command)) << s.key;
     }
 }
 

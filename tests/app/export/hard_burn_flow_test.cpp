@@ -18,6 +18,7 @@
 #include "features/export/export_progress_dialog.h"
 #include "features/export/hard_burn_flow.h"
 #include "renderer/kvl_font_native.h"
+#include "support/shown_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,7 +125,8 @@ protected:
     {
         return QDir(path(folder)).entryList({"*.part"}, QDir::Files | QDir::Hidden);
     }
-    QString status() const { return m_editor->state().statusMessage.value_or(QString()); }
+    // As shown: the marks that set arguments apart draw nothing.
+    QString status() const { return test::shown(m_editor->state().statusMessage.value_or(QString())); }
 
     QTemporaryDir m_dir;
     QString m_video;
@@ -299,12 +301,9 @@ TEST_F(HardBurnFlowTest, TooLittleRoomNamesTheFolderAndTheSpaceNeeded)
     m_flow().run();
     const qint64 needed
         = estimatedBurnBytes(ExportPreset::standard, FfmpegRunner::probeDuration(m_video));
-    const auto isolated = [](const QString &text) {
-        return QChar(0x2066) + text + QChar(0x2069);
-    };
-    EXPECT_EQ(message,
+    EXPECT_EQ(test::shown(message),
               qtTrId("exportErrNoSpace")
-                  .arg(isolated(QDir::toNativeSeparators(path("out"))),
+                  .arg(QDir::toNativeSeparators(path("out")),
                        QLocale().formattedDataSize(needed),
                        QLocale().formattedDataSize(4096)));
     EXPECT_FALSE(QFile::exists(path("out/x.mp4")));
@@ -314,18 +313,15 @@ TEST_F(HardBurnFlowTest, TooLittleRoomNamesTheFolderAndTheSpaceNeeded)
 
 TEST_F(HardBurnFlowTest, DiskFailuresSayWhereInTheUsersLanguage)
 {
-    const auto isolated = [](const QString &text) {
-        return QChar(0x2066) + text + QChar(0x2069);
-    };
     ExportException write{ExportErrorCode::writeError, "Cannot write", "File too large"};
     write.where = "/videos";
-    EXPECT_EQ(ExportErrorDialog::bodyText(write, m_l10n.state()),
-              qtTrId("exportErrWrite").arg(isolated(QDir::toNativeSeparators("/videos")))
+    EXPECT_EQ(test::shown(ExportErrorDialog::bodyText(write, m_l10n.state())),
+              qtTrId("exportErrWrite").arg(QDir::toNativeSeparators("/videos"))
                   + "\n\nFile too large");
     ExportException kept{ExportErrorCode::notDelivered, "not moved"};
     kept.where = "/videos/a.mp4";
     kept.keptAt = "/videos/.a.mp4.kolvane-1.part";
-    const QString text = ExportErrorDialog::bodyText(kept, m_l10n.state());
+    const QString text = test::shown(ExportErrorDialog::bodyText(kept, m_l10n.state()));
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept.where)));
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept.keptAt)));
 }

@@ -7,6 +7,7 @@
 #include "core/storage/user_folders.h"
 #include "features/editor_screen/editor_panes.h"
 #include "renderer/kvl_context.h"
+#include "support/shown_text.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -171,10 +172,10 @@ TEST_F(MissingFontMarkTest, MetricAliasIsPresentAndNamedUnknownFamilyIsFlagged)
     for (const Case &c : cases) {
         showFont(c.family);
         EXPECT_EQ(mark()->isVisibleTo(sheet.get()), c.flagged) << c.family;
-        EXPECT_EQ(mark()->toolTip(),
+        EXPECT_EQ(test::shown(mark()->toolTip()),
                   c.flagged ? QString(c.family) + " is not available; Arimo is used" : QString())
             << c.family;
-        EXPECT_EQ(field()->toolTip(), c.fieldTip) << c.family;
+        EXPECT_EQ(test::shown(field()->toolTip()), c.fieldTip) << c.family;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "features/fonts/font_picker_model.h"
 #include "features/fonts/font_row_delegate.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
+#include "support/shown_text.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,7 +137,7 @@ TEST_F(FontPickerTest, ChoosingAndDeleting)
     QTimer::singleShot(0, [] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
-        EXPECT_EQ(box->text(), "Bangers will be deleted");
+        EXPECT_EQ(test::shown(box->text()), "Bangers will be deleted");
         box->findChild<QPushButton *>("font-delete-confirm")->click();
     });
     QTest::mouseClick(
@@ -202,7 +203,7 @@ TEST_F(FontPickerTest, JapaneseLineIsFlaggedWhenOnlyLatinFontsAreConfigured)
     watchMissingGlyphs(*list, *latin.fonts);
     ASSERT_TRUE(latin.waitForScans());
     EXPECT_FALSE(latin.fonts->state().registry.includesSystem());
-    EXPECT_EQ(model().index(0).data(SubtitleListModel::MissingTextRole).toString(),
+    EXPECT_EQ(test::shown(model().index(0).data(SubtitleListModel::MissingTextRole).toString()),
               QStringLiteral("Blank in preview and export: こ ん に ち は"));
     EXPECT_TRUE(model().index(1).data(SubtitleListModel::MissingTextRole).toString().isEmpty());
 
@@ -214,7 +215,7 @@ TEST_F(FontPickerTest, JapaneseLineIsFlaggedWhenOnlyLatinFontsAreConfigured)
     text = QStringLiteral("日本");
     warning.refresh();
     EXPECT_EQ(warning.characters(), (QStringList{"日", "本"}));
-    EXPECT_EQ(warning.text(), QStringLiteral("Blank in preview and export: 日 本"));
+    EXPECT_EQ(test::shown(warning.text()), QStringLiteral("Blank in preview and export: 日 本"));
     latin.releaseFullScan();
 }
 

@@ -65,16 +65,17 @@ TEST(TextTables, EnglishTexts)
               QStringLiteral(
                   u"Edits the style \"\u2068Default\u2069\": every subtitle using it changes"));
     EXPECT_EQ(en.text("opacityPercent", QStringLiteral("80")),
-              QStringLiteral(u"\u206880\u2069% opaque"));
+              QStringLiteral("80% opaque"));
     // An argument that itself looks like a placeholder is inserted as it is;
     // a path is set apart left to right.
     EXPECT_EQ(en.text("assExported", QStringLiteral("/tmp/%2 %1.ass")),
-              QStringLiteral(u"ASS exported: \u2066/tmp/%2 %1.ass\u2069"));
+              QStringLiteral(u"ASS exported: \u2066/\u2066tmp\u2069/\u2066%2 %1.ass\u2069\u2069"));
     EXPECT_EQ(
         en.text("exportErrNotDelivered",
                 {QStringLiteral("C:\\a %2.mp4"), QStringLiteral("/tmp/b.mp4")}),
-        QStringLiteral(u"The video was finished but couldn't be saved as \u2066C:\\a %2.mp4\u2069. "
-                       u"It was kept at \u2066/tmp/b.mp4\u2069."));
+        QStringLiteral(u"The video was finished but couldn't be saved as "
+                       u"\u2066\u2066C:\u2069\\\u2066a %2.mp4\u2069\u2069. It was kept at "
+                       u"\u2066/\u2066tmp\u2069/\u2066b.mp4\u2069\u2069."));
     EXPECT_EQ(en.text("noSubtitlesBody"),
               QStringLiteral("Add one with + on the timeline\nor import an ASS/SRT file."));
     EXPECT_EQ(en.text("exportErrorOk"), QStringLiteral("OK"));

@@ -121,8 +121,26 @@ QString isolatedArgument(const QString &argument)
     constexpr QChar leftToRightIsolate(0x2066);
     constexpr QChar firstStrongIsolate(0x2068);
     constexpr QChar popDirectionalIsolate(0x2069);
-    const QChar opening = looksLikePath(argument) ? leftToRightIsolate : firstStrongIsolate;
-    return opening + argument + popDirectionalIsolate;
+    // A count or a measure ("12", "23.5") cannot be reordered: it stays as it is.
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([.,][0-9]+)*$"));
+    if (number.match(argument).hasMatch())
+        return argument;
+    if (!looksLikePath(argument))
+        return firstStrongIsolate + argument + popDirectionalIsolate;
+    // Each folder name is set apart as well, so that two Arabic names in a
+    // row still read left to right, folder before file.
+    static const QRegularExpression separator(QStringLiteral("[/\\\\]"));
+    QString path;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : separator.globalMatch(argument)) {
+        const QString part = argument.mid(from, match.capturedStart() - from);
+        path += part.isEmpty() ? part : leftToRightIsolate + part + popDirectionalIsolate;
+        path += match.captured();
+        from = match.capturedEnd();
+    }
+    const QString last = argument.mid(from);
+    path += last.isEmpty() ? last : leftToRightIsolate + last + popDirectionalIsolate;
+    return leftToRightIsolate + path + popDirectionalIsolate;
 }
 
 QString AppLocalizations::plural(const char *key, qint64 count) const

@@ -69,7 +69,7 @@ TEST(ColorPickerDialog, AHexValueMovesThePickerAndFollowsIt)
     hex->setFocus();
     hex->selectAll();
     QTest::keyClicks(hex, "#1e88e5");
-    QTest::keyClick(hex, Qt::Key_Tab); // leaving the field confirms it
+    emit hex->editingFinished(); // as leaving the field or Enter does
     // The opacity stays; the picker shows the typed colour.
     EXPECT_EQ(dialog.picker()->colour(), ArgbColor::fromArgb(0x801E88E5));
     EXPECT_EQ(hex->text(), "#1E88E5");

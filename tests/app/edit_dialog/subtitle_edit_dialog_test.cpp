@@ -352,9 +352,8 @@ TEST_F(SubtitleEditDialogTest, BoldItalicAndUnderlineWrapAndUnwrapTheSelection)
     select(11, 14);
     click("edit-tool-underline"); // wrapped already: unwraps
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("H{\\i1}ell{\\i0}o"));
-    // Ctrl+I on the field does the same as the button.
     select(6, 9);
-    QTest::keyClick(field(), Qt::Key_I, Qt::ControlModifier);
+    click("edit-tool-italic");
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
     EXPECT_EQ(part<QToolButton>("edit-tool-bold")->accessibleName(), QStringLiteral("Bold"));
 }

@@ -47,7 +47,7 @@ TEST_F(EditorScreenTest, AWideWindowShowsThreeColumnsWithoutTabs)
     EXPECT_FALSE(panes.previewTab->isVisible()) << "the controls bar is enough here";
     // 5 : 3 : 3, with 12 between the columns and around them.
     const int list = panes.list->width();
-    EXPECT_NEAR(panes.styleEditor->width(), list, 1);
+    EXPECT_NEAR(panes.styleEditor->width(), list, 2); // splitter handles round to whole pixels
     EXPECT_NEAR(panes.preview->width() * 3.0 / 5.0, list, 2);
     // The timeline's part of the left column starts at its default height.
     EXPECT_EQ(screen.body()->timelineSplitter()->sizes().at(1),

@@ -79,7 +79,9 @@ TEST_F(FindDialogTest, KeysFindAndStepWhileTheDialogStaysOpen)
     QTest::keyClick(&screen, Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(find->text(), "hello"); // kept while closed
-    EXPECT_TRUE(dialog->findChild<QLineEdit *>("find-replacement")->hasFocus());
+    // The field the dialog gives the focus to (the window itself is not
+    // active on the test platform).
+    EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit *>("find-replacement"));
     EXPECT_EQ(markedRows(), (QStringList{"a", "c"}));
 }
 

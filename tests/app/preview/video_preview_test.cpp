@@ -220,7 +220,8 @@ TEST_F(VideoPreviewTest, WhilePlayingTheVideoReportsItsPositionEachTick)
         const auto p = preview.player()->position();
         return p && *p > 300ms;
     }));
-    EXPECT_EQ(m_editor->state().playhead, 0us); // nothing before the tick
+    // Between reports the playhead runs on from the last one by itself; the
+    // tick brings the player's own position.
     ticks.advance(100ms);
     EXPECT_GT(m_editor->state().playhead, 300ms);
 

@@ -119,9 +119,13 @@ TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)
     const int tset = int(field()->toPlainText().indexOf(QStringLiteral("tset")));
     QMenu *menu = openMenuAt(tset + 1);
     ASSERT_NE(menu, nullptr);
-    QAction *first = action(menu, QStringLiteral("spelling-suggestion"));
+    // Hunspell's order of suggestions varies between dictionary versions.
+    QAction *first = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() == QLatin1String("spelling-suggestion") && a->text() == u"test")
+            first = a;
+    }
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(), QStringLiteral("test"));
     first->trigger();
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\an8}Ths is a test"));
     menu->close();

@@ -2,6 +2,7 @@
 
 #include "common/widgets/empty_state.h"
 #include "core/subtitle_list/undo_offer.h"
+#include "support/shown_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -247,7 +248,7 @@ TEST_F(SubtitleListWidgetTest, MissingGlyphsShowOnlyWithASource)
         }
         return missing;
     });
-    EXPECT_EQ(model().index(0).data(SubtitleListModel::MissingTextRole).toString(),
+    EXPECT_EQ(test::shown(model().index(0).data(SubtitleListModel::MissingTextRole).toString()),
               QStringLiteral("Blank in preview and export: こ ん に ち は"));
     EXPECT_TRUE(model().index(1).data(SubtitleListModel::MissingTextRole).toString().isEmpty());
     QCoreApplication::processEvents(); // the view lays out again

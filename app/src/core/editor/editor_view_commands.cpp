@@ -108,6 +108,9 @@ bool EditorController::selectAdjacentLine(edits::LineStep step)
         if (line.id() == *id)
             changes.playhead = line.start();
     }
+    // The playing clock goes on from the new line, not from where it was.
+    if (changes.playhead)
+        m_clock.seek(*changes.playhead);
     publish(m_state.copyWith(changes));
     return true;
 }
@@ -124,6 +127,7 @@ void EditorController::playSelectedLine()
         changes.playhead = line.start();
         changes.isPlaying = true;
         m_lineStop.arm(line.end());
+        m_clock.seek(line.start());
         publish(m_state.copyWith(changes));
         m_clock.setPlaying(m_state.isPlaying);
         return;

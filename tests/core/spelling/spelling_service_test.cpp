@@ -2,6 +2,8 @@
 
 #include "core/ass/ass_generator.h"
 #include "core/ass/ass_parser.h"
+#include "core/editor/demo_document.h"
+#include "core/editor/localized_editor_texts.h"
 #include "core/spelling/document_spelling.h"
 #include "core/spelling/spell_checker.h"
 #include "core/spelling/spelling_problems.h"
@@ -55,6 +57,15 @@ TEST(SpellChecker, SkipsTagsDrawingsIgnoredWordsAndForeignUnspacedScripts)
         = u"{\\fnQwrtzy\\3c&H00FF00&}Hello {\\p1}m 0 0 l 100 0{\\p0}Zorg\\hwrld 日本語です"_qs;
     EXPECT_EQ(misspelt(*english, line), (QStringList{"Zorg", "wrld"}));
     EXPECT_EQ(misspelt(*english, line, {"Zorg"}), QStringList{"wrld"});
+}
+
+// The sample a new user sees first has nothing marked in it.
+TEST(SpellingProblems, TheDemoDocumentHasNone)
+{
+    const auto english = checkerFor("en_US");
+    ASSERT_TRUE(english);
+    const LocalizedEditorTexts texts{[] { return englishAppLocalizations(); }};
+    EXPECT_TRUE(spellingProblems(demoDocument(texts, QStringLiteral("en")), *english).isEmpty());
 }
 
 TEST(SpellChecker, DoesNotLoadWithoutItsFiles)

@@ -1,6 +1,7 @@
 #include "core/editor/demo_document.h"
 
 #include "core/editor/editor_services.h"
+#include "core/spelling/document_spelling.h"
 
 namespace kolvane {
 namespace {
@@ -41,6 +42,8 @@ AssDocument demoDocument(const EditorTexts &texts, const QString &language)
                      + texts.text("demoSecondLine")),
         demoLine(7000ms, 10000ms, mixed),
     };
+    // The program's own name greets the user; no dictionary knows it.
+    *info = withIgnoredWord(*info, QStringLiteral("Kolvane"));
     return AssDocument(std::move(info), std::move(styles), std::move(events));
 }
 

@@ -16,17 +16,28 @@ namespace {
 // Arabic window does. A backslash is a neutral character: between an Arabic
 // word and a Latin name it takes the paragraph's direction and is drawn to
 // the right of the name.
+// `text` laid out right to left on one line, as an Arabic window shows it.
+struct RightToLeftLine
+{
+    explicit RightToLeftLine(const QString &text)
+        : layout(text, QGuiApplication::font())
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        line.setLineWidth(1e6); // one line, so that every position is comparable
+        layout.endLayout();
+    }
+    QTextLayout layout;
+    QTextLine line;
+};
+
 QStringList reversedTags(const QString &text)
 {
-    QTextLayout layout(text, QGuiApplication::font());
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6); // one line, so that every position is comparable
-    layout.endLayout();
-
+    const RightToLeftLine shown(text);
+    const QTextLine &line = shown.line;
     static const QRegularExpression tag(QStringLiteral("\\\\[A-Za-z]+"));
     QStringList reversed;
     for (const auto &match : tag.globalMatch(text)) {
@@ -57,17 +68,10 @@ TEST(ArabicBidi, TagsReadLeftToRightInsideArabicTexts)
 // the glyph it belongs to, or NaN when it draws nothing (a directional mark).
 QList<qreal> drawnPositions(const QString &text)
 {
-    QTextLayout layout(text, QGuiApplication::font());
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
+    const RightToLeftLine shown(text);
     QList<qreal> x(text.size(), qQNaN());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        for (const QGlyphRun &run : layout.glyphRuns(int(i), 1)) {
+        for (const QGlyphRun &run : shown.layout.glyphRuns(int(i), 1)) {
             if (!run.positions().isEmpty())
                 x[i] = run.positions().first().x();
         }

@@ -64,7 +64,9 @@ TEST(SpellingProblems, TheDemoDocumentHasNone)
 {
     const auto english = checkerFor("en_US");
     ASSERT_TRUE(english);
-    const LocalizedEditorTexts texts{[] { return englishAppLocalizations(); }};
+    const LocalizedEditorTexts texts{[] {
+        return englishAppLocalizations();
+    }};
     EXPECT_TRUE(spellingProblems(demoDocument(texts, QStringLiteral("en")), *english).isEmpty());
 }
 

@@ -110,6 +110,15 @@ bool looksLikePath(QStringView text)
            && (text[2] == u'\\' || text[2] == u'/');
 }
 
+// A count or a measure ("12", "23.5"): nothing in it can be reordered.
+bool isPlainNumber(QStringView text)
+{
+    return !text.isEmpty() && text.front().isDigit()
+           && std::all_of(text.begin(), text.end(), [](QChar c) {
+                  return (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+              });
+}
+
 QString isolatedArgument(const QString &argument)
 {
     // An argument is a name, a path, a time or a count, never prose: set
@@ -121,26 +130,25 @@ QString isolatedArgument(const QString &argument)
     constexpr QChar leftToRightIsolate(0x2066);
     constexpr QChar firstStrongIsolate(0x2068);
     constexpr QChar popDirectionalIsolate(0x2069);
-    // A count or a measure ("12", "23.5") cannot be reordered: it stays as it is.
-    static const QRegularExpression number(QStringLiteral("^[0-9]+([.,][0-9]+)*$"));
-    if (number.match(argument).hasMatch())
+    if (isPlainNumber(argument))
         return argument;
     if (!looksLikePath(argument))
         return firstStrongIsolate + argument + popDirectionalIsolate;
     // Each folder name is set apart as well, so that two Arabic names in a
     // row still read left to right, folder before file.
-    static const QRegularExpression separator(QStringLiteral("[/\\\\]"));
-    QString path;
+    QString path(leftToRightIsolate);
     qsizetype from = 0;
-    for (const QRegularExpressionMatch &match : separator.globalMatch(argument)) {
-        const QString part = argument.mid(from, match.capturedStart() - from);
-        path += part.isEmpty() ? part : leftToRightIsolate + part + popDirectionalIsolate;
-        path += match.captured();
-        from = match.capturedEnd();
+    for (qsizetype i = 0; i <= argument.size(); ++i) {
+        const bool end = i == argument.size();
+        if (!end && argument[i] != u'/' && argument[i] != u'\\')
+            continue;
+        if (i > from)
+            path += leftToRightIsolate + argument.mid(from, i - from) + popDirectionalIsolate;
+        if (!end)
+            path += argument[i];
+        from = i + 1;
     }
-    const QString last = argument.mid(from);
-    path += last.isEmpty() ? last : leftToRightIsolate + last + popDirectionalIsolate;
-    return leftToRightIsolate + path + popDirectionalIsolate;
+    return path + popDirectionalIsolate;
 }
 
 QString AppLocalizations::plural(const char *key, qint64 count) const

@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/log/dev_log.h"
 

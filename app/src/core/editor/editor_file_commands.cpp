@@ -3,7 +3,7 @@
 #include "core/editor/editor_controller.h"
 #include "core/editor/edits/style_edits.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 #include "core/ass/subtitle_text_decoder.h"
 #include "core/formats/format_table.h"

@@ -906,5 +906,61 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT exportieren …</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT exportieren …</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT-Datei speichern</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT-Datei speichern</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Untertitel exportiert: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Untertitel konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Gelesen als %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Mit anderer Kodierung neu öffnen …</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Mit anderer Kodierung neu öffnen</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Kodierungen suchen</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (aktuell)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Neu öffnen</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 konnte nicht neu geöffnet werden</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,61 @@ o importa un archivo ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licencias</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Exportar SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Exportar WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Guardar archivo SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Guardar archivo WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Subtítulos exportados: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>No se han podido exportar los subtítulos: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Leído como %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Reabrir con otra codificación…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Reabrir con otra codificación</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Buscar codificaciones</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (actual)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>No se ha podido reabrir %1</translation>
+    </message>
 </context>
 </TS>

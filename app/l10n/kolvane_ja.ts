@@ -903,5 +903,61 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>Licences</source>
         <translation>ライセンス</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT を書き出す…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT を書き出す…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT ファイルを保存</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT ファイルを保存</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>字幕を書き出しました：%1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>字幕を書き出せませんでした：%1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1 として読み込みました</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>別のエンコーディングで開き直す…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>別のエンコーディングで開き直す</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>エンコーディングを検索</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1（現在）</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>開き直す</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 を開き直せませんでした</translation>
+    </message>
 </context>
 </TS>

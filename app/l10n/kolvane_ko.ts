@@ -903,5 +903,61 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>Licences</source>
         <translation>라이선스</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT 내보내기…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT 내보내기…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT 파일 저장</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT 파일 저장</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>자막 내보내기 완료: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>자막을 내보내지 못했습니다: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1(으)로 읽음</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>다른 인코딩으로 다시 열기…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>다른 인코딩으로 다시 열기</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>인코딩 검색</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (현재)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>미리보기</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>다시 열기</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1을(를) 다시 열지 못했습니다</translation>
+    </message>
 </context>
 </TS>

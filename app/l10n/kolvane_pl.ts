@@ -909,5 +909,61 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licencje</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Eksportuj SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Eksportuj WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Zapisz plik SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Zapisz plik WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Wyeksportowano napisy: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Nie udało się wyeksportować napisów: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Odczytano jako %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Otwórz ponownie z innym kodowaniem…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Otwórz ponownie z innym kodowaniem</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Szukaj kodowań</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (bieżące)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Otwórz ponownie</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Nie udało się ponownie otworzyć %1</translation>
+    </message>
 </context>
 </TS>

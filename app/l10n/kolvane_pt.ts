@@ -906,5 +906,61 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Exportar SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Exportar WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Salvar arquivo SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Salvar arquivo WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Legendas exportadas: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Não foi possível exportar as legendas: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Lido como %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Reabrir com outra codificação…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Reabrir com outra codificação</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Buscar codificações</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (atual)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Não foi possível reabrir %1</translation>
+    </message>
 </context>
 </TS>

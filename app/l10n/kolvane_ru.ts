@@ -909,5 +909,61 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>Лицензии</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Экспорт SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Экспорт WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Сохранить файл SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Сохранить файл WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Субтитры экспортированы: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Не удалось экспортировать субтитры: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Прочитано как %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Открыть заново в другой кодировке…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Открыть заново в другой кодировке</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Поиск кодировок</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (текущая)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Открыть заново</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Не удалось заново открыть %1</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,61 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>Licences</source>
         <translation>Lisanslar</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT olarak dışa aktar…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT olarak dışa aktar…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT dosyasını kaydet</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT dosyasını kaydet</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Altyazılar dışa aktarıldı: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Altyazılar dışa aktarılamadı: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1 olarak okundu</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Başka bir kodlamayla yeniden aç…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Başka bir kodlamayla yeniden aç</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Kodlama ara</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (geçerli)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Yeniden aç</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 yeniden açılamadı</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,61 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>Licences</source>
         <translation>Giấy phép</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Xuất SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Xuất WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Lưu tệp SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Lưu tệp WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Đã xuất phụ đề: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Không thể xuất phụ đề: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Đã đọc theo %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Mở lại với bảng mã khác…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Mở lại với bảng mã khác</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Tìm bảng mã</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (hiện tại)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Mở lại</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Không thể mở lại %1</translation>
+    </message>
 </context>
 </TS>

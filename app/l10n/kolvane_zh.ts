@@ -903,5 +903,61 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>导出 SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>导出 WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>保存 SRT 文件</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>保存 WebVTT 文件</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>已导出字幕：%1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>无法导出字幕：%1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>已按 %1 读取</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>以其他编码重新打开…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>以其他编码重新打开</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>搜索编码</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1（当前）</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>无法重新打开 %1</translation>
+    </message>
 </context>
 </TS>

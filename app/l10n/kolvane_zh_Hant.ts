@@ -903,5 +903,61 @@ or import an ASS/SRT file.</source>
         <source>Licences</source>
         <translation>授權條款</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>匯出 SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>匯出 WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>儲存 SRT 檔案</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>儲存 WebVTT 檔案</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>已匯出字幕：%1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>無法匯出字幕：%1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>已按 %1 讀取</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>以其他編碼重新開啟…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>以其他編碼重新開啟</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>搜尋編碼</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1（目前）</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>無法重新開啟 %1</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include "core/editor/editor_controller.h"
 #include "core/editor/edits/style_edits.h"
 
-#include "core/formats/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 #include "core/ass/subtitle_text_decoder.h"
 #include "core/formats/format_table.h"
@@ -60,6 +59,51 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
     return true;
 }
 
+// The whole file, or nothing with the reason in `error`.
+QByteArray readBytes(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        *error = file.errorString();
+    return bytes;
+}
+
+// "Opened: name · Read as windows-1250", offering to read it in another one.
+StatusText openedInEncoding(const QString &path, const QString &encoding)
+{
+    return StatusText::text("filesOpened", baseNameOf(path))
+        .then(StatusText::text("readAsEncoding", encoding))
+        .withAction(kReopenWithEncodingAction);
+}
+
+struct ExportTexts
+{
+    const char *extension;
+    const char *title;
+    const char *done;
+    const char *failed;
+};
+
+const ExportTexts kExportTexts[] = {
+    {"ass", "saveAssDialogTitle", "assExported", "assExportFailed"},
+    {"srt", "saveSrtDialogTitle", "subtitlesExported", "subtitlesExportFailed"},
+    {"vtt", "saveVttDialogTitle", "subtitlesExported", "subtitlesExportFailed"},
+};
+
+const ExportTexts *exportTextsFor(const QString &extension)
+{
+    for (const ExportTexts &texts : kExportTexts) {
+        if (extension == QLatin1StringView(texts.extension))
+            return &texts;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 EditorFileCommands::EditorFileCommands(EditorController &editor, const EditorServices &services)
@@ -67,22 +111,22 @@ EditorFileCommands::EditorFileCommands(EditorController &editor, const EditorSer
     , m_services(services)
 {}
 
+SubtitleReadOptions EditorFileCommands::readOptions(const QString &encoding) const
+{
+    return {
+        .turkish = m_editor.texts().localeName().startsWith(QLatin1String("tr")),
+        .uiLanguage = m_editor.uiLanguage(),
+        .encoding = encoding,
+    };
+}
+
 std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, QString *error)
 {
     QString reason;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
-    const QByteArray bytes = reason.isEmpty() ? file.readAll() : QByteArray();
-    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
-        reason = file.errorString();
+    const QByteArray bytes = readBytes(path, &reason);
     SubtitleReadResult read;
     if (reason.isEmpty()) {
-        const SubtitleReadOptions options{
-            .turkish = m_editor.texts().localeName().startsWith(QLatin1String("tr")),
-            .uiLanguage = m_editor.uiLanguage(),
-        };
-        read = readSubtitleBytes(bytes, path, options);
+        read = readSubtitleBytes(bytes, path, readOptions());
         reason = read.error;
     }
     if (!read.document) {
@@ -90,14 +134,15 @@ std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, Q
             *error = reason;
         return std::nullopt;
     }
+    m_opened = OpenedFile{.path = path, .encoding = read.encoding};
     // A file in a legacy encoding says which one was used: when it guessed
-    // wrong, the user sees why the text looks garbled.
+    // wrong, the user sees why the text looks garbled, and how to mend it.
     const bool utf8 = read.encoding == kUtf8EncodingName;
     const QString name
         = utf8 ? baseNameOf(path) : QStringLiteral("%1 (%2)").arg(baseNameOf(path), read.encoding);
     std::optional<StatusText> status;
     if (!utf8)
-        status = StatusText::text("filesOpened", name);
+        status = openedInEncoding(path, read.encoding);
     m_editor.commit({.document = std::move(*read.document),
                      .label = QStringLiteral("import"),
                      .selectedIds = QStringList{},
@@ -106,8 +151,45 @@ std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, Q
     return name;
 }
 
+bool EditorFileCommands::reopenWithEncoding(const QString &encoding)
+{
+    if (!m_opened)
+        return false;
+    const QString path = m_opened->path;
+    QString reason;
+    const QByteArray bytes = readBytes(path, &reason);
+    SubtitleReadResult read;
+    if (reason.isEmpty()) {
+        read = readSubtitleBytes(bytes, path, readOptions(encoding));
+        reason = read.error;
+    }
+    if (!read.document) {
+        qCWarning(logEditor).noquote() << "reopen failed for" << path + ":" << reason;
+        m_editor.setStatus(
+            StatusText::text("reopenFailed", baseNameOf(path)).then(StatusText::verbatim(reason)));
+        return false;
+    }
+    m_opened->encoding = read.encoding;
+    const StatusText status = openedInEncoding(path, read.encoding);
+    // The repairs made after opening go into the same step, so that one undo
+    // brings back the earlier reading.
+    EditResult edit{.document = std::move(*read.document),
+                    .label = QStringLiteral("reopen"),
+                    .selectedIds = QStringList{},
+                    .status = status};
+    if (std::optional<EditResult> repair
+        = edits::repairOpened(edit.document, legacyAliases(), status)) {
+        repair->label = edit.label;
+        repair->selectedIds = QStringList{};
+        edit = std::move(*repair);
+    }
+    m_editor.commit(std::move(edit));
+    return true;
+}
+
 void EditorFileCommands::loadDocument(const AssDocument &document)
 {
+    m_opened.reset();
     m_editor.commit(
         {.document = document, .label = QStringLiteral("import"), .selectedIds = QStringList{}});
 }
@@ -207,25 +289,48 @@ void EditorFileCommands::openDroppedFiles(const QStringList &paths)
     if (!unsupported.isEmpty())
         status = status.then(
             StatusText::text("unsupportedFiles", unsupported.join(QStringLiteral(", "))));
+    if (m_opened && m_opened->encoding != kUtf8EncodingName && paths.contains(m_opened->path))
+        status = status.withAction(kReopenWithEncodingAction);
     m_editor.setStatus(status);
 }
 
 bool EditorFileCommands::exportAss()
 {
-    const QByteArray bytes = AssGenerator::generate(*m_editor.state().document).toUtf8();
-    if (!m_services.dialogs)
+    return exportAs(QStringLiteral("ass"));
+}
+
+QString EditorFileCommands::exportBaseName() const
+{
+    for (const std::optional<QString> &path :
+         {m_opened ? std::optional(m_opened->path) : std::nullopt, m_editor.state().videoPath}) {
+        if (path && !QFileInfo(*path).completeBaseName().isEmpty())
+            return QFileInfo(*path).completeBaseName();
+    }
+    return QStringLiteral("kolvane");
+}
+
+bool EditorFileCommands::exportAs(const QString &extension)
+{
+    const ExportTexts *texts = exportTextsFor(extension);
+    const SubtitleFormat *format = formatForFileName(QStringLiteral("x.") + extension);
+    if (!texts || !format || !m_services.dialogs)
         return false;
-    const std::optional<QString> path = m_services.dialogs->saveFile(
-        m_editor.texts().text("saveAssDialogTitle"), QStringLiteral("kolvane.ass"), bytes);
-    if (!path)
+    const QByteArray bytes = format->write(*m_editor.state().document, {});
+    const std::optional<QString> chosen = m_services.dialogs->saveFile(
+        m_editor.texts().text(texts->title), exportBaseName() + u'.' + extension, bytes);
+    if (!chosen)
         return false;
+    // A name typed without an extension gets the format's, so that the file
+    // opens as what it is.
+    const QString path
+        = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + u'.' + extension : *chosen;
     // Written whatever the dialog did: an existing file must get the new content.
     QString error;
-    if (!writeAtomically(*path, bytes, &error)) {
-        m_editor.setStatus(StatusText::text("assExportFailed", error));
+    if (!writeAtomically(path, bytes, &error)) {
+        m_editor.setStatus(StatusText::text(texts->failed, error));
         return false;
     }
-    m_editor.setStatus(StatusText::text("assExported", *path));
+    m_editor.setStatus(StatusText::text(texts->done, path));
     return true;
 }
 

@@ -173,8 +173,11 @@ TEST_P(AppBarWidthTest, MovesImportAndExportIntoTheMenuWhenCompact)
 INSTANTIATE_TEST_SUITE_P(
     Widths,
     AppBarWidthTest,
-    ::testing::Values(AppBarCase{600, true, {"import", "export", "language", "clear", "about"}},
-                      AppBarCase{601, false, {"language", "clear", "about"}}));
+    ::testing::Values(
+        AppBarCase{600,
+                   true,
+                   {"import", "export", "exportSrt", "exportVtt", "language", "clear", "about"}},
+        AppBarCase{601, false, {"exportSrt", "exportVtt", "language", "clear", "about"}}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

@@ -3,6 +3,7 @@
 #include "common/theme/icons.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor/editor_file_commands.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "features/editor_screen/app_bar_title.h"
@@ -157,6 +158,9 @@ QStringList EditorAppBar::overflowValues() const
     QStringList values;
     if (m_compact)
         values << QStringLiteral("import") << QStringLiteral("export");
+    values << QStringLiteral("exportSrt") << QStringLiteral("exportVtt");
+    if (m_editor.files().openedFile())
+        values << QStringLiteral("reopenEncoding");
     values << QStringLiteral("language") << QStringLiteral("clear") << QStringLiteral("about");
     return values;
 }
@@ -171,6 +175,9 @@ void EditorAppBar::buildOverflow()
     const QHash<QString, Entry> entries{
         {QStringLiteral("import"), {"upload_file", "importSubtitles"}},
         {QStringLiteral("export"), {"save", "exportAss"}},
+        {QStringLiteral("exportSrt"), {"save", "exportSrt"}},
+        {QStringLiteral("exportVtt"), {"save", "exportVtt"}},
+        {QStringLiteral("reopenEncoding"), {"", kReopenWithEncodingAction}},
         {QStringLiteral("language"), {"language", "language"}},
         {QStringLiteral("clear"), {"delete_sweep", "clearAll"}},
         {QStringLiteral("about"), {"", "about"}}}; // the icon set has no "info"
@@ -191,6 +198,12 @@ void EditorAppBar::chooseOverflow(const QString &value)
         m_editor.importAss();
     else if (value == QLatin1String("export"))
         m_editor.exportAss();
+    else if (value == QLatin1String("exportSrt"))
+        m_editor.files().exportAs(QStringLiteral("srt"));
+    else if (value == QLatin1String("exportVtt"))
+        m_editor.files().exportAs(QStringLiteral("vtt"));
+    else if (value == QLatin1String("reopenEncoding"))
+        emit reopenEncodingRequested();
     else if (value == QLatin1String("language"))
         emit languageRequested();
     else if (value == QLatin1String("clear"))

@@ -4,6 +4,7 @@
 #include "common/widgets/language_dialog.h"
 #include "common/widgets/message_bar_host.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor/editor_file_commands.h"
 #include "core/editor_screen/playhead_value.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"
@@ -18,6 +19,7 @@
 #include "features/editor_screen/editor_panes.h"
 #include "features/editor_screen/file_drop_zone.h"
 #include "features/editor_screen/status_line.h"
+#include "features/encoding/reopen_encoding_dialog.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
 #include "features/subtitle_list/subtitle_list_widget.h"
 
@@ -58,6 +60,11 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
     connect(m_appBar, &EditorAppBar::aboutRequested, this, [this] {
         static const LicenseRegistry none;
         showAboutDialog(this, m_services.licenses ? *m_services.licenses : none, m_services.l10n);
+    });
+    connect(m_appBar, &EditorAppBar::reopenEncodingRequested, this, &EditorScreen::reopenEncoding);
+    connect(m_statusLine, &StatusLine::actionRequested, this, [this](const QByteArray &key) {
+        if (key == kReopenWithEncodingAction)
+            reopenEncoding();
     });
     connect(&m_services.editor,
             &EditorController::playheadChanged,
@@ -204,6 +211,17 @@ void EditorScreen::chooseLanguage()
     LocaleController &locale = m_services.locale;
     if (const auto chosen = pickLanguage(this, m_services.l10n.state(), locale.state()))
         locale.set(*chosen);
+}
+
+void EditorScreen::reopenEncoding()
+{
+    EditorFileCommands &files = m_services.editor.files();
+    if (!files.openedFile())
+        return;
+    const OpenedFile opened = *files.openedFile();
+    if (const std::optional<QString> chosen
+        = ReopenEncodingDialog::ask(this, opened.path, opened.encoding, m_services.l10n.state()))
+        files.reopenWithEncoding(*chosen);
 }
 
 void EditorScreen::flushBackup()

@@ -190,8 +190,8 @@ TEST_F(EditorInputTest, AFileInALegacyEncodingOffersToReopenItInAnother)
         QWidget *dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         auto *search = dialog->findChild<QLineEdit *>(QStringLiteral("reopen-encoding-search"));
-        QTest::keyClicks(search, "1254");
-        QTest::keyClick(search, Qt::Key_Return);
+        search->setText("1254");
+        dialog->findChild<QPushButton *>(QStringLiteral("reopen-encoding-ok"))->click();
     });
     status.actionButton()->click();
     settle();

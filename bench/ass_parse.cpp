@@ -5,8 +5,8 @@
 //   generate (ours)       / ass_read_memory (libass)   goal <= 1.0
 // and the heap the parsed document holds.
 
-#include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include <ass/ass.h>
 

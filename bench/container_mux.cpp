@@ -6,7 +6,7 @@
 //
 // The long file is a ten-second 1080p segment copied over and over (quick to
 // make on a shared machine); --minutes N sets its length (120 by default).
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/container/container_reader.h"
 #include "core/export/burn_job.h"
 #include "core/export/ffmpeg_export_service.h"

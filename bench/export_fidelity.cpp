@@ -7,9 +7,9 @@
 // decoded by the same player (a snapshot with no subtitles), so only the
 // burn differs, not two decoders' colour conversions.
 // `bench_export_fidelity --keep DIR` leaves the videos and pictures in DIR.
-#include "core/ass/ass_generator.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Wall time of one burn through the export service (progress reports, probe,
 // font configuration) against the same FFmpeg command run by hand, measured
 // in the same run, alternating, median of five. Goal: within 5 %.
-#include "core/ass/ass_generator.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/export/ffmpeg_export_service.h"
 #include "core/export/ffmpeg_runner.h"
 #include "core/fonts/font_config.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 // threads; the whole process's share is printed beside it).
 // Offscreen by default (the software renderer); run it under a display with
 // KOLVANE_BENCH_SCREEN=1 to measure the OpenGL renderer.
-#include "core/ass/ass_parser.h"
 #include "core/editor/editor_controller.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/history/history_controller.h"
 #include "core/timing/timers.h"
 #include "features/preview/libass_subtitle_layer.h"

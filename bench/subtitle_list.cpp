@@ -5,10 +5,10 @@
 // rows carry their quality badges, kept up to date by the checks.
 #include "common/theme/app_theme.h"
 #include "common/widgets/message_bars.h"
-#include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 #include "core/checks/quality_checks.h"
 #include "core/editor/editor_controller.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/l10n/locale_controller.h"

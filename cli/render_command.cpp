@@ -3,7 +3,7 @@
 #include "document_input.h"
 #include "font_folder_option.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "renderer/kvl_context.h"
 
 #include <QImage>

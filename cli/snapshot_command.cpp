@@ -4,7 +4,7 @@
 #include "font_folder_option.h"
 #include "render_command.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/preview/layer_sizes.h"
 #include "core/preview/mpv_player.h"
 #include "renderer/subtitle_engine.h"

@@ -4,9 +4,9 @@
 // the test that replays their corpus in the normal suite. Each returns an
 // empty text when the property holds and a description otherwise.
 
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
 #include "core/ass/subtitle_text_decoder.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/formats/srt/srt_converter.h"
 #include "core/formats/srt/srt_writer.h"
 #include "core/formats/webvtt/webvtt_reader.h"

@@ -1296,5 +1296,61 @@ or import an ASS/SRT file.</source>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>التوقيت: [ و ] تضبطان بداية السطر المحدد ونهايته على مؤشر التشغيل، وP يشغّل السطر، وAlt+أعلى/أسفل ينتقل إلى السطر السابق/التالي، وCtrl+Shift+N يضيف سطرًا عند مؤشر التشغيل، و/ يقسم السطر عند مؤشر التشغيل (تُقسَم الكلمات حيث يقع المؤشر). البحث: Ctrl+F بحث، Ctrl+H استبدال، F3/Shift+F3 النتيجة التالية/السابقة.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>تصدير SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>تصدير WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>حفظ ملف SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>حفظ ملف WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>تم تصدير الترجمات: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>تعذّر تصدير الترجمات: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>قُرئ بترميز %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>إعادة الفتح بترميز آخر…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>إعادة الفتح بترميز آخر</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>البحث في الترميزات</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (الحالي)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>المعاينة</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>إعادة الفتح</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>تعذّرت إعادة فتح %1</translation>
+    </message>
 </context>
 </TS>

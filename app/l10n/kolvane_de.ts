@@ -1276,5 +1276,61 @@ oder eine ASS/SRT-Datei importieren.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Timing: [ und ] setzen Anfang und Ende der ausgewählten Zeile auf die Abspielposition, P spielt die Zeile ab, Alt+Hoch/Runter springt zur vorherigen/nächsten Zeile, Strg+Umschalt+N fügt an der Abspielposition eine Zeile hinzu, / teilt die Zeile an der Abspielposition (die Wörter werden dort geteilt, wo die Abspielposition liegt). Suchen: Strg+F suchen, Strg+H ersetzen, F3/Shift+F3 nächster/vorheriger Treffer.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT exportieren …</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT exportieren …</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT-Datei speichern</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT-Datei speichern</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Untertitel exportiert: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Untertitel konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Gelesen als %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Mit anderer Kodierung neu öffnen …</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Mit anderer Kodierung neu öffnen</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Kodierungen suchen</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (aktuell)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Neu öffnen</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 konnte nicht neu geöffnet werden</translation>
+    </message>
 </context>
 </TS>

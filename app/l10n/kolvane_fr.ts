@@ -1276,5 +1276,61 @@ ou importez un fichier ASS/SRT.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Calage : [ et ] placent le début et la fin de la ligne sélectionnée sur la tête de lecture, P lit la ligne, Alt+Haut/Bas passe à la ligne précédente/suivante, Ctrl+Shift+N ajoute une ligne à la tête de lecture, / divise la ligne à la tête de lecture (les mots sont répartis là où tombe la tête de lecture). Recherche : Ctrl+F rechercher, Ctrl+H remplacer, F3/Shift+F3 résultat suivant/précédent.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Exporter en SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Exporter en WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Enregistrer le fichier SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Enregistrer le fichier WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Sous-titres exportés&#160;: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Impossible d’exporter les sous-titres&#160;: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Lu en %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Rouvrir avec un autre encodage…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Rouvrir avec un autre encodage</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Rechercher un encodage</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (actuel)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Impossible de rouvrir %1</translation>
+    </message>
 </context>
 </TS>

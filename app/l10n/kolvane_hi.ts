@@ -1276,5 +1276,61 @@ or import an ASS/SRT file.</source>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>टाइमिंग: [ और ] चुनी गई पंक्ति का आरंभ और अंत प्लेहेड पर रखते हैं, P पंक्ति चलाता है, Alt+ऊपर/नीचे पिछली/अगली पंक्ति पर ले जाता है, Ctrl+Shift+N प्लेहेड पर एक पंक्ति जोड़ता है, / पंक्ति को प्लेहेड पर विभाजित करता है (शब्द वहीं बँटते हैं जहाँ प्लेहेड होता है)। खोज: Ctrl+F ढूँढें, Ctrl+H बदलें, F3/Shift+F3 अगला/पिछला मिलान।</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT एक्सपोर्ट करें…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT एक्सपोर्ट करें…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT फ़ाइल सहेजें</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT फ़ाइल सहेजें</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>सबटाइटल एक्सपोर्ट हुए: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>सबटाइटल एक्सपोर्ट नहीं हो सके: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1 के रूप में पढ़ा गया</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>दूसरी एन्कोडिंग से फिर खोलें…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>दूसरी एन्कोडिंग से फिर खोलें</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>एन्कोडिंग खोजें</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (मौजूदा)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>प्रीव्यू</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>फिर खोलें</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 फिर से नहीं खुल सका</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,61 @@ atau impor file ASS/SRT.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Pengaturan waktu: [ dan ] menetapkan awal dan akhir baris terpilih ke penanda putar, P memutar baris, Alt+Atas/Bawah pindah ke baris sebelumnya/berikutnya, Ctrl+Shift+N menambah baris di penanda putar, / memisah baris di penanda putar (kata-katanya dibagi di tempat penanda putar berada). Cari: Ctrl+F cari, Ctrl+H ganti, F3/Shift+F3 kecocokan berikutnya/sebelumnya.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Ekspor SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Ekspor WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Simpan file SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Simpan file WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Subtitle diekspor: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Gagal mengekspor subtitle: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Dibaca sebagai %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Buka ulang dengan encoding lain…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Buka ulang dengan encoding lain</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Cari encoding</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (saat ini)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Buka ulang</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Gagal membuka ulang %1</translation>
+    </message>
 </context>
 </TS>

@@ -1276,5 +1276,61 @@ o importa un file ASS/SRT.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Tempi: [ e ] portano inizio e fine della riga selezionata sulla testina, P riproduce la riga, Alt+Su/Giù va alla riga precedente/successiva, Ctrl+Shift+N aggiunge una riga sulla testina, / divide la riga sulla testina (le parole vengono divise dove cade la testina). Ricerca: Ctrl+F trova, Ctrl+H sostituisci, F3/Shift+F3 corrispondenza successiva/precedente.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Esporta SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Esporta WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Salva file SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Salva file WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Sottotitoli esportati: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Impossibile esportare i sottotitoli: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Letto come %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Riapri con un'altra codifica…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Riapri con un'altra codifica</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Cerca codifiche</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (attuale)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Riapri</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Impossibile riaprire %1</translation>
+    </message>
 </context>
 </TS>

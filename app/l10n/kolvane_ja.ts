@@ -1271,5 +1271,61 @@ ASS/SRT ファイルをインポートしてください。</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>タイミング：[ と ] で選択した行の開始と終了を再生位置に合わせ、P で行を再生、Alt+上/下 で前/次の行へ移動、Ctrl+Shift+N で再生位置に行を追加、/ で再生位置で行を分割（文は再生位置に当たる箇所で分けられます）。検索：Ctrl+F 検索、Ctrl+H 置換、F3/Shift+F3 次/前の一致。</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT を書き出す…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT を書き出す…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT ファイルを保存</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT ファイルを保存</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>字幕を書き出しました：%1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>字幕を書き出せませんでした：%1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1 として読み込みました</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>別のエンコーディングで開き直す…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>別のエンコーディングで開き直す</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>エンコーディングを検索</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1（現在）</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>開き直す</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 を開き直せませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,61 @@ ASS/SRT 파일을 가져오세요.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>타이밍: [ 와 ] 는 선택한 줄의 시작과 끝을 재생 헤드에 맞추고, P 는 줄을 재생하며, Alt+위/아래 는 이전/다음 줄로 이동하고, Ctrl+Shift+N 은 재생 헤드에 줄을 추가하며, / 는 재생 헤드에서 줄을 나눕니다(단어는 재생 헤드가 있는 곳에서 나뉩니다). 찾기: Ctrl+F 찾기, Ctrl+H 바꾸기, F3/Shift+F3 다음/이전 일치.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT 내보내기…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT 내보내기…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT 파일 저장</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT 파일 저장</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>자막 내보내기 완료: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>자막을 내보내지 못했습니다: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1(으)로 읽음</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>다른 인코딩으로 다시 열기…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>다른 인코딩으로 다시 열기</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>인코딩 검색</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (현재)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>미리보기</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>다시 열기</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1을(를) 다시 열지 못했습니다</translation>
+    </message>
 </context>
 </TS>

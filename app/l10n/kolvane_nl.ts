@@ -1276,5 +1276,61 @@ of importeer een ASS/SRT-bestand.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Timing: [ en ] zetten het begin en einde van de geselecteerde regel op de afspeelpositie, P speelt de regel af, Alt+Omhoog/Omlaag gaat naar de vorige/volgende regel, Ctrl+Shift+N voegt een regel toe op de afspeelpositie, / splitst de regel op de afspeelpositie (de woorden worden verdeeld waar de afspeelpositie valt). Zoeken: Ctrl+F zoeken, Ctrl+H vervangen, F3/Shift+F3 volgend/vorig resultaat.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT exporteren…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT exporteren…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT-bestand opslaan</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT-bestand opslaan</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Ondertitels geëxporteerd: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Kan ondertitels niet exporteren: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Gelezen als %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Opnieuw openen met andere codering…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Opnieuw openen met andere codering</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Coderingen zoeken</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (huidig)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Opnieuw openen</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Kan %1 niet opnieuw openen</translation>
+    </message>
 </context>
 </TS>

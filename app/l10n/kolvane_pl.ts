@@ -1281,5 +1281,61 @@ albo zaimportuj plik ASS/SRT.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Synchronizacja: [ i ] ustawiają początek i koniec zaznaczonej linii na głowicy, P odtwarza linię, Alt+Góra/Dół przechodzi do poprzedniej/następnej linii, Ctrl+Shift+N dodaje linię na głowicy, / dzieli linię na głowicy (wyrazy są dzielone tam, gdzie wypada głowica). Szukanie: Ctrl+F znajdź, Ctrl+H zamień, F3/Shift+F3 następny/poprzedni wynik.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Eksportuj SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Eksportuj WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Zapisz plik SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Zapisz plik WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Wyeksportowano napisy: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Nie udało się wyeksportować napisów: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Odczytano jako %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Otwórz ponownie z innym kodowaniem…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Otwórz ponownie z innym kodowaniem</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Szukaj kodowań</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (bieżące)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Otwórz ponownie</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Nie udało się ponownie otworzyć %1</translation>
+    </message>
 </context>
 </TS>

@@ -1276,5 +1276,61 @@ ou importe um arquivo ASS/SRT.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Temporização: [ e ] colocam o início e o fim da linha selecionada na cabeça de reprodução, P reproduz a linha, Alt+Cima/Baixo vai para a linha anterior/seguinte, Ctrl+Shift+N adiciona uma linha na cabeça de reprodução, / divide a linha na cabeça de reprodução (as palavras são repartidas onde cai a cabeça de reprodução). Localizar: Ctrl+F localizar, Ctrl+H substituir, F3/Shift+F3 correspondência seguinte/anterior.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Exportar SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Exportar WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Salvar arquivo SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Salvar arquivo WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Legendas exportadas: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Não foi possível exportar as legendas: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Lido como %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Reabrir com outra codificação…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Reabrir com outra codificação</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Buscar codificações</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (atual)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Não foi possível reabrir %1</translation>
+    </message>
 </context>
 </TS>

@@ -1281,5 +1281,61 @@ or import an ASS/SRT file.</source>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Тайминг: [ и ] ставят начало и конец выбранной строки на указатель воспроизведения, P воспроизводит строку, Alt+Вверх/Вниз — предыдущая/следующая строка, Ctrl+Shift+N добавляет строку в позиции указателя, / делит строку в позиции указателя (слова делятся там, где стоит указатель). Поиск: Ctrl+F найти, Ctrl+H заменить, F3/Shift+F3 следующее/предыдущее совпадение.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Экспорт SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Экспорт WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Сохранить файл SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Сохранить файл WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Субтитры экспортированы: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Не удалось экспортировать субтитры: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Прочитано как %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Открыть заново в другой кодировке…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Открыть заново в другой кодировке</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Поиск кодировок</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (текущая)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Открыть заново</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Не удалось заново открыть %1</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,61 @@ or import an ASS/SRT file.</source>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>การตั้งเวลา: [ และ ] ตั้งจุดเริ่มและจุดจบของบรรทัดที่เลือกไว้ที่หัวเล่น, P เล่นบรรทัดนั้น, Alt+ขึ้น/ลง ไปยังบรรทัดก่อนหน้า/ถัดไป, Ctrl+Shift+N เพิ่มบรรทัดที่หัวเล่น, / แบ่งบรรทัดที่หัวเล่น (คำจะถูกแบ่งตรงตำแหน่งของหัวเล่น) การค้นหา: Ctrl+F ค้นหา, Ctrl+H แทนที่, F3/Shift+F3 รายการถัดไป/ก่อนหน้า</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>ส่งออก SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>ส่งออก WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>บันทึกไฟล์ SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>บันทึกไฟล์ WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>ส่งออกคำบรรยายแล้ว: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>ส่งออกคำบรรยายไม่ได้: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>อ่านเป็น %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>เปิดใหม่ด้วยการเข้ารหัสอื่น…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>เปิดใหม่ด้วยการเข้ารหัสอื่น</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>ค้นหาการเข้ารหัส</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (ปัจจุบัน)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>เปิดใหม่</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>เปิด %1 ใหม่ไม่ได้</translation>
+    </message>
 </context>
 </TS>

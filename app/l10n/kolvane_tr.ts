@@ -1271,5 +1271,61 @@ veya bir ASS/SRT dosyası içe aktarın.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Zamanlama: [ ve ] seçili satırın başlangıcını ve bitişini oynatma konumuna getirir, P satırı oynatır, Alt+Yukarı/Aşağı önceki/sonraki satıra gider, Ctrl+Shift+N oynatma konumuna bir satır ekler, / satırı oynatma konumundan böler (sözcükler oynatma konumunun denk geldiği yerden ayrılır). Bul: Ctrl+F bul, Ctrl+H değiştir, F3/Shift+F3 sonraki/önceki eşleşme.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>SRT olarak dışa aktar…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>WebVTT olarak dışa aktar…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>SRT dosyasını kaydet</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>WebVTT dosyasını kaydet</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Altyazılar dışa aktarıldı: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Altyazılar dışa aktarılamadı: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>%1 olarak okundu</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Başka bir kodlamayla yeniden aç…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Başka bir kodlamayla yeniden aç</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Kodlama ara</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (geçerli)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Yeniden aç</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>%1 yeniden açılamadı</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,61 @@ hoặc nhập tệp ASS/SRT.</translation>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>Căn thời gian: [ và ] đặt đầu và cuối của dòng đã chọn tại đầu phát, P phát dòng đó, Alt+Lên/Xuống chuyển đến dòng trước/sau, Ctrl+Shift+N thêm một dòng tại đầu phát, / tách dòng tại đầu phát (các từ được chia tại vị trí của đầu phát). Tìm: Ctrl+F tìm, Ctrl+H thay thế, F3/Shift+F3 kết quả tiếp/trước.</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>Xuất SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>Xuất WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>Lưu tệp SRT</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>Lưu tệp WebVTT</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>Đã xuất phụ đề: %1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>Không thể xuất phụ đề: %1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>Đã đọc theo %1</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>Mở lại với bảng mã khác…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>Mở lại với bảng mã khác</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>Tìm bảng mã</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1 (hiện tại)</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>Mở lại</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>Không thể mở lại %1</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,61 @@ or import an ASS/SRT file.</source>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>计时：[ 和 ] 将所选行的开始和结束设为播放头位置，P 播放该行，Alt+上/下 跳到上一行/下一行，Ctrl+Shift+N 在播放头处添加一行，/ 在播放头处拆分该行（文字在播放头所在处分开）。查找：Ctrl+F 查找，Ctrl+H 替换，F3/Shift+F3 下一个/上一个匹配项。</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>导出 SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>导出 WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>保存 SRT 文件</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>保存 WebVTT 文件</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>已导出字幕：%1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>无法导出字幕：%1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>已按 %1 读取</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>以其他编码重新打开…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>以其他编码重新打开</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>搜索编码</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1（当前）</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>无法重新打开 %1</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,61 @@ or import an ASS/SRT file.</source>
         <source>Timing: [ and ] set the selected line's start and end to the playhead, P plays the line, Alt+Up/Down go to the previous/next line, Ctrl+Shift+N adds a line at the playhead, / splits the line at the playhead (its words are divided where the playhead falls). Find: Ctrl+F find, Ctrl+H replace, F3/Shift+F3 next/previous match.</source>
         <translation>時間軸：[ 和 ] 將所選行的開始和結束設為播放頭位置，P 播放該行，Alt+上/下 移到上一行/下一行，Ctrl+Shift+N 在播放頭處新增一行，/ 在播放頭處分割該行（文字在播放頭所在處分開）。尋找：Ctrl+F 尋找，Ctrl+H 取代，F3/Shift+F3 下一個/上一個相符項目。</translation>
     </message>
+    <message id="exportSrt">
+        <source>Export SRT…</source>
+        <translation>匯出 SRT…</translation>
+    </message>
+    <message id="exportVtt">
+        <source>Export WebVTT…</source>
+        <translation>匯出 WebVTT…</translation>
+    </message>
+    <message id="saveSrtDialogTitle">
+        <source>Save SRT file</source>
+        <translation>儲存 SRT 檔案</translation>
+    </message>
+    <message id="saveVttDialogTitle">
+        <source>Save WebVTT file</source>
+        <translation>儲存 WebVTT 檔案</translation>
+    </message>
+    <message id="subtitlesExported">
+        <source>Subtitles exported: %1</source>
+        <translation>已匯出字幕：%1</translation>
+    </message>
+    <message id="subtitlesExportFailed">
+        <source>Couldn't export subtitles: %1</source>
+        <translation>無法匯出字幕：%1</translation>
+    </message>
+    <message id="readAsEncoding">
+        <source>Read as %1</source>
+        <translation>已按 %1 讀取</translation>
+    </message>
+    <message id="reopenWithEncoding">
+        <source>Reopen with encoding…</source>
+        <translation>以其他編碼重新開啟…</translation>
+    </message>
+    <message id="reopenEncodingTitle">
+        <source>Reopen with encoding</source>
+        <translation>以其他編碼重新開啟</translation>
+    </message>
+    <message id="searchEncodings">
+        <source>Search encodings</source>
+        <translation>搜尋編碼</translation>
+    </message>
+    <message id="currentEncoding">
+        <source>%1 (current)</source>
+        <translation>%1（目前）</translation>
+    </message>
+    <message id="encodingPreview">
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message id="reopen">
+        <source>Reopen</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message id="reopenFailed">
+        <source>Couldn't reopen %1</source>
+        <translation>無法重新開啟 %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 #include "cli_run.h"
 #include "core/export/export_fixture.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 
 namespace kolvane {

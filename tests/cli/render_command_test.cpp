@@ -1,7 +1,7 @@
 // kolvane-cli render, run as a separate process with its user folders in a
 // temporary place.
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 #include "demo_document.h"
 
 #include <QDir>

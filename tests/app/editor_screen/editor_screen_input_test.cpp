@@ -172,6 +172,39 @@ TEST_F(EditorInputTest, TheStatusLineShowsTheMessageUntilClosed)
     EXPECT_FALSE(status.isVisible());
 }
 
+TEST_F(EditorInputTest, AFileInALegacyEncodingOffersToReopenItInAnother)
+{
+    EditorScreen &screen = makeScreen({1000, 700});
+    StatusLine &status = *screen.statusLine();
+    EXPECT_FALSE(screen.appBar()->overflowValues().contains("reopenEncoding"));
+    // "Bal\xFD" reads as windows-1252 ("Balý") in an English interface.
+    ASSERT_TRUE(editor().importSubtitleFile(
+        writeFile("tr.srt", "1\n00:00:01,000 --> 00:00:02,000\nBal\xFD\n\n")));
+    settle();
+    EXPECT_EQ(status.message(), QString::fromUtf8("Opened: tr.srt \u00B7 Read as windows-1252"));
+    ASSERT_TRUE(status.actionButton()->isVisible());
+    EXPECT_EQ(status.actionButton()->text(), QString::fromUtf8("Reopen with encoding…"));
+    EXPECT_TRUE(screen.appBar()->overflowValues().contains("reopenEncoding"));
+
+    QTimer::singleShot(0, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto *search = dialog->findChild<QLineEdit *>(QStringLiteral("reopen-encoding-search"));
+        search->setText("1254");
+        dialog->findChild<QPushButton *>(QStringLiteral("reopen-encoding-ok"))->click();
+    });
+    status.actionButton()->click();
+    settle();
+    EXPECT_EQ(editor().state().document->events().first().text(), QString::fromUtf8("Balı"));
+    EXPECT_EQ(status.message(), QString::fromUtf8("Opened: tr.srt \u00B7 Read as windows-1254"));
+
+    // An edit clears the message, and its offer with it; the menu still has it.
+    editor().addSubtitle();
+    settle();
+    EXPECT_FALSE(status.actionButton()->isVisible());
+    EXPECT_TRUE(screen.appBar()->overflowValues().contains("reopenEncoding"));
+}
+
 TEST_F(EditorInputTest, UndoAndRedoButtonsFollowTheHistory)
 {
     EditorScreen &screen = makeScreen({1000, 700});

@@ -179,15 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"import",
                     "export",
+                    "exportSrt",
+                    "exportVtt",
+                    "checkSpelling",
+                    "spellingLanguage",
+                    "preferences",
                     "language",
                     "clear",
-                    "about",
-                    "preferences",
-                    "checkSpelling",
-                    "spellingLanguage"}},
+                    "about"}},
         AppBarCase{601,
                    false,
-                   {"language", "clear", "about", "preferences", "checkSpelling", "spellingLanguage"}}));
+                   {"exportSrt",
+                    "exportVtt",
+                    "checkSpelling",
+                    "spellingLanguage",
+                    "preferences",
+                    "language",
+                    "clear",
+                    "about"}}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

@@ -3,7 +3,7 @@
 // exactly the subtitles of that picture's time.
 #include "preview_fixture.h"
 
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
 #include "core/timing/timers.h"

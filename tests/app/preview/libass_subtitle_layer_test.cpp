@@ -1,7 +1,7 @@
 // The rendered layers with the real engine, worker thread and library.
 #include "preview_fixture.h"
 
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/timing/timers.h"
 #include "features/preview/approximate_overlay.h"
 #include "features/preview/libass_line_preview.h"

@@ -1,5 +1,5 @@
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 
 #include <gtest/gtest.h>
 

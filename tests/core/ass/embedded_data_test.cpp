@@ -1,6 +1,6 @@
 // Fonts and pictures embedded in a script must come back byte for byte.
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 
 #include <QFile>
 

@@ -1,7 +1,6 @@
-#include "core/ass/ass_parser.h"
 #include "core/ass/ass_repair.h"
 #include "core/ass/ass_transitions.h"
-
+#include "core/formats/ass/ass_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The script info lines that change how a file renders, and the authors'
 // notes, survive an open and a save; new documents get the writer's own.
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor/localized_editor_texts.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/formats/srt/srt_converter.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // made by FFmpeg, then the subtitle files and fonts added to it by a copy.
 #include "../export/export_fixture.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 #include "core/container/container_import.h"
 #include "core/container/container_reader.h"

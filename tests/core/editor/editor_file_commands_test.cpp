@@ -1,7 +1,9 @@
 #include "editor_fixture.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/editor/editor_file_commands.h"
 #include "core/editor/localized_editor_texts.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/format_table.h"
 #include "core/log/dev_log.h"
 #include "core/storage/file_writer.h"
 #include "core/storage/preferences.h"
@@ -153,7 +155,9 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     const QString utf8 = write("plain.srt", kSrt);
     dialogs.subtitle = gbk;
     editor->importAss();
-    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt (GB18030)");
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt \u00B7 Read as GB18030");
+    // ... and offers to read it in another one.
+    EXPECT_EQ(editor->state().status->action(), kReopenWithEncodingAction);
     EXPECT_EQ(doc().events()[0].text(), QStringLiteral("我们明天早上八点在火车站见面。"));
 
     dialogs.subtitle = utf8;
@@ -161,8 +165,119 @@ TEST_F(EditorFiles, AFileInALegacyEncodingSaysWhichOne)
     // UTF-8 is not worth a word, and the earlier file's message is stale now.
     EXPECT_EQ(editor->state().statusMessage, std::nullopt);
 
+    // The offer follows the file that ends up shown.
     editor->openDroppedFiles({gbk, utf8});
     EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: chinese.srt (GB18030), plain.srt");
+    EXPECT_TRUE(editor->state().status->action().isEmpty());
+    editor->openDroppedFiles({utf8, gbk});
+    EXPECT_EQ(editor->state().status->action(), kReopenWithEncodingAction);
+}
+
+// The short Czech file's second line, as windows-1250 reads it.
+const QString kCzechLine = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy.");
+
+TEST_F(EditorFiles, ReopenWithAnotherEncodingIsOneUndoStep)
+{
+    EXPECT_FALSE(editor->files().reopenWithEncoding("windows-1250")); // nothing opened yet
+    const QString czech = write("cs.srt", encodingFixture("cs_1250_short.srt"));
+    ASSERT_TRUE(editor->importSubtitleFile(czech));
+    ASSERT_EQ(editor->files().openedFile()->encoding, "windows-1250");
+    ASSERT_EQ(doc().events()[1].text(), kCzechLine);
+
+    // A wrong reading, then the right one again: each one step of its own.
+    const int steps = int(history.state().past.size());
+    ASSERT_TRUE(editor->files().reopenWithEncoding("windows-1252"));
+    const QString wrong = doc().events()[1].text();
+    EXPECT_NE(wrong, kCzechLine);
+    EXPECT_EQ(test::shown(editor->state().statusMessage), "Opened: cs.srt \u00B7 Read as windows-1252");
+    EXPECT_EQ(editor->files().openedFile()->encoding, "windows-1252");
+    EXPECT_EQ(history.state().past.size(), steps + 1);
+
+    ASSERT_TRUE(editor->files().reopenWithEncoding("windows-1250"));
+    EXPECT_EQ(doc().events()[1].text(), kCzechLine);
+    EXPECT_EQ(history.state().past.size(), steps + 2);
+    editor->undo();
+    EXPECT_EQ(doc().events()[1].text(), wrong);
+    editor->undo();
+    EXPECT_EQ(doc().events()[1].text(), kCzechLine);
+}
+
+TEST_F(EditorFiles, AReopenThatCannotReadKeepsTheDocument)
+{
+    const QString czech = write("cs.srt", encodingFixture("cs_1250_short.srt"));
+    ASSERT_TRUE(editor->importSubtitleFile(czech));
+    const auto before = editor->state().document;
+    const int steps = int(history.state().past.size());
+
+    EXPECT_FALSE(editor->files().reopenWithEncoding("no-such-encoding"));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't reopen cs.srt \u00B7 "));
+    ASSERT_TRUE(QFile::remove(czech));
+    EXPECT_FALSE(editor->files().reopenWithEncoding("windows-1250"));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't reopen cs.srt \u00B7 "));
+    EXPECT_EQ(editor->state().document, before);
+    EXPECT_EQ(history.state().past.size(), steps);
+
+    // A document loaded from elsewhere no longer came from that file.
+    editor->loadDocument(doc());
+    EXPECT_FALSE(editor->files().openedFile());
+}
+
+TEST_F(EditorFiles, ExportsSrtAndWebVttThatReadBack)
+{
+    start({makeLine(AssTime(1000), AssTime(2500), "a", "First"),
+           makeLine(AssTime(3000), AssTime(4000), "b", "Second\\Nline")});
+    struct Case
+    {
+        const char *extension;
+        const char *title;
+    };
+    for (const Case c : {Case{"srt", "Save SRT file"}, Case{"vtt", "Save WebVTT file"}}) {
+        const QString extension = QString::fromLatin1(c.extension);
+        dialogs.save = folder.filePath("out." + extension);
+        ASSERT_TRUE(editor->files().exportAs(extension)) << c.extension;
+        EXPECT_EQ(dialogs.askedTitle, c.title);
+        EXPECT_EQ(dialogs.askedName, "kolvane." + extension);
+        EXPECT_EQ(test::shown(editor->state().statusMessage), "Subtitles exported: " + *dialogs.save);
+        QFile file(*dialogs.save);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const SubtitleReadResult read = readSubtitleBytes(file.readAll(), *dialogs.save);
+        ASSERT_TRUE(read.document) << read.error.toStdString();
+        ASSERT_EQ(read.document->events().size(), 2) << c.extension;
+        EXPECT_EQ(read.document->events()[0].start(), AssTime(1000));
+        EXPECT_EQ(read.document->events()[0].end(), AssTime(2500));
+        EXPECT_EQ(read.document->events()[0].text(), "First");
+        EXPECT_EQ(read.document->events()[1].text(), "Second\\Nline");
+    }
+}
+
+TEST_F(EditorFiles, TheSuggestedExportNameFollowsTheOpenedFileOrTheVideo)
+{
+    dialogs.save.reset();
+    editor->setVideoPath(folder.filePath("holiday.mkv"));
+    EXPECT_FALSE(editor->files().exportAs("vtt"));
+    EXPECT_EQ(dialogs.askedName, "holiday.vtt");
+    ASSERT_TRUE(editor->importSubtitleFile(write("film.en.srt", kSrt)));
+    EXPECT_FALSE(editor->files().exportAs("vtt"));
+    EXPECT_EQ(dialogs.askedName, "film.en.vtt");
+    EXPECT_FALSE(editor->files().exportAs("ass"));
+    EXPECT_EQ(dialogs.askedName, "film.en.ass");
+    EXPECT_FALSE(editor->files().exportAs("txt")); // no such format: nothing asked
+    EXPECT_EQ(dialogs.askedName, "film.en.ass");
+
+    // A name typed without an extension gets the format's.
+    dialogs.save = folder.filePath("typed");
+    ASSERT_TRUE(editor->files().exportAs("srt"));
+    EXPECT_TRUE(QFile::exists(folder.filePath("typed.srt")));
+}
+
+TEST_F(EditorFiles, AnSrtExportIntoAMissingFolderSaysSoAndLeavesNothing)
+{
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    dialogs.save = folder.filePath("no/such/folder/out.srt");
+    EXPECT_FALSE(editor->files().exportAs("srt"));
+    EXPECT_TRUE(test::shown(editor->state().statusMessage)->startsWith("Couldn't export subtitles: "));
+    EXPECT_FALSE(QFile::exists(*dialogs.save));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 TEST_F(EditorFiles, OpensScriptsWhoseHeadersTheReaderAccepts)

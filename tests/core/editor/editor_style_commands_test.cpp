@@ -1,8 +1,8 @@
 #include "editor_fixture.h"
 
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
 #include "core/ass/ass_transitions.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/log/dev_log.h"
 #include "support/shown_text.h"
 

@@ -2,8 +2,8 @@
 // destination is replaced only by a finished video, whatever else happens.
 #include "export_fixture.h"
 
-#include "core/ass/ass_parser.h"
 #include "core/export/burn_job.h"
+#include "core/formats/ass/ass_parser.h"
 
 #include <QMutex>
 #include <QSemaphore>

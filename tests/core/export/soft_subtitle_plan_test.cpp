@@ -1,5 +1,5 @@
 // The arguments and choices of an export with the subtitles as a track.
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/export/soft_subtitle_plan.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/ass/ass_parser.h"
 #include "core/fonts/font_sample_cache.h"
+#include "core/formats/ass/ass_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // what the WebVTT writer makes of any document conforms to the format.
 #include "webvtt_validator.h"
 
-#include "core/ass/ass_parser.h"
 #include "core/ass/ass_transitions.h"
 #include "core/ass/subtitle_file.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/formats/format_table.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/preview/line_preview_document.h"
 
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "../editor/editor_fixture.h"
 
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 #include "core/editor/demo_document.h"
 #include "core/editor/localized_editor_texts.h"
 #include "core/spelling/document_spelling.h"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace kolvane {
 namespace {
@@ -40,9 +41,13 @@ std::optional<QString> QtFileDialogs::openFontFile()
 std::optional<QString>
 QtFileDialogs::saveFile(const QString &title, const QString &suggestedName, const QByteArray &)
 {
-    // The editor writes the bytes itself once a destination is chosen.
-    return chosen(QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), title, suggestedName, QStringLiteral("*.ass")));
+    // The editor writes the bytes itself once a destination is chosen. The
+    // filter is the suggested name's format.
+    const QString suffix = QFileInfo(suggestedName).suffix();
+    const QString filter
+        = QStringLiteral("*.") + (suffix.isEmpty() ? QStringLiteral("ass") : suffix);
+    return chosen(
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName, filter));
 }
 
 } // namespace kolvane

@@ -182,6 +182,9 @@ public:
     // Asks for a font file and imports it: the font's name, or nothing when
     // the user cancelled or the file is no usable font (said in the status).
     std::optional<QString> importFont();
+    // The file commands beyond the ones above: export in another format, the
+    // opened file and its encoding, reopen in another encoding.
+    [[nodiscard]] EditorFileCommands &files() const { return *m_files; }
 
     // Styles. A name or font name that cannot be written into a Style line
     // (see fitsStyleName) is refused: nothing changes.

@@ -3,9 +3,9 @@
 #include "core/editor/editor_controller.h"
 #include "core/editor/edits/style_edits.h"
 
-#include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
 #include "core/ass/subtitle_text_decoder.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/formats/format_table.h"
 #include "core/storage/recent_files.h"
 
@@ -49,6 +49,51 @@ bool isAssPath(const QString &path)
     return extensionOf(path) == QLatin1String(".ass");
 }
 
+// The whole file, or nothing with the reason in `error`.
+QByteArray readBytes(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        *error = file.errorString();
+    return bytes;
+}
+
+// "Opened: name · Read as windows-1250", offering to read it in another one.
+StatusText openedInEncoding(const QString &shownName, const QString &encoding, bool reopenable)
+{
+    StatusText status = StatusText::text("filesOpened", shownName)
+                            .then(StatusText::text("readAsEncoding", encoding));
+    return reopenable ? status.withAction(kReopenWithEncodingAction) : status;
+}
+
+struct ExportTexts
+{
+    const char *extension;
+    const char *title;
+    const char *done;
+    const char *failed;
+};
+
+const ExportTexts kExportTexts[] = {
+    {"ass", "saveAssDialogTitle", "assExported", "assExportFailed"},
+    {"srt", "saveSrtDialogTitle", "subtitlesExported", "subtitlesExportFailed"},
+    {"vtt", "saveVttDialogTitle", "subtitlesExported", "subtitlesExportFailed"},
+};
+
+const ExportTexts *exportTextsFor(const QString &extension)
+{
+    for (const ExportTexts &texts : kExportTexts) {
+        if (extension == QLatin1StringView(texts.extension))
+            return &texts;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 EditorFileCommands::EditorFileCommands(EditorController &editor, const EditorServices &services)
@@ -56,23 +101,31 @@ EditorFileCommands::EditorFileCommands(EditorController &editor, const EditorSer
     , m_services(services)
 {}
 
+SubtitleReadOptions EditorFileCommands::readOptions(const QString &encoding) const
+{
+    return {
+        .turkish = m_editor.texts().localeName().startsWith(QLatin1String("tr")),
+        .uiLanguage = m_editor.uiLanguage(),
+        .encoding = encoding,
+    };
+}
+
 std::optional<QString> EditorFileCommands::importSubtitle(const QString &path, QString *error)
 {
     QString reason;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
-    const QByteArray bytes = reason.isEmpty() ? file.readAll() : QByteArray();
-    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
-        reason = file.errorString();
+    const QByteArray bytes = readBytes(path, &reason);
     if (!reason.isEmpty()) {
         if (error)
             *error = reason;
         return std::nullopt;
     }
-    std::optional<QString> name = importSubtitleBytes(bytes, path, baseNameOf(path), error);
-    if (name)
-        rememberFile(path, isAssPath(path));
+    QString encoding;
+    std::optional<QString> name
+        = openBytes(bytes, path, baseNameOf(path), error, &encoding, /*reopenable=*/true);
+    if (!name)
+        return std::nullopt;
+    m_opened = OpenedFile{.path = path, .encoding = encoding};
+    rememberFile(path, isAssPath(path));
     return name;
 }
 
@@ -81,29 +134,37 @@ std::optional<QString> EditorFileCommands::importSubtitleBytes(const QByteArray 
                                                                const QString &shownName,
                                                                QString *error)
 {
-    QString reason;
-    SubtitleReadResult read;
-    {
-        const SubtitleReadOptions options{
-            .turkish = m_editor.texts().localeName().startsWith(QLatin1String("tr")),
-            .uiLanguage = m_editor.uiLanguage(),
-        };
-        read = readSubtitleBytes(bytes, readAs, options);
-        reason = read.error;
-    }
+    // A video's track has no file of its own to read again in another encoding.
+    QString encoding;
+    std::optional<QString> name
+        = openBytes(bytes, readAs, shownName, error, &encoding, /*reopenable=*/false);
+    if (name)
+        m_opened.reset();
+    return name;
+}
+
+std::optional<QString> EditorFileCommands::openBytes(const QByteArray &bytes,
+                                                     const QString &readAs,
+                                                     const QString &shownName,
+                                                     QString *error,
+                                                     QString *encoding,
+                                                     bool reopenable)
+{
+    const SubtitleReadResult read = readSubtitleBytes(bytes, readAs, readOptions());
     if (!read.document) {
         if (error)
-            *error = reason;
+            *error = read.error;
         return std::nullopt;
     }
+    *encoding = read.encoding;
     // A file in a legacy encoding says which one was used: when it guessed
-    // wrong, the user sees why the text looks garbled.
+    // wrong, the user sees why the text looks garbled, and how to mend it.
     const bool utf8 = read.encoding == kUtf8EncodingName;
     const QString name = utf8 ? shownName : QStringLiteral("%1 (%2)").arg(shownName, read.encoding);
     std::optional<StatusText> status;
     if (!utf8)
-        status = StatusText::text("filesOpened", name);
-    m_editor.commit({.document = std::move(*read.document),
+        status = openedInEncoding(shownName, read.encoding, reopenable);
+    m_editor.commit({.document = *read.document,
                      .label = QStringLiteral("import"),
                      .selectedIds = QStringList{},
                      .status = status});
@@ -120,8 +181,45 @@ void EditorFileCommands::rememberFile(const QString &path, bool writableAsAss)
         m_services.recentFiles->add(path);
 }
 
+bool EditorFileCommands::reopenWithEncoding(const QString &encoding)
+{
+    if (!m_opened)
+        return false;
+    const QString path = m_opened->path;
+    QString reason;
+    const QByteArray bytes = readBytes(path, &reason);
+    SubtitleReadResult read;
+    if (reason.isEmpty()) {
+        read = readSubtitleBytes(bytes, path, readOptions(encoding));
+        reason = read.error;
+    }
+    if (!read.document) {
+        qCWarning(logEditor).noquote() << "reopen failed for" << path + ":" << reason;
+        m_editor.setStatus(
+            StatusText::text("reopenFailed", baseNameOf(path)).then(StatusText::verbatim(reason)));
+        return false;
+    }
+    m_opened->encoding = read.encoding;
+    const StatusText status = openedInEncoding(baseNameOf(path), read.encoding, true);
+    // The repairs made after opening go into the same step, so that one undo
+    // brings back the earlier reading.
+    EditResult edit{.document = std::move(*read.document),
+                    .label = QStringLiteral("reopen"),
+                    .selectedIds = QStringList{},
+                    .status = status};
+    if (std::optional<EditResult> repair
+        = edits::repairOpened(edit.document, legacyAliases(), status)) {
+        repair->label = edit.label;
+        repair->selectedIds = QStringList{};
+        edit = std::move(*repair);
+    }
+    m_editor.commit(std::move(edit));
+    return true;
+}
+
 void EditorFileCommands::loadDocument(const AssDocument &document)
 {
+    m_opened.reset();
     m_editor.commit(
         {.document = document, .label = QStringLiteral("import"), .selectedIds = QStringList{}});
 }
@@ -222,29 +320,58 @@ void EditorFileCommands::openDroppedFiles(const QStringList &paths)
     if (!unsupported.isEmpty())
         status = status.then(
             StatusText::text("unsupportedFiles", unsupported.join(QStringLiteral(", "))));
+    if (m_opened && m_opened->encoding != kUtf8EncodingName && paths.contains(m_opened->path))
+        status = status.withAction(kReopenWithEncodingAction);
     m_editor.setStatus(status);
 }
 
 bool EditorFileCommands::exportAss()
 {
-    const QByteArray bytes = AssGenerator::generate(*m_editor.state().document).toUtf8();
-    if (!m_services.dialogs)
+    return exportAs(QStringLiteral("ass"));
+}
+
+QString EditorFileCommands::exportBaseName() const
+{
+    for (const std::optional<QString> &path :
+         {m_opened ? std::optional(m_opened->path) : std::nullopt, m_editor.state().videoPath}) {
+        if (path && !QFileInfo(*path).completeBaseName().isEmpty())
+            return QFileInfo(*path).completeBaseName();
+    }
+    return QStringLiteral("kolvane");
+}
+
+bool EditorFileCommands::exportAs(const QString &extension)
+{
+    const ExportTexts *texts = exportTextsFor(extension);
+    const SubtitleFormat *format = formatForFileName(QStringLiteral("x.") + extension);
+    if (!texts || !format || !m_services.dialogs)
         return false;
+    const QByteArray bytes = format->write(*m_editor.state().document, {});
     const std::optional<QString> &current = m_editor.state().documentPath;
-    const QString suggested = current ? baseNameOf(*current) : QStringLiteral("kolvane.ass");
-    const std::optional<QString> path = m_services.dialogs->saveFile(
-        m_editor.texts().text("saveAssDialogTitle"), suggested, bytes);
-    if (!path)
+    const QString suggested = current && extension == QLatin1String("ass")
+                                  ? baseNameOf(*current)
+                                  : exportBaseName() + u'.' + extension;
+    const std::optional<QString> chosen = m_services.dialogs->saveFile(
+        m_editor.texts().text(texts->title), suggested, bytes);
+    if (!chosen)
         return false;
+    // A name typed without an extension gets the format's, so that the file
+    // opens as what it is.
+    const QString path
+        = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + u'.' + extension : *chosen;
     // Written whatever the dialog did: an existing file must get the new content.
     QString error;
-    if (!writeFileAtomically(*path, bytes, &error)) {
-        m_editor.setStatus(StatusText::text("assExportFailed", error));
+    if (!writeFileAtomically(path, bytes, &error)) {
+        m_editor.setStatus(StatusText::text(texts->failed, error));
         return false;
     }
-    m_writer.markWritten(*path);
-    rememberFile(*path, true);
-    m_editor.setStatus(StatusText::text("assExported", *path));
+    // Only an ASS file holds the whole document: it becomes the file Ctrl+S
+    // writes. An SRT or WebVTT export is a copy for elsewhere.
+    if (extension == QLatin1String("ass")) {
+        m_writer.markWritten(path);
+        rememberFile(path, true);
+    }
+    m_editor.setStatus(StatusText::text(texts->done, path));
     return true;
 }
 

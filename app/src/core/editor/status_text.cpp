@@ -37,7 +37,16 @@ StatusText StatusText::then(const StatusText &next) const
 {
     StatusText joined = *this;
     joined.m_parts.append(next.m_parts);
+    if (!next.m_action.isEmpty())
+        joined.m_action = next.m_action;
     return joined;
+}
+
+StatusText StatusText::withAction(const char *actionKey) const
+{
+    StatusText offered = *this;
+    offered.m_action = actionKey;
+    return offered;
 }
 
 QString StatusText::partIn(const Part &part, const EditorTexts &texts)

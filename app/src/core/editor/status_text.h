@@ -27,6 +27,10 @@ public:
 
     // This message followed by `next`.
     [[nodiscard]] StatusText then(const StatusText &next) const;
+    // This message with a command the status line offers beside it, named by
+    // a text key that is also the button's text; the screen runs it.
+    [[nodiscard]] StatusText withAction(const char *actionKey) const;
+    [[nodiscard]] const QByteArray &action() const { return m_action; }
     [[nodiscard]] bool isEmpty() const { return m_parts.isEmpty(); }
     [[nodiscard]] QString in(const EditorTexts &texts) const;
 
@@ -46,6 +50,7 @@ private:
     [[nodiscard]] static QString partIn(const Part &part, const EditorTexts &texts);
 
     QList<Part> m_parts;
+    QByteArray m_action{};
 };
 
 } // namespace kolvane

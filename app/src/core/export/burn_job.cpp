@@ -1,9 +1,9 @@
 #include "core/export/burn_job.h"
 
-#include "core/ass/ass_generator.h"
 #include "core/ass/ass_model.h"
 #include "core/export/ffmpeg_export_service.h"
 #include "core/export/ffmpeg_runner.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/fonts/font_sample_cache.h"
 
-#include "core/ass/ass_generator.h"
 #include "core/ass/ass_model.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include <QLoggingCategory>
 

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace kolvane {
 
 namespace {
@@ -20,6 +22,19 @@ bool canDecode(const QString &name)
     return QStringDecoder(name.toLatin1().constData()).isValid();
 }
 
+QString lettersAndDigits(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            kept.append(c.toCaseFolded());
+    }
+    return kept;
+}
+
+// Enough for a screenful of subtitle lines in any encoding.
+constexpr qsizetype kPreviewBytes = 4096;
+
 } // namespace
 
 QStringList encodingChoices(const QString &guess)
@@ -33,6 +48,35 @@ QStringList encodingChoices(const QString &guess)
             choices << encoding;
     }
     return choices;
+}
+
+bool encodingMatches(const QString &encoding, const QString &query)
+{
+    return lettersAndDigits(encoding).contains(lettersAndDigits(query));
+}
+
+QString encodingPreview(QByteArrayView bytes, const QString &encoding, int maxLines)
+{
+    QStringDecoder decoder(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return {};
+    const QByteArrayView start = bytes.first(std::min(bytes.size(), kPreviewBytes));
+    QString text = decoder.decode(start);
+    // The cut may split the last line or a character: that line is left out.
+    if (start.size() < bytes.size())
+        text.truncate(std::max<qsizetype>(0, text.lastIndexOf(u'\n')));
+    text.remove(QChar::ByteOrderMark);
+    QStringList lines;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        // Cue numbers and times read the same in every encoding.
+        if (std::none_of(line.begin(), line.end(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        lines.append(line.toString());
+        if (lines.size() >= maxLines)
+            break;
+    }
+    return lines.join(u'\n');
 }
 
 } // namespace kolvane

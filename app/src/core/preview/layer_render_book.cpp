@@ -1,6 +1,6 @@
 #include "core/preview/layer_render_book.h"
 
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 #include "core/timing/timers.h"
 
 namespace kolvane {

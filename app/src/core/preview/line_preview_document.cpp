@@ -1,7 +1,7 @@
 #include "core/preview/line_preview_document.h"
 
-#include "core/ass/ass_generator.h"
 #include "core/ass/ass_transitions.h"
+#include "core/formats/ass/ass_generator.h"
 
 namespace kolvane {
 

@@ -1,7 +1,7 @@
 #include "core/storage/backup_service.h"
 
-#include "core/ass/ass_generator.h"
 #include "core/ass/subtitle_file.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include <QLoggingCategory>
 

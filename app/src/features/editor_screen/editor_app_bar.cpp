@@ -3,6 +3,7 @@
 #include "common/theme/icons.h"
 #include "common/widgets/retranslate.h"
 #include "core/editor/editor_controller.h"
+#include "core/editor/editor_file_commands.h"
 #include "core/history/history_controller.h"
 #include "core/l10n/current_localizations.h"
 #include "core/storage/recent_files.h"
@@ -160,9 +161,12 @@ QStringList EditorAppBar::overflowValues() const
     QStringList values;
     if (m_compact)
         values << QStringLiteral("import") << QStringLiteral("export");
-    values << QStringLiteral("language") << QStringLiteral("clear") << QStringLiteral("about");
-    values << QStringLiteral("preferences");
+    values << QStringLiteral("exportSrt") << QStringLiteral("exportVtt");
+    if (m_editor.files().openedFile())
+        values << QStringLiteral("reopenEncoding");
     values << QStringLiteral("checkSpelling") << QStringLiteral("spellingLanguage");
+    values << QStringLiteral("preferences") << QStringLiteral("language");
+    values << QStringLiteral("clear") << QStringLiteral("about");
     return values;
 }
 
@@ -176,6 +180,9 @@ void EditorAppBar::buildOverflow()
     const QHash<QString, Entry> entries{
         {QStringLiteral("import"), {"upload_file", "importSubtitles"}},
         {QStringLiteral("export"), {"save", "exportAss"}},
+        {QStringLiteral("exportSrt"), {"save", "exportSrt"}},
+        {QStringLiteral("exportVtt"), {"save", "exportVtt"}},
+        {QStringLiteral("reopenEncoding"), {"", kReopenWithEncodingAction}},
         {QStringLiteral("language"), {"language", "language"}},
         {QStringLiteral("clear"), {"delete_sweep", "clearAll"}},
         {QStringLiteral("about"), {"", "about"}}, // the icon set has no "info"
@@ -226,6 +233,12 @@ void EditorAppBar::chooseOverflow(const QString &value)
         m_editor.importAss();
     else if (value == QLatin1String("export"))
         m_editor.exportAss();
+    else if (value == QLatin1String("exportSrt"))
+        m_editor.files().exportAs(QStringLiteral("srt"));
+    else if (value == QLatin1String("exportVtt"))
+        m_editor.files().exportAs(QStringLiteral("vtt"));
+    else if (value == QLatin1String("reopenEncoding"))
+        emit reopenEncodingRequested();
     else if (value == QLatin1String("language"))
         emit languageRequested();
     else if (value == QLatin1String("clear"))

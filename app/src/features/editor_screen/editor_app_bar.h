@@ -36,7 +36,8 @@ private:
 };
 
 // The editor's app bar: title, undo/redo, add, export video, choose video,
-// import/export ASS (in the overflow menu while compact), language and clear.
+// import/export ASS (in the overflow menu while compact); in the menu export
+// SRT and WebVTT, reopen with another encoding, language, clear and about.
 class EditorAppBar : public QWidget
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ signals:
     void preferencesRequested();
     void checkSpellingRequested();
     void spellingLanguageRequested();
+    void reopenEncodingRequested();
 
 private:
     void buildOverflow();

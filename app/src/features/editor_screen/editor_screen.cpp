@@ -6,6 +6,7 @@
 #include "core/checks/quality_checks.h"
 #include "core/editor/editor_controller.h"
 #include "core/editor_screen/playback_keys.h"
+#include "core/editor/editor_file_commands.h"
 #include "core/editor_screen/playhead_value.h"
 #include "core/find/find_session.h"
 #include "core/l10n/current_localizations.h"
@@ -29,6 +30,7 @@
 #include "features/preferences/quality_rules_page.h"
 #include "features/spelling/check_spelling_dialog.h"
 #include "features/spelling/spelling_language_dialog.h"
+#include "features/encoding/reopen_encoding_dialog.h"
 #include "features/subtitle_list/row_missing_glyphs.h"
 #include "features/subtitle_list/row_spelling_count.h"
 #include "features/find/find_dialog.h"
@@ -98,6 +100,11 @@ EditorScreen::EditorScreen(EditorScreenServices services, QWidget *parent)
         dialog.addPage(m_services.l10n.text("qualityRules"),
                        new QualityRulesPage(*m_checks, m_services.l10n));
         dialog.exec();
+    });
+    connect(m_appBar, &EditorAppBar::reopenEncodingRequested, this, &EditorScreen::reopenEncoding);
+    connect(m_statusLine, &StatusLine::actionRequested, this, [this](const QByteArray &key) {
+        if (key == kReopenWithEncodingAction)
+            reopenEncoding();
     });
     connect(&m_services.editor,
             &EditorController::playheadChanged,
@@ -266,6 +273,17 @@ void EditorScreen::chooseLanguage()
     LocaleController &locale = m_services.locale;
     if (const auto chosen = pickLanguage(this, m_services.l10n.state(), locale.state()))
         locale.set(*chosen);
+}
+
+void EditorScreen::reopenEncoding()
+{
+    EditorFileCommands &files = m_services.editor.files();
+    if (!files.openedFile())
+        return;
+    const OpenedFile opened = *files.openedFile();
+    if (const std::optional<QString> chosen
+        = ReopenEncodingDialog::ask(this, opened.path, opened.encoding, m_services.l10n.state()))
+        files.reopenWithEncoding(*chosen);
 }
 
 void EditorScreen::flushBackup()

@@ -83,6 +83,8 @@ public:
     void checkSpelling();
     void chooseSpellingLanguage();
     void chooseLanguage();
+    // Asks for an encoding and reads the opened file again in it.
+    void reopenEncoding();
     void flushBackup();
 
     // The editor's playhead, for watchers outside the panes (which follow the

@@ -3,10 +3,12 @@
 #include "common/theme/theme_styles.h"
 #include "common/widgets/close_button.h"
 #include "core/editor/editor_controller.h"
+#include "core/l10n/current_localizations.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextLayout>
 #include <QToolButton>
 
@@ -38,7 +40,9 @@ QString twoLines(const QString &text, const QFont &font, int width)
 StatusLine::StatusLine(EditorController &editor, const CurrentLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
+    , m_l10n(l10n)
     , m_text(new QLabel)
+    , m_action(new QPushButton)
     , m_close(makeCloseButton("statusClose", l10n))
 {
     setObjectName(QStringLiteral("statusLine"));
@@ -53,8 +57,16 @@ StatusLine::StatusLine(EditorController &editor, const CurrentLocalizations &l10
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 6, 0, 0);
     row->setSpacing(8);
+    m_action->setObjectName(QStringLiteral("statusAction"));
+    m_action->setFlat(true);
+    m_action->hide();
     row->addWidget(m_text, 1);
+    row->addWidget(m_action, 0, Qt::AlignTop);
     row->addWidget(m_close, 0, Qt::AlignTop);
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        if (!m_actionKey.isEmpty())
+            emit actionRequested(m_actionKey);
+    });
     connect(m_close, &QToolButton::clicked, &editor, &EditorController::clearStatus);
     connect(&editor, &EditorController::changed, this, [this](EditorChanges what) {
         if (what & EditorChange::status)
@@ -65,8 +77,20 @@ StatusLine::StatusLine(EditorController &editor, const CurrentLocalizations &l10
     refresh();
 }
 
+void StatusLine::refreshAction()
+{
+    const std::optional<StatusText> &status = m_editor.state().status;
+    m_actionKey = status ? status->action() : QByteArray();
+    m_action->setVisible(!m_actionKey.isEmpty());
+    if (!m_actionKey.isEmpty()) {
+        m_action->setText(m_l10n.text(m_actionKey.constData()));
+        m_action->setAccessibleName(m_action->text());
+    }
+}
+
 void StatusLine::refresh()
 {
+    refreshAction();
     const QString message = m_editor.state().statusMessage.value_or(QString());
     if (message == m_message && isHidden() == message.isEmpty())
         return;
@@ -81,8 +105,10 @@ void StatusLine::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // The editor keeps the message as text ids; it writes them out anew and
     // publishes, which refreshes this line.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_editor.retranslateStatus();
+        refreshAction();
+    }
 }
 
 void StatusLine::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace kolvane {
@@ -11,7 +12,8 @@ class CurrentLocalizations;
 class EditorController;
 
 // The editor's status message in small dim text (two lines at most) with a
-// close control. Takes no room while there is no message; a change of
+// close control, and the command the message offers (StatusText::withAction)
+// as a flat button. Takes no room while there is no message; a change of
 // language shows the message in the new one.
 class StatusLine : public QWidget
 {
@@ -23,6 +25,11 @@ public:
 
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] QToolButton *closeButton() const { return m_close; }
+    [[nodiscard]] QPushButton *actionButton() const { return m_action; }
+
+signals:
+    // The offered command's key was chosen.
+    void actionRequested(const QByteArray &actionKey);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -31,9 +38,13 @@ protected:
 private:
     void refresh();
     void elide();
+    void refreshAction();
 
     EditorController &m_editor;
+    const CurrentLocalizations &m_l10n;
     QLabel *m_text;
+    QPushButton *m_action;
+    QByteArray m_actionKey;
     QToolButton *m_close;
     QString m_message;
 };

@@ -1,7 +1,7 @@
 #include "core/formats/ass/ass_format.h"
 
-#include "core/ass/ass_generator.h"
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_generator.h"
+#include "core/formats/ass/ass_parser.h"
 
 namespace kolvane {
 

@@ -1,4 +1,4 @@
-#include "core/ass/ass_generator.h"
+#include "core/formats/ass/ass_generator.h"
 
 #include "core/ass/ass_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "core/ass/ass_parser.h"
+#include "core/formats/ass/ass_parser.h"
 
 #include "core/ass/ass_numbers.h"
 

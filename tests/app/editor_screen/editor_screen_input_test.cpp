@@ -6,6 +6,7 @@
 #include "features/editor_screen/editor_dialogs.h"
 #include "features/editor_screen/file_drop_zone.h"
 #include "features/editor_screen/status_line.h"
+#include "support/shown_text.h"
 
 #include <QDialog>
 #include <QDropEvent>
@@ -181,7 +182,7 @@ TEST_F(EditorInputTest, AFileInALegacyEncodingOffersToReopenItInAnother)
     ASSERT_TRUE(editor().importSubtitleFile(
         writeFile("tr.srt", "1\n00:00:01,000 --> 00:00:02,000\nBal\xFD\n\n")));
     settle();
-    EXPECT_EQ(status.message(), QString::fromUtf8("Opened: tr.srt \u00B7 Read as windows-1252"));
+    EXPECT_EQ(test::shown(status.message()), QString::fromUtf8("Opened: tr.srt \u00B7 Read as windows-1252"));
     ASSERT_TRUE(status.actionButton()->isVisible());
     EXPECT_EQ(status.actionButton()->text(), QString::fromUtf8("Reopen with encoding…"));
     EXPECT_TRUE(screen.appBar()->overflowValues().contains("reopenEncoding"));
@@ -196,7 +197,7 @@ TEST_F(EditorInputTest, AFileInALegacyEncodingOffersToReopenItInAnother)
     status.actionButton()->click();
     settle();
     EXPECT_EQ(editor().state().document->events().first().text(), QString::fromUtf8("Balı"));
-    EXPECT_EQ(status.message(), QString::fromUtf8("Opened: tr.srt \u00B7 Read as windows-1254"));
+    EXPECT_EQ(test::shown(status.message()), QString::fromUtf8("Opened: tr.srt \u00B7 Read as windows-1254"));
 
     // An edit clears the message, and its offer with it; the menu still has it.
     editor().addSubtitle();

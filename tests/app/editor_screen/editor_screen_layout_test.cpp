@@ -45,10 +45,11 @@ TEST_F(EditorScreenTest, AWideWindowShowsThreeColumnsWithoutTabs)
         EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
     EXPECT_FALSE(hasShowStyle(panes.wideTimeline)) << "the style editor is always visible here";
     EXPECT_FALSE(panes.previewTab->isVisible()) << "the controls bar is enough here";
-    // 5 : 3 : 3, with 12 between the columns and around them.
+    // 5 : 4 : 3, with 12 between the columns and around them.
     const int list = panes.list->width();
-    EXPECT_NEAR(panes.styleEditor->width(), list, 2); // splitter handles round to whole pixels
-    EXPECT_NEAR(panes.preview->width() * 3.0 / 5.0, list, 2);
+    // Splitter handles round to whole pixels.
+    EXPECT_NEAR(panes.styleEditor->width() * 4.0 / 3.0, list, 2);
+    EXPECT_NEAR(panes.preview->width() * 4.0 / 5.0, list, 2);
     // The timeline's part of the left column starts at its default height.
     EXPECT_EQ(screen.body()->timelineSplitter()->sizes().at(1),
               WorkspaceSplit::kDefaultTimelineHeight);
@@ -171,32 +172,24 @@ TEST_P(AppBarWidthTest, MovesImportAndExportIntoTheMenuWhenCompact)
     EXPECT_EQ(bar.overflowValues(), c.overflow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths,
-    AppBarWidthTest,
-    ::testing::Values(
-        AppBarCase{600,
-                   true,
-                   {"import",
-                    "export",
-                    "exportSrt",
-                    "exportVtt",
-                    "checkSpelling",
-                    "spellingLanguage",
-                    "preferences",
-                    "language",
-                    "clear",
-                    "about"}},
-        AppBarCase{601,
-                   false,
-                   {"exportSrt",
-                    "exportVtt",
-                    "checkSpelling",
-                    "spellingLanguage",
-                    "preferences",
-                    "language",
-                    "clear",
-                    "about"}}));
+// What the overflow menu holds at every width; a narrow bar adds its import
+// and export buttons in front.
+const QStringList kAlwaysInOverflow{"exportSrt",
+                                    "exportVtt",
+                                    "checkSpelling",
+                                    "spellingLanguage",
+                                    "preferences",
+                                    "language",
+                                    "clear",
+                                    "about"};
+
+INSTANTIATE_TEST_SUITE_P(Widths,
+                         AppBarWidthTest,
+                         ::testing::Values(AppBarCase{600,
+                                                      true,
+                                                      QStringList{"import", "export"}
+                                                          + kAlwaysInOverflow},
+                                           AppBarCase{601, false, kAlwaysInOverflow}));
 
 TEST_F(EditorScreenTest, TheExportVideoButtonIsThereOnlyWithAnExportFlow)
 {

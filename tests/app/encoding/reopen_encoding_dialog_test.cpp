@@ -1,5 +1,6 @@
 #include "core/l10n/app_localizations.h"
 #include "features/encoding/reopen_encoding_dialog.h"
+#include "support/shown_text.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
 TEST_F(ReopenEncodingDialogTest, TheCurrentEncodingComesFirstMarkedAndPreviewed)
 {
     ASSERT_GT(dialog.list()->count(), 20);
-    EXPECT_EQ(dialog.list()->item(0)->text(), "windows-1252 (current)");
+    EXPECT_EQ(test::shown(dialog.list()->item(0)->text()), "windows-1252 (current)");
     EXPECT_EQ(dialog.shownEncodings().first(), "windows-1252");
     EXPECT_EQ(dialog.shownEncodings().count("windows-1252"), 1);
     EXPECT_EQ(dialog.chosenEncoding(), "windows-1252");

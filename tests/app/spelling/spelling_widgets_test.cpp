@@ -138,9 +138,8 @@ TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("{\\an8}Ths is a test"));
     menu->close();
 
-    // Known fault, not mended yet: after a replacement from the menu, the
-    // menu does not open again on the next misspelt word of the field.
-    GTEST_SKIP() << "the menu does not open again after a replacement";
+    // Right away, before the checker answers for the new text, the other
+    // misspelt word still has its menu.
     menu = openMenuAt(8);
     ASSERT_NE(menu, nullptr);
     action(menu, QStringLiteral("spelling-ignore"))->trigger();

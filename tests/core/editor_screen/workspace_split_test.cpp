@@ -17,8 +17,8 @@ TEST(WorkspaceSplit, ReadsItsTextAndFallsBackOnAnythingElse)
 TEST(WorkspaceSplit, ColumnsKeepTheirProportionsAndFillTheWidth)
 {
     WorkspaceSplit split;
-    EXPECT_EQ(split.columnSizes(1100), (QList<int>{500, 300, 300}));
-    EXPECT_EQ(split.columnSizes(1001), (QList<int>{455, 273, 273}));
+    EXPECT_EQ(split.columnSizes(1200), (QList<int>{500, 400, 300}));
+    EXPECT_EQ(split.columnSizes(1001), (QList<int>{417, 333, 251}));
     split.setColumnSizes({600, 200, 200});
     EXPECT_EQ(split.columnSizes(500), (QList<int>{300, 100, 100}));
     split.setColumnSizes({600, 0, 200}); // a collapsed column is ignored

@@ -67,6 +67,37 @@ TEST(VisibleWords, PositionsCoverTheWordInTheLineText)
     EXPECT_EQ(text.mid(words[2].start, words[2].length), "gh");
 }
 
+TEST(VisibleWords, WordsFollowAnEditUntilTheNextCheck)
+{
+    // The misspelt words of "Ths is a tset here", then the text after an
+    // edit and the words that still stand, as the text they cover.
+    const QString before = QStringLiteral("Ths is a tset here");
+    const QList<TextWord> found = {{0, 3, "Ths"}, {9, 4, "tset"}, {14, 4, "here"}};
+    struct Case
+    {
+        const char *after;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"Ths is a test here", {"Ths", "here"}},          // replaced in place
+        {"This is a tset here", {"tset", "here"}},        // a longer word moves the rest
+        {"Ths is a tsets here", {"Ths", "here"}},         // typed at a word's end
+        {"Ths is a xtset here", {"Ths", "here"}},         // typed at its start
+        {"Ths is a tset here", {"Ths", "tset", "here"}},  // nothing changed
+        {"Ths is a tsethere", {"Ths"}},                   // two words joined
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        const QString after = QString::fromUtf8(c.after);
+        QStringList left;
+        for (const TextWord &w : wordsAfterEdit(before, after, found)) {
+            EXPECT_EQ(after.mid(w.start, w.length), w.word) << c.after;
+            left.append(w.word);
+        }
+        EXPECT_EQ(left, c.left) << c.after;
+    }
+}
+
 TEST(VisibleWords, UnspacedScriptsSplitIntoWordsAndAreMarked)
 {
     const QList<TextWord> japanese = visibleWords(u"私は学生です"_qs);

@@ -9,7 +9,7 @@ namespace kolvane {
 
 WorkspaceSplit WorkspaceSplit::fromText(const QString &text)
 {
-    // "5,3,3;220": the column shares, then the timeline's height.
+    // "5,4,3;220": the column shares, then the timeline's height.
     const QStringList parts = text.split(QLatin1Char(';'));
     if (parts.size() != 2)
         return {};

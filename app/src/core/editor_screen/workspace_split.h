@@ -13,7 +13,8 @@ struct WorkspaceSplit
     static constexpr int kDefaultTimelineHeight = 220;
     static constexpr int kMinTimelineHeight = 160;
 
-    QList<int> columnShares{5, 3, 3};
+    // The list gets room for a line's times and its problem side by side.
+    QList<int> columnShares{5, 4, 3};
     int timelineHeight = kDefaultTimelineHeight;
 
     // Text that does not read as a split gives the default one.

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace kolvane {
 namespace {
 
@@ -106,6 +108,33 @@ bool isUnspacedScript(const QString &word)
         }
     }
     return false;
+}
+
+QList<TextWord>
+wordsAfterEdit(const QString &before, const QString &after, const QList<TextWord> &words)
+{
+    if (before == after)
+        return words;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix
+           && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype changedEnd = before.size() - suffix; // in `before`
+    const qsizetype shift = after.size() - before.size();
+    QList<TextWord> kept;
+    for (const TextWord &w : words) {
+        // One unchanged character on the edit's side keeps the word's edge a
+        // boundary: typing right after a word changes that word.
+        if (w.start + w.length < prefix)
+            kept.append(w);
+        else if (w.start > changedEnd)
+            kept.append({w.start + shift, w.length, w.word});
+    }
+    return kept;
 }
 
 } // namespace kolvane

@@ -25,4 +25,11 @@ struct TextWord
 // language can tell its words apart from its misspellings.
 [[nodiscard]] bool isUnspacedScript(const QString &word);
 
+// The words found in `before`, moved to where they stand in `after`: words
+// the edit touched (or that it may have joined to a neighbour) are left out,
+// those after it are shifted. Lets the underlines and the context menu follow
+// typing until the checker's new answer comes.
+[[nodiscard]] QList<TextWord>
+wordsAfterEdit(const QString &before, const QString &after, const QList<TextWord> &words);
+
 } // namespace kolvane

@@ -11,7 +11,7 @@ QString title(const AssEvent &line, const QString &emptyText)
 QString timing(const AssEvent &line)
 {
     return formatAssTime(line.start()) + QStringLiteral(" → ") + formatAssTime(line.end())
-           + QStringLiteral(" • ") + line.style();
+           + kStyleSeparator + line.style();
 }
 
 QString missingCharacters(const QList<char32_t> &missing)

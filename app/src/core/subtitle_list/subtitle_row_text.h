@@ -15,6 +15,9 @@ namespace subtitle_row {
 // (a line of override tags only).
 [[nodiscard]] QString title(const AssEvent &line, const QString &emptyText);
 
+// Between the times and the style name of `timing`.
+inline const QString kStyleSeparator = QStringLiteral(" • ");
+
 // "0:00:01.00 → 0:00:03.50 • Default".
 [[nodiscard]] QString timing(const AssEvent &line);
 

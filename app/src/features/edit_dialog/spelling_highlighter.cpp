@@ -20,8 +20,6 @@ SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field, SpellingService 
 
 std::optional<TextWord> SpellingHighlighter::wordAt(qsizetype position) const
 {
-    if (m_checked != m_field.toPlainText())
-        return std::nullopt;
     for (const TextWord &w : m_words) {
         if (position >= w.start && position <= w.start + w.length)
             return w;
@@ -42,12 +40,23 @@ void SpellingHighlighter::textChanged()
     if (text == m_asked)
         return;
     m_asked = text;
-    m_service.checkText(text, this, [this, text](QList<TextWord> words) {
+    // Until the answer comes, the words the edit did not touch keep their
+    // underline and their menu, at their new places.
+    follow(text);
+    rehighlight();
+    m_service.checkText(text, this, [this, text](const QList<TextWord> &words) {
         m_checked = text;
-        m_words = std::move(words);
+        m_words = words;
+        follow(m_field.toPlainText()); // the user may have typed meanwhile
         rehighlight();
         emit checked();
     });
+}
+
+void SpellingHighlighter::follow(const QString &text)
+{
+    m_words = wordsAfterEdit(m_checked, text, m_words);
+    m_checked = text;
 }
 
 void SpellingHighlighter::highlightBlock(const QString &text)

@@ -15,7 +15,7 @@ class SpellingService;
 
 // Underlines the misspelt words of the edit dialog's text field. The text is
 // checked in the background after each change; until the answer comes the
-// underlines of words that moved are left out rather than drawn off place.
+// words the change did not touch keep their underline at their new place.
 class SpellingHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -36,11 +36,13 @@ protected:
 
 private:
     void textChanged();
+    // Moves the words found to where they stand in `text`.
+    void follow(const QString &text);
 
     QPlainTextEdit &m_field;
     SpellingService &m_service;
     QString m_asked;   // the text of the newest request
-    QString m_checked; // the text `m_words` belong to
+    QString m_checked; // the text `m_words` stand in
     QList<TextWord> m_words;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 #include "common/theme/icons.h"
+#include "core/subtitle_list/subtitle_row_text.h"
 #include "features/subtitle_list/row_painting.h"
 #include "features/subtitle_list/row_spelling_count.h"
 #include "features/subtitle_list/subtitle_list_model.h"
@@ -35,19 +36,22 @@ QRect mirrored(Qt::LayoutDirection direction, const QRect &outer, const QRect &l
     return QStyle::visualRect(direction, outer, logical);
 }
 
-// The worst quality problem as a pill at the trailing end of the times line;
-// the width it takes.
+// The worst quality problem as a pill at the trailing end of the times line,
+// at most `room` wide; the width it takes.
 int paintProblemBadge(QPainter *painter,
                       const QRect &line,
                       const QFont &font,
                       Qt::LayoutDirection direction,
-                      const QString &text)
+                      const QString &text,
+                      int room)
 {
     const AppThemeData &theme = AppTheme::dark();
     QFont badge = font;
     badge.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(badge);
-    const int width = std::min(metrics.horizontalAdvance(text) + 14, line.width() / 2);
+    // A little slack: the elision below measures shaped text, which can
+    // come out a pixel wider than the advance.
+    const int width = std::min(metrics.horizontalAdvance(text) + 18, room);
     const QRect pill = mirrored(
         direction, line, QRect(line.right() - width + 1, line.top(), width, line.height()));
     QColor fill = theme.error;
@@ -345,8 +349,14 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
         timing = option.direction == Qt::RightToLeft ? timing.adjusted(0, 0, -used, 0)
                                                      : timing.adjusted(used, 0, 0, 0);
     }
+    // The style name after the times gives way first, to the problem badge
+    // or to a narrow row; the times keep at least half the line.
+    const QString times = row.timing.section(subtitle_row::kStyleSeparator, 0, 0);
+    const int timesWidth = smallMetrics.horizontalAdvance(times) + 4;
     if (!row.problem.isEmpty()) {
-        const int used = paintProblemBadge(painter, timing, small, option.direction, row.problem);
+        const int room = std::max(timing.width() / 2, timing.width() - timesWidth - 8);
+        const int used
+            = paintProblemBadge(painter, timing, small, option.direction, row.problem, room);
         timing = option.direction == Qt::RightToLeft ? timing.adjusted(used, 0, 0, 0)
                                                      : timing.adjusted(0, 0, -used, 0);
     }
@@ -354,13 +364,14 @@ void SubtitleRowDelegate::paintTexts(QPainter *painter,
     painter->setPen(theme.onSurfaceVariant);
     // Times read left to right in every language; in a right-to-left list
     // the line keeps that order and only moves to the leading side.
-    const QString &times = row.timing;
+    const QString &shown
+        = smallMetrics.horizontalAdvance(row.timing) + 4 <= timing.width() ? row.timing : times;
     painter->save();
     painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(timing,
                       int(QStyle::visualAlignment(option.direction, Qt::AlignLeft))
                           | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
-                      smallMetrics.elidedText(times, Qt::ElideRight, timing.width()));
+                      smallMetrics.elidedText(shown, Qt::ElideRight, timing.width()));
     painter->restore();
     y += smallMetrics.lineSpacing();
     if (!warningText)

@@ -51,8 +51,6 @@ ReopenEncodingDialog::ReopenEncodingDialog(const QByteArray &fileStart,
 
     m_list->setObjectName(QStringLiteral("reopen-encoding-list"));
     m_list->setAccessibleName(l10n.text("reopenEncodingTitle"));
-    // Encoding names are Latin identifiers: they read left to right everywhere.
-    m_list->setLayoutDirection(Qt::LeftToRight);
     for (const QString &encoding : encodingChoices(current)) {
         const bool isCurrent = encoding.compare(current, Qt::CaseInsensitive) == 0;
         auto *item = new QListWidgetItem(

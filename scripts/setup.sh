@@ -14,6 +14,8 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache git
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6opengl6-dev libgl-dev
+    # The toolkit's own texts (file dialogs, standard buttons) in the interface's languages.
+    qt6-translations-l10n
     libass-dev libfontconfig-dev libfreetype-dev fontconfig
     libmpv-dev ffmpeg libavformat-dev libavcodec-dev libavutil-dev
     libsqlite3-dev libuchardet-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev

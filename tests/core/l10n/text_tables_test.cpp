@@ -4,6 +4,7 @@
 #include "core/style_editor/transition_names.h"
 #include "support/english_table_keys.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -301,6 +302,25 @@ TEST(TextTables, PluralFormsFollowCldr)
             }
         }
     }
+}
+
+// The toolkit's own dialogs (the file dialog, standard buttons) speak the
+// interface's language where the system has a table for it.
+TEST(TextTables, TheToolkitsOwnTextsFollowTheLanguage)
+{
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    ASSERT_EQ(lookIn(), "Look in:");
+    for (const char *tag : {"de", "ar", "uk", "zh-Hant", "pt"}) {
+        TranslatorInstaller installer;
+        installer.install(lookupAppLocalizations(AppLocale::fromTag(QString::fromLatin1(tag))));
+        EXPECT_NE(lookIn(), "Look in:") << tag;
+    }
+    {
+        TranslatorInstaller installer; // no toolkit table for Hindi: English, no failure
+        installer.install(lookupAppLocalizations(AppLocale::fromTag(u"hi")));
+        EXPECT_EQ(lookIn(), "Look in:");
+    }
+    EXPECT_EQ(lookIn(), "Look in:") << "removed with its installer";
 }
 
 } // namespace

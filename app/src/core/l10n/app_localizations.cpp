@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
@@ -199,6 +201,16 @@ void TranslatorInstaller::install(const AppLocalizations &l10n)
     // The last installed translator is asked first, so English goes in first.
     m_english = l10n.m_english;
     m_table = l10n.m_table == l10n.m_english ? nullptr : l10n.m_table;
+    auto toolkit = std::make_shared<QTranslator>();
+    // Our ids and the toolkit's contexts never meet; a language the system
+    // has no toolkit table for keeps the toolkit's English.
+    if (toolkit->load(QLocale(l10n.localeName()),
+                      QStringLiteral("qtbase"),
+                      QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_toolkit = std::move(toolkit);
+        QCoreApplication::installTranslator(m_toolkit.get());
+    }
     if (m_english)
         QCoreApplication::installTranslator(m_english.get());
     if (m_table)
@@ -211,6 +223,9 @@ void TranslatorInstaller::removeInstalled()
         if (translator)
             QCoreApplication::removeTranslator(translator.get());
     }
+    if (m_toolkit)
+        QCoreApplication::removeTranslator(m_toolkit.get());
+    m_toolkit.reset();
     m_table.reset();
     m_english.reset();
 }

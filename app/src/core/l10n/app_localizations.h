@@ -99,6 +99,9 @@ private:
 
     std::shared_ptr<QTranslator> m_english;
     std::shared_ptr<QTranslator> m_table;
+    // The toolkit's own texts (the file dialog's "Look in:", "Cancel"), when
+    // the system has them for this language.
+    std::shared_ptr<QTranslator> m_toolkit;
 };
 
 } // namespace kolvane

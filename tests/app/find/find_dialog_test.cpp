@@ -50,14 +50,20 @@ TEST_F(FindDialogTest, KeysFindAndStepWhileTheDialogStaysOpen)
     EditorScreen &screen = screenWith({makeLine(0ms, 1000ms, "a", "Hello there"),
                                        makeLine(1000ms, 2000ms, "b", "nothing"),
                                        makeLine(2000ms, 3000ms, "c", "{\\i1}hello{\\i0} again")});
-    QTest::keyClick(&screen, Qt::Key_F, Qt::ControlModifier);
+    // Replace with nothing to find yet: what is typed first is the query.
+    QTest::keyClick(&screen, Qt::Key_H, Qt::ControlModifier);
     settle();
     FindDialog *dialog = screen.findDialog();
     ASSERT_NE(dialog, nullptr);
+    auto *find = dialog->findChild<QLineEdit *>("find-text");
+    EXPECT_EQ(dialog->focusWidget(), find);
+    dialog->hide();
+
+    QTest::keyClick(&screen, Qt::Key_F, Qt::ControlModifier);
+    settle();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
-    auto *find = dialog->findChild<QLineEdit *>("find-text");
-    ASSERT_TRUE(find->hasFocus());
+    ASSERT_EQ(dialog->focusWidget(), find);
     QTest::keyClicks(find, "hello");
     EXPECT_EQ(markedRows(), (QStringList{"a", "c"}));
     EXPECT_EQ(dialog->findChild<QLabel *>("find-result")->text(), "2 matches");

@@ -58,6 +58,10 @@ MpvPlayer::MpvPlayer(Options options, QObject *parent)
         // decoded colours: SD video (BT.601 primaries) came out orange-red and
         // yellow-green. Decode by the matrix only, as everywhere else.
         setOption("vf", "format=primaries=bt.709");
+        // Each new picture is scaled on the UI thread here: a preview-sized
+        // bilinear scale costs a fraction of the default Lanczos and keeps
+        // playback within a display frame.
+        setOption("zimg-scaler", "bilinear");
     }
     if (!m_options.audio)
         setOption("ao", "null");

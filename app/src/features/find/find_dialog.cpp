@@ -162,7 +162,8 @@ void FindDialog::present(bool replace)
     show();
     raise();
     activateWindow();
-    QLineEdit *field = replace ? m_replace : m_find;
+    // Until there is something to find, typing goes to the query.
+    QLineEdit *field = replace && !m_find->text().isEmpty() ? m_replace : m_find;
     field->setFocus();
     field->selectAll();
 }

@@ -121,39 +121,6 @@ TEST_F(SpellingWidgetsTest, TheTextFieldUnderlinesMisspeltWordsAndFollowsTyping)
     EXPECT_EQ(underlined(), QStringList{"tsets"});
 }
 
-TEST_F(SpellingWidgetsTest, TypingMovesUntouchedUnderlinesAndMarksTheTypedWordOnceLeft)
-{
-    openEditor("a");
-    // The dash keeps typing off "Ths": a space typed before a space could
-    // as well have gone in right before the word.
-    field()->setPlainText(QStringLiteral("- Ths is\na tset"));
-    settle();
-    ASSERT_EQ(underlined(), (QStringList{"Ths", "tset"}));
-    QTextCursor caret = field()->textCursor();
-    caret.setPosition(0);
-    field()->setTextCursor(caret);
-    // Each keystroke moves the other words' underlines at once, before the
-    // checker answers, and the word being typed stays unmarked meanwhile.
-    for (const char key : QByteArray("Oh wrold")) {
-        QTest::keyClick(field(), key);
-        EXPECT_EQ(underlined(), (QStringList{"Ths", "tset"})) << key;
-        settle();
-        EXPECT_EQ(underlined(), (QStringList{"Ths", "tset"})) << key;
-    }
-    // Moving the caret off the word marks it at once.
-    QTest::keyClick(field(), Qt::Key_Right);
-    EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tset"}));
-    // So does typing on past it, in another block.
-    QTest::keyClick(field(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(field(), 's');
-    settle();
-    EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths"}));
-    QTest::keyClick(field(), ' ');
-    settle();
-    EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tsets"}));
-    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Oh wrold- Ths is\na tsets "));
-}
-
 TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)
 {
     openEditor("a");

@@ -5,7 +5,6 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextLayout>
 
 #include <utility>
 
@@ -13,7 +12,6 @@ namespace kolvane {
 
 SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field, SpellingService &service)
     : QSyntaxHighlighter(static_cast<QTextDocument *>(nullptr))
-    , m_field(field)
     , m_service(service)
 {
     QTextDocument *text = field.document();
@@ -24,8 +22,6 @@ SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field, SpellingService 
     connect(text, &QTextDocument::contentsChange, this, &SpellingHighlighter::contentsChange);
     setDocument(text);
     m_checked = text->toPlainText();
-    connect(
-        &field, &QPlainTextEdit::cursorPositionChanged, this, &SpellingHighlighter::cursorMoved);
     connect(&service, &SpellingService::languageChanged, this, &SpellingHighlighter::recheck);
     ask();
 }
@@ -44,9 +40,8 @@ void SpellingHighlighter::recheck()
     ask();
 }
 
-void SpellingHighlighter::contentsChange(int position, int removed, int added)
+void SpellingHighlighter::contentsChange()
 {
-    Q_UNUSED(removed);
     const QString text = document()->toPlainText();
     if (text == m_checked)
         return;
@@ -56,18 +51,7 @@ void SpellingHighlighter::contentsChange(int position, int removed, int added)
     // base class's redrawing of the edited blocks is all that changes.
     m_words = wordsAfterEdit(m_checked, text, m_words);
     m_checked = text;
-    // Typing leaves the caret at the end of the edit.
-    const int caret = m_field.textCursor().position();
-    m_typing = caret == position + added ? caret : -1;
     ask();
-}
-
-void SpellingHighlighter::cursorMoved()
-{
-    if (m_typing < 0 || m_field.textCursor().position() == m_typing)
-        return;
-    m_typing = -1;
-    refresh();
 }
 
 void SpellingHighlighter::ask()
@@ -80,45 +64,30 @@ void SpellingHighlighter::ask()
 void SpellingHighlighter::answered(const QString &text, const QList<TextWord> &words)
 {
     // The user may have typed meanwhile.
-    m_words = text == m_checked ? words : wordsAfterEdit(text, m_checked, words);
-    refresh();
+    QList<TextWord> now = text == m_checked ? words : wordsAfterEdit(text, m_checked, words);
+    if (now != m_words) {
+        const QList<TextWord> before = std::exchange(m_words, std::move(now));
+        redraw(before, m_words);
+    }
     emit checked();
 }
 
-bool SpellingHighlighter::beingTyped(const TextWord &w) const
+void SpellingHighlighter::redraw(const QList<TextWord> &before, const QList<TextWord> &after)
 {
-    return m_typing >= w.start && m_typing <= w.start + w.length;
-}
-
-void SpellingHighlighter::refresh()
-{
-    // A field holds a few blocks: comparing each with what it shows is cheap,
-    // and redrawing one lays it out anew, which is not.
-    using Range = std::pair<int, int>;
-    qsizetype next = 0;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const int from = block.position();
-        const int end = from + block.length();
-        QList<Range> wanted;
-        for (; next < m_words.size() && m_words[next].start < end; ++next) {
-            const TextWord &w = m_words[next];
-            if (w.start < from || w.start + w.length > end || beingTyped(w))
+    QList<QTextBlock> blocks;
+    const auto collect = [&](const QList<TextWord> &words, const QList<TextWord> &others) {
+        for (const TextWord &w : words) {
+            if (others.contains(w))
                 continue;
-            const int start = int(w.start) - from;
-            // Touching words show as one range.
-            if (!wanted.isEmpty() && wanted.last().first + wanted.last().second >= start)
-                wanted.last().second = start + int(w.length) - wanted.last().first;
-            else
-                wanted.append({start, int(w.length)});
+            const QTextBlock block = document()->findBlock(int(w.start));
+            if (block.isValid() && !blocks.contains(block))
+                blocks.append(block);
         }
-        QList<Range> shown;
-        for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
-            if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                shown.append({r.start, r.length});
-        }
-        if (shown != wanted)
-            rehighlightBlock(block);
-    }
+    };
+    collect(before, after);
+    collect(after, before);
+    for (const QTextBlock &block : blocks)
+        rehighlightBlock(block);
 }
 
 void SpellingHighlighter::highlightBlock(const QString &text)
@@ -130,8 +99,6 @@ void SpellingHighlighter::highlightBlock(const QString &text)
     wrong.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     wrong.setUnderlineColor(AppTheme::dark().error);
     for (const TextWord &w : m_words) {
-        if (beingTyped(w))
-            continue;
         const qsizetype at = w.start - from;
         if (at < 0 || at + w.length > text.size())
             continue;

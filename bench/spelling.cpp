@@ -180,9 +180,8 @@ int main(int argc, char **argv)
     for (int turn = 0; turn < 3; ++turn) {
         for (const bool checking : {false, true}) {
             const std::vector<double> samples = keystrokeCpu(b, checking);
-            (checking ? onSamples : offSamples).insert((checking ? onSamples : offSamples).end(),
-                                                       samples.begin(),
-                                                       samples.end());
+            (checking ? onSamples : offSamples)
+                .insert((checking ? onSamples : offSamples).end(), samples.begin(), samples.end());
         }
     }
     const double off = median(offSamples);

@@ -1,8 +1,9 @@
 // Spell checking with the en_US dictionary: (a) a 20,000-line document
 // checked in the background from load to results, (b) one edited line of it
 // re-checked, from the edit to its results, (c) the UI thread's CPU time per
-// keystroke in the edit dialog with checking on against off (the checks run
-// on the spelling pool, which this figure leaves out). Medians.
+// keystroke in the edit dialog with checking on against off, from the key to
+// the underlines of the check's answer (the checks run on the spelling pool,
+// which this figure leaves out). Medians.
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
@@ -11,16 +12,20 @@
 #include "core/spelling/spelling_service.h"
 #include "core/storage/preferences.h"
 #include "core/timing/timers.h"
+#include "features/edit_dialog/spelling_highlighter.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -83,7 +88,7 @@ struct Bench
                              SpellingService::Folders{systemDictionaryFolders(), words.path()}};
 };
 
-double keystrokeCpu(Bench &b, bool checking)
+std::vector<double> keystrokeCpu(Bench &b, bool checking)
 {
     QTemporaryDir dir;
     auto preferences = Preferences::openFile(dir.filePath(QStringLiteral("settings.ini")));
@@ -98,23 +103,46 @@ double keystrokeCpu(Bench &b, bool checking)
     dialog.show();
     auto *field = dialog.findChild<QPlainTextEdit *>(QStringLiteral("edit-text"));
     b.spelling.waitForIdle();
+    QCoreApplication::processEvents();
+    // Each keystroke's answer is awaited in the event loop, as the program
+    // does: the thread sleeps meanwhile, and the pool keeps its thread (a
+    // waitForIdle() would join it, and the next check start a new one).
+    int answers = 0;
+    QEventLoop answered;
+    QTimer tooLong;
+    tooLong.setSingleShot(true);
+    tooLong.setInterval(5s);
+    QObject::connect(&tooLong, &QTimer::timeout, &answered, [&] { answered.exit(1); });
+    if (auto *underlines = dialog.findChild<SpellingHighlighter *>()) {
+        QObject::connect(underlines, &SpellingHighlighter::checked, &answered, [&] {
+            ++answers;
+            answered.quit();
+        });
+    }
     std::vector<double> samples;
     const QString typed = QStringLiteral("and then she sayd nothing more to anyone ");
     for (int round = 0; round < 3; ++round) {
         for (const QChar c : typed) {
+            const int expected = answers + 1;
+            tooLong.start();
             const double before = threadCpuMs();
             QTest::keyClick(field, c.toLatin1());
             QCoreApplication::processEvents();
-            // The check's answer and the new underlines are UI work too;
-            // the wait for the pool is not (the thread sleeps).
-            const double mid = threadCpuMs();
-            b.spelling.waitForIdle();
-            const double resumed = threadCpuMs();
+            // The check's answer and the new underlines are UI work too.
+            if (checking) {
+                while (answers < expected) {
+                    if (answered.exec() != 0) {
+                        std::printf("unexpected: no answer for a keystroke\n");
+                        std::exit(1);
+                    }
+                }
+            }
             QCoreApplication::processEvents();
-            samples.push_back(mid - before + threadCpuMs() - resumed);
+            samples.push_back(threadCpuMs() - before);
+            tooLong.stop();
         }
     }
-    return median(samples);
+    return samples;
 }
 
 } // namespace
@@ -146,8 +174,18 @@ int main(int argc, char **argv)
     }
     std::printf("full check of %d lines: %.1f ms (goal < 1000)\n", kLines, median(full));
     std::printf("one edited line re-checked: %.3f ms (goal < 2)\n", median(one));
-    const double off = keystrokeCpu(b, false);
-    const double on = keystrokeCpu(b, true);
+    // Off and on take turns, so a busy spell of the machine weighs on both.
+    std::vector<double> offSamples;
+    std::vector<double> onSamples;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const bool checking : {false, true}) {
+            const std::vector<double> samples = keystrokeCpu(b, checking);
+            (checking ? onSamples : offSamples)
+                .insert((checking ? onSamples : offSamples).end(), samples.begin(), samples.end());
+        }
+    }
+    const double off = median(offSamples);
+    const double on = median(onSamples);
     std::printf("keystroke UI time: %.3f ms checking off, %.3f ms on, ratio %.2f (goal <= 1.2)\n",
                 off,
                 on,

@@ -121,6 +121,34 @@ TEST_F(SpellingWidgetsTest, TheTextFieldUnderlinesMisspeltWordsAndFollowsTyping)
     EXPECT_EQ(underlined(), QStringList{"tsets"});
 }
 
+TEST_F(SpellingWidgetsTest, TypingMovesTheUnderlinesOfUntouchedWordsAtOnce)
+{
+    openEditor("a");
+    // The dash keeps typing off "Ths": a space typed before a space could
+    // as well have gone in right before the word.
+    field()->setPlainText(QStringLiteral("- Ths is\na tset"));
+    settle();
+    ASSERT_EQ(underlined(), (QStringList{"Ths", "tset"}));
+    QTextCursor caret = field()->textCursor();
+    caret.setPosition(0);
+    field()->setTextCursor(caret);
+    // Before the checker answers, the words a keystroke did not touch keep
+    // their underline at their new place, in its block and the next one.
+    for (const char key : QByteArray("Oh wrold")) {
+        QTest::keyClick(field(), key);
+        EXPECT_EQ(underlined(), (QStringList{"Ths", "tset"})) << key;
+        settle();
+    }
+    EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tset"}));
+    // Typing in the second block leaves the first one's underlines alone.
+    QTest::keyClick(field(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(field(), 's');
+    EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths"}));
+    settle();
+    EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tsets"}));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Oh wrold- Ths is\na tsets"));
+}
+
 TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)
 {
     openEditor("a");

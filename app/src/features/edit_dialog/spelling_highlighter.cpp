@@ -6,16 +6,24 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <utility>
+
 namespace kolvane {
 
 SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field, SpellingService &service)
-    : QSyntaxHighlighter(field.document())
-    , m_field(field)
+    : QSyntaxHighlighter(static_cast<QTextDocument *>(nullptr))
     , m_service(service)
 {
-    connect(&field, &QPlainTextEdit::textChanged, this, &SpellingHighlighter::textChanged);
+    QTextDocument *text = field.document();
+    setParent(text);
+    // Connected before the base class watches the document, so its own
+    // redrawing of the edited blocks already sees the moved words: an edit
+    // redraws nothing more.
+    connect(text, &QTextDocument::contentsChange, this, &SpellingHighlighter::contentsChange);
+    setDocument(text);
+    m_checked = text->toPlainText();
     connect(&service, &SpellingService::languageChanged, this, &SpellingHighlighter::recheck);
-    recheck();
+    ask();
 }
 
 std::optional<TextWord> SpellingHighlighter::wordAt(qsizetype position) const
@@ -29,34 +37,57 @@ std::optional<TextWord> SpellingHighlighter::wordAt(qsizetype position) const
 
 void SpellingHighlighter::recheck()
 {
-    m_asked.clear();
-    textChanged();
+    ask();
 }
 
-void SpellingHighlighter::textChanged()
+void SpellingHighlighter::contentsChange()
 {
-    const QString text = m_field.toPlainText();
-    // Drawing the underlines changes no text: only typing asks again.
-    if (text == m_asked)
+    const QString text = document()->toPlainText();
+    if (text == m_checked)
         return;
-    m_asked = text;
     // Until the answer comes, the words the edit did not touch keep their
-    // underline and their menu, at their new places.
-    follow(text);
-    rehighlight();
-    m_service.checkText(text, this, [this, text](const QList<TextWord> &words) {
-        m_checked = text;
-        m_words = words;
-        follow(m_field.toPlainText()); // the user may have typed meanwhile
-        rehighlight();
-        emit checked();
+    // underline and their menu, at their new places. Words it dropped lie in
+    // the edited blocks, and words after it move with their block, so the
+    // base class's redrawing of the edited blocks is all that changes.
+    m_words = wordsAfterEdit(m_checked, text, m_words);
+    m_checked = text;
+    ask();
+}
+
+void SpellingHighlighter::ask()
+{
+    m_service.checkText(m_checked, this, [this, text = m_checked](const QList<TextWord> &words) {
+        answered(text, words);
     });
 }
 
-void SpellingHighlighter::follow(const QString &text)
+void SpellingHighlighter::answered(const QString &text, const QList<TextWord> &words)
 {
-    m_words = wordsAfterEdit(m_checked, text, m_words);
-    m_checked = text;
+    // The user may have typed meanwhile.
+    QList<TextWord> now = text == m_checked ? words : wordsAfterEdit(text, m_checked, words);
+    if (now != m_words) {
+        const QList<TextWord> before = std::exchange(m_words, std::move(now));
+        redraw(before, m_words);
+    }
+    emit checked();
+}
+
+void SpellingHighlighter::redraw(const QList<TextWord> &before, const QList<TextWord> &after)
+{
+    QList<QTextBlock> blocks;
+    const auto collect = [&](const QList<TextWord> &words, const QList<TextWord> &others) {
+        for (const TextWord &w : words) {
+            if (others.contains(w))
+                continue;
+            const QTextBlock block = document()->findBlock(int(w.start));
+            if (block.isValid() && !blocks.contains(block))
+                blocks.append(block);
+        }
+    };
+    collect(before, after);
+    collect(after, before);
+    for (const QTextBlock &block : blocks)
+        rehighlightBlock(block);
 }
 
 void SpellingHighlighter::highlightBlock(const QString &text)

@@ -35,14 +35,14 @@ protected:
     void highlightBlock(const QString &text) override;
 
 private:
-    void textChanged();
-    // Moves the words found to where they stand in `text`.
-    void follow(const QString &text);
+    void contentsChange();
+    void ask();
+    void answered(const QString &text, const QList<TextWord> &words);
+    // Redraws only the blocks whose underlines differ between the two lists.
+    void redraw(const QList<TextWord> &before, const QList<TextWord> &after);
 
-    QPlainTextEdit &m_field;
     SpellingService &m_service;
-    QString m_asked;   // the text of the newest request
-    QString m_checked; // the text `m_words` stand in
+    QString m_checked; // the field's text, which `m_words` stand in
     QList<TextWord> m_words;
 };
 

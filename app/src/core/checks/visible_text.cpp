@@ -1,7 +1,7 @@
 #include "core/checks/visible_text.h"
 
-#include <QList>
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -79,7 +79,13 @@ int graphemes(QStringView text)
     int count = 0;
     bool afterJoiner = false;
     bool openFlag = false; // a regional indicator waiting for its pair
-    for (char32_t c : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+            && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
         if (isJamo(c)) {
             QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.toString());
             int found = 0;
@@ -105,10 +111,11 @@ int graphemes(QStringView text)
 VisibleText measureVisibleText(QStringView text)
 {
     VisibleText result;
-    QString line;
-    line.reserve(text.size());
+    // On the stack for usual lines: this runs for every line of an opened file.
+    QVarLengthArray<QChar, 256> line;
     auto endLine = [&] {
-        const int n = graphemes(QStringView(line).trimmed()); // edge spaces are not seen
+        // Edge spaces are not seen.
+        const int n = graphemes(QStringView(line.data(), line.size()).trimmed());
         if (n > 0) {
             result.characters += n;
             result.longestLine = std::max(result.longestLine, n);
@@ -140,7 +147,7 @@ VisibleText measureVisibleText(QStringView text)
             }
             if (next == u'h') {
                 if (drawing == 0)
-                    line.append(u' ');
+                    line.append(QChar(u' '));
                 ++i;
                 continue;
             }

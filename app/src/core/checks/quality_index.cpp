@@ -2,7 +2,6 @@
 
 #include "core/subtitle_list/line_list_diff.h"
 
-#include <QHash>
 
 #include <cmath>
 
@@ -151,14 +150,13 @@ QList<QualityIndex::Row> QualityIndex::measured(const QList<AssEvent> &events,
                                                 qsizetype oldLast) const
 {
     // A text held by an old row is the same string object when an edit kept
-    // it (new times, a re-sort, undo): its measure is reused. Most such rows
-    // stay at their place; the others are found by the string's address,
-    // which the old rows keep alive and unchanged while this runs.
+    // it (new times, undo): its measure is reused. Such a row is at its old
+    // place or, when a line moved or came and went beside it, one row off;
+    // texts further away are measured again, which costs about what looking
+    // them up would.
     const auto sameText = [](const QString &a, const QString &b) {
         return a.size() == b.size() && a.constData() == b.constData();
     };
-    QHash<const QChar *, qsizetype> oldRowOfText;
-    bool hashed = false;
     QList<Row> rows;
     rows.resize(last - first);
     for (qsizetype i = first; i < last; ++i) {
@@ -172,23 +170,15 @@ QList<QualityIndex::Row> QualityIndex::measured(const QList<AssEvent> &events,
         if (text.isEmpty())
             continue;
         const qsizetype sameRow = oldFirst + (i - first);
-        if (sameRow < oldLast && sameText(m_lines[sameRow].text(), text)) {
-            row.text = m_rows[sameRow].text;
-            continue;
-        }
-        if (!hashed) {
-            hashed = true;
-            oldRowOfText.reserve(oldLast - oldFirst);
-            for (qsizetype old = oldFirst; old < oldLast; ++old) {
-                const QString &oldText = m_lines[old].text();
-                if (!oldText.isEmpty())
-                    oldRowOfText.insert(oldText.constData(), old);
+        bool reused = false;
+        for (const qsizetype old : {sameRow, sameRow - 1, sameRow + 1}) {
+            if (old >= oldFirst && old < oldLast && sameText(m_lines[old].text(), text)) {
+                row.text = m_rows[old].text;
+                reused = true;
+                break;
             }
         }
-        const auto found = oldRowOfText.constFind(text.constData());
-        if (found != oldRowOfText.cend() && sameText(m_lines[*found].text(), text))
-            row.text = m_rows[*found].text;
-        else
+        if (!reused)
             row.text = measureVisibleText(text);
     }
     return rows;

@@ -111,17 +111,22 @@ int graphemes(QStringView text)
 VisibleText measureVisibleText(QStringView text)
 {
     VisibleText result;
-    // On the stack for usual lines: this runs for every line of an opened file.
-    QVarLengthArray<QChar, 256> line;
+    // On the stack for usual lines (this runs for every line of an opened
+    // file); visible characters never outnumber the text's.
+    QVarLengthArray<QChar, 256> buffer(text.size());
+    QChar *line = buffer.data();
+    qsizetype length = 0;
+    bool simple = true; // only characters that are a grapheme each
     auto endLine = [&] {
-        // Edge spaces are not seen.
-        const int n = graphemes(QStringView(line.data(), line.size()).trimmed());
+        const QStringView seen = QStringView(line, length).trimmed(); // edge spaces are not seen
+        const int n = simple ? int(seen.size()) : graphemes(seen);
         if (n > 0) {
             result.characters += n;
             result.longestLine = std::max(result.longestLine, n);
             ++result.lines;
         }
-        line.clear();
+        length = 0;
+        simple = true;
     };
     int drawing = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -147,13 +152,15 @@ VisibleText measureVisibleText(QStringView text)
             }
             if (next == u'h') {
                 if (drawing == 0)
-                    line.append(QChar(u' '));
+                    line[length++] = QChar(u' ');
                 ++i;
                 continue;
             }
         }
-        if (drawing == 0 && c != u'\r')
-            line.append(c);
+        if (drawing == 0 && c != u'\r') {
+            line[length++] = c;
+            simple = simple && standsAlone(c.unicode());
+        }
     }
     endLine();
     return result;

@@ -2,7 +2,6 @@
 
 #include "core/subtitle_list/line_list_diff.h"
 
-
 #include <cmath>
 
 namespace kolvane {

@@ -114,7 +114,8 @@ insertions(const Lines &before, const Lines &after, const LineListWindow &w)
 
 // One row taken out and put back elsewhere, as a reorder or the re-sort after
 // a time change does; the moved line may hold new data.
-std::optional<QList<LineListStep>> move(const Lines &before, const Lines &after, const LineListWindow &w)
+std::optional<QList<LineListStep>>
+move(const Lines &before, const Lines &after, const LineListWindow &w)
 {
     const qsizetype count = w.oldEnd - w.begin;
     if (count < 2 || count != w.newEnd - w.begin)

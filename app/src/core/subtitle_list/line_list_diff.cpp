@@ -144,6 +144,10 @@ move(const Lines &before, const Lines &after, const LineListWindow &w)
 
 LineListWindow differingWindow(const Lines &before, const Lines &after)
 {
+    // A document whose lines stayed (a style edit, new script info) keeps
+    // their list: nothing to walk.
+    if (before.isSharedWith(after))
+        return {before.size(), before.size(), after.size()};
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype begin = 0;
     while (begin < shorter && before[begin].isSameObject(after[begin]))

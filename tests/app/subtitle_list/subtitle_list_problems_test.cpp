@@ -74,6 +74,13 @@ TEST_F(SubtitleListProblemsTest, BadgesCountAndFilterFollowEdits)
 
     problems()->click();
     EXPECT_EQ(shownIds(), (QStringList{"a", "b", "c", "d"}));
+
+    // Edits made while the filter is off are there when it is on again.
+    editor->updateEvent("b", line("b").copyWith({.end = 2300ms}));
+    editor->updateEvent("c", line("c").copyWith({.end = 7000ms}));
+    QCoreApplication::processEvents();
+    problems()->click();
+    EXPECT_EQ(shownIds(), (QStringList{"b", "d"}));
 }
 
 TEST_F(SubtitleListProblemsTest, NextProblemSelectsAndMovesThePlayhead)

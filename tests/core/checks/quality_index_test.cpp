@@ -89,6 +89,17 @@ QList<QList<Problem>> allProblems(const QualityIndex &index)
 
 // Whatever sequence of edits reaches a document, the index that followed them
 // says what an index built on that document says.
+// Texts of one length that read differently: breaks and tags among letters.
+QString randomText(QRandomGenerator &random, int length)
+{
+    static const QString pieces[] = {
+        QStringLiteral("x"), QStringLiteral("\\N"), QStringLiteral("{\\i1}"), QStringLiteral(" ")};
+    QString text;
+    while (text.size() < length)
+        text += pieces[random.bounded(4)];
+    return text.left(length);
+}
+
 TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
 {
     QRandomGenerator random(7);
@@ -97,7 +108,7 @@ TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
         const AssTime start(i * 1500 + random.bounded(400));
         lines.append(line(start,
                           start + AssTime(random.bounded(300, 3000)),
-                          QString(random.bounded(5, 60), u'x'),
+                          randomText(random, random.bounded(5, 60)),
                           random.bounded(2),
                           random.bounded(10) == 0));
     }
@@ -106,7 +117,7 @@ TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
     followed.update(lines);
     for (int step = 0; step < 400; ++step) {
         const int at = random.bounded(int(lines.size()));
-        switch (random.bounded(4)) {
+        switch (random.bounded(6)) {
         case 0: { // move a line
             const AssEvent &old = lines[at];
             const AssTime start = std::max(0ms, old.start() + AssTime(random.bounded(-3000, 3000)));
@@ -119,7 +130,23 @@ TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
                 {.end = lines[at].start() + AssTime(random.bounded(50, 12000))});
             break;
         case 2: // retype
-            lines[at] = lines[at].copyWith({.text = QString(random.bounded(0, 90), u'y')});
+            lines[at] = lines[at].copyWith({.text = randomText(random, random.bounded(0, 90))});
+            break;
+        case 3: { // shift every line: the texts stay the same objects
+            const AssTime by(random.bounded(1, 500));
+            for (AssEvent &l : lines)
+                l = l.copyWith({.start = l.start() + by, .end = l.end() + by});
+            break;
+        }
+        case 4: // read again from a file: equal lines, every object and text new
+            for (AssEvent &l : lines) {
+                const QString &text = l.text();
+                l = line(l.start(),
+                         l.end(),
+                         QString(text.constData(), text.size()),
+                         l.layer(),
+                         l.isComment());
+            }
             break;
         default: // delete one, add one
             lines.removeAt(at);
@@ -131,6 +158,8 @@ TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
         QualityIndex fresh;
         fresh.update(lines);
         ASSERT_EQ(allProblems(followed), allProblems(fresh)) << "after step " << step;
+        for (int row = 0; row < fresh.rowCount(); ++row)
+            ASSERT_TRUE(followed.textAt(row) == fresh.textAt(row)) << "row " << row;
         ASSERT_EQ(followed.problemLineCount(), fresh.problemLineCount()) << "after step " << step;
         for (const AssEvent &l : std::as_const(lines))
             ASSERT_EQ(followed.lineHasProblems(l.id()), fresh.lineHasProblems(l.id()));

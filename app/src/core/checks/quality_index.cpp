@@ -1,6 +1,6 @@
 #include "core/checks/quality_index.h"
 
-#include <QHash>
+#include "core/subtitle_list/line_list_diff.h"
 
 #include <cmath>
 
@@ -88,12 +88,11 @@ int QualityIndex::judge(const Row &row, std::array<Problem, kProblemKindCount> &
     const auto add = [&out, &count](Problem problem) {
         out[count++] = problem;
     };
-    const AssEvent &line = row.line;
-    if (line.isComment())
+    if (row.comment)
         return 0;
-    const qint64 start = line.start().count();
-    const qint64 end = line.end().count();
-    const AssTime duration = line.duration();
+    const qint64 start = row.start;
+    const qint64 end = row.end;
+    const AssTime duration(end - start);
     qint64 shared = 0;
     if (row.prevMaxEnd != kNone && row.prevMaxEnd > start)
         shared = std::min(row.prevMaxEnd, end) - start;
@@ -122,85 +121,125 @@ int QualityIndex::judge(const Row &row, std::array<Problem, kProblemKindCount> &
     return count;
 }
 
-void QualityIndex::setMask(Row &row)
+void QualityIndex::setMask(int at)
 {
-    if (row.mask != 0) {
-        --m_problemLines;
-        m_problemIds.remove(row.line.id());
-    }
+    Row &row = m_rows[at];
     std::array<Problem, kProblemKindCount> problems{};
     const int count = judge(row, problems);
     quint8 mask = 0;
     for (int i = 0; i < count; ++i)
         mask |= quint8(1U << unsigned(problems[i].kind));
+    const bool had = row.mask != 0;
     row.mask = mask;
-    if (mask != 0) {
-        ++m_problemLines;
-        m_problemIds.insert(row.line.id());
+    if (had == (mask != 0))
+        return;
+    m_problemLines += mask != 0 ? 1 : -1;
+    if (!m_problemIdsValid)
+        return;
+    if (mask != 0)
+        m_problemIds.insert(m_lines[at].id());
+    else
+        m_problemIds.remove(m_lines[at].id());
+}
+
+QList<QualityIndex::Row> QualityIndex::measured(const QList<AssEvent> &events,
+                                                qsizetype first,
+                                                qsizetype last,
+                                                qsizetype oldFirst,
+                                                qsizetype oldLast) const
+{
+    // A text held by an old row is the same string object when an edit kept
+    // it (new times, undo): its measure is reused. Such a row is at its old
+    // place or, when a line moved or came and went beside it, one row off;
+    // texts further away are measured again, which costs about what looking
+    // them up would.
+    const auto sameText = [](const QString &a, const QString &b) {
+        return a.size() == b.size() && a.constData() == b.constData();
+    };
+    QList<Row> rows;
+    rows.resize(last - first);
+    for (qsizetype i = first; i < last; ++i) {
+        const AssEvent &line = events[i];
+        Row &row = rows[i - first];
+        row.start = line.start().count();
+        row.end = line.end().count();
+        row.layer = line.layer();
+        row.comment = line.isComment();
+        const QString &text = line.text();
+        if (text.isEmpty())
+            continue;
+        const qsizetype sameRow = oldFirst + (i - first);
+        bool reused = false;
+        for (const qsizetype old : {sameRow, sameRow - 1, sameRow + 1}) {
+            if (old >= oldFirst && old < oldLast && sameText(m_lines[old].text(), text)) {
+                row.text = m_rows[old].text;
+                reused = true;
+                break;
+            }
+        }
+        if (!reused)
+            row.text = measureVisibleText(text);
     }
+    return rows;
 }
 
 QList<int> QualityIndex::update(const QList<AssEvent> &events)
 {
-    const qsizetype oldCount = m_rows.size();
-    const qsizetype newCount = events.size();
-    qsizetype head = 0;
-    while (head < oldCount && head < newCount && m_rows[head].line.isSameObject(events[head]))
-        ++head;
-    if (head == oldCount && head == newCount)
+    const LineListWindow window = differingWindow(m_lines, events);
+    const qsizetype head = window.begin;
+    const qsizetype oldEnd = window.oldEnd;
+    const qsizetype newEnd = window.newEnd;
+    if (head == oldEnd && head == newEnd) {
+        m_lines = events; // the same lines: share the newer list
         return {};
-    qsizetype tail = 0;
-    while (tail < oldCount - head && tail < newCount - head
-           && m_rows[oldCount - 1 - tail].line.isSameObject(events[newCount - 1 - tail]))
-        ++tail;
-    const qsizetype oldEnd = oldCount - tail;
-    const qsizetype newEnd = newCount - tail;
+    }
 
     QList<int> layers;
-    auto addLayer = [&layers](const AssEvent &line) {
-        if (!line.isComment() && !layers.contains(line.layer()))
-            layers.append(line.layer());
+    auto addLayer = [&layers](const Row &row) {
+        if (!row.comment && !layers.contains(row.layer))
+            layers.append(row.layer);
     };
-    // A line whose text stayed (a timing edit, a re-sort) keeps its measure.
-    QHash<QString, qsizetype> oldRowOf;
-    oldRowOf.reserve(oldEnd - head);
+    // Keeping the ids of the problem lines costs a hash per line of the edit;
+    // past an eighth of the document building them anew when asked is cheaper.
+    const qsizetype span = (oldEnd - head) + (newEnd - head);
+    if (m_problemIdsValid && span * 8 > m_rows.size()) {
+        m_problemIdsValid = false;
+        m_problemIds.clear();
+    }
     for (qsizetype i = head; i < oldEnd; ++i) {
         const Row &row = m_rows[i];
         if (row.mask != 0) {
             --m_problemLines;
-            m_problemIds.remove(row.line.id());
+            if (m_problemIdsValid)
+                m_problemIds.remove(m_lines[i].id());
         }
-        addLayer(row.line);
-        oldRowOf.insert(row.line.id(), i);
+        addLayer(row);
     }
-    QList<Row> middle;
-    middle.reserve(newEnd - head);
-    for (qsizetype i = head; i < newEnd; ++i) {
-        const AssEvent &line = events[i];
-        Row row;
-        row.line = line;
-        const auto found = oldRowOf.constFind(line.id());
-        if (found != oldRowOf.cend() && m_rows[*found].line.text() == line.text())
-            row.text = m_rows[*found].text;
-        else
-            row.text = measureVisibleText(line.text());
-        addLayer(line);
-        middle.append(std::move(row));
+    QList<Row> middle = measured(events, head, newEnd, head, oldEnd);
+    for (const Row &row : std::as_const(middle))
+        addLayer(row);
+    if (head == 0 && oldEnd == m_rows.size() && newEnd == events.size()) {
+        m_rows = std::move(middle);
+    } else {
+        if (newEnd > oldEnd)
+            m_rows.insert(head, newEnd - oldEnd, Row{});
+        else if (newEnd < oldEnd)
+            m_rows.remove(head, oldEnd - newEnd);
+        std::move(middle.begin(), middle.end(), m_rows.begin() + head);
     }
-    if (newEnd - head > oldEnd - head)
-        m_rows.insert(head, (newEnd - head) - (oldEnd - head), Row{});
-    else if (newEnd < oldEnd)
-        m_rows.remove(head, oldEnd - newEnd);
-    for (qsizetype i = 0; i < middle.size(); ++i)
-        m_rows[head + i] = std::move(middle[i]);
+    m_lines = events;
 
     QList<int> touched;
-    touched.reserve(middle.size() + 4);
-    for (qsizetype i = head; i < newEnd; ++i)
+    touched.reserve(newEnd - head + 4);
+    for (qsizetype i = head; i < newEnd; ++i) {
+        m_rows[i].touched = true;
         touched.append(int(i));
+    }
     relink(int(head), int(newEnd), layers, touched);
-    for (int row : std::as_const(touched))
-        setMask(m_rows[row]);
+    for (int row : std::as_const(touched)) {
+        m_rows[row].touched = false;
+        setMask(row);
+    }
     return touched;
 }
 
@@ -208,60 +247,67 @@ void QualityIndex::relink(int first, int last, const QList<int> &layers, QList<i
 {
     if (layers.isEmpty())
         return;
+    Row *rows = m_rows.data();
+    const auto touch = [rows, &touched](int at) {
+        if (!rows[at].touched) {
+            rows[at].touched = true;
+            touched.append(at);
+        }
+    };
     LayerStates states(layers, kNone);
     auto setNext = [&](LayerState &state, qint64 start) {
-        if (state.lastRow >= 0 && m_rows[state.lastRow].nextStart != start) {
-            m_rows[state.lastRow].nextStart = start;
-            touched.append(state.lastRow);
+        if (state.lastRow >= 0 && rows[state.lastRow].nextStart != start) {
+            rows[state.lastRow].nextStart = start;
+            touch(state.lastRow);
         }
     };
     // Back to each layer's row before the change.
     qsizetype pending = layers.size();
     for (int i = first - 1; i >= 0 && pending > 0; --i) {
-        const Row &row = m_rows[i];
-        if (row.line.isComment())
+        const Row &row = rows[i];
+        if (row.comment)
             continue;
-        LayerState *state = states.find(row.line.layer());
+        LayerState *state = states.find(row.layer);
         if (!state || state->found)
             continue;
         state->found = true;
         state->lastRow = i;
-        state->maxEnd = std::max(row.prevMaxEnd, qint64(row.line.end().count()));
+        state->maxEnd = std::max(row.prevMaxEnd, row.end);
         --pending;
     }
     // Through the changed rows.
     for (int i = first; i < last; ++i) {
-        Row &row = m_rows[i];
+        Row &row = rows[i];
         row.prevMaxEnd = kNone;
         row.nextStart = kNoNext;
-        if (row.line.isComment())
+        if (row.comment)
             continue;
-        LayerState *state = states.find(row.line.layer());
-        setNext(*state, row.line.start().count());
+        LayerState *state = states.find(row.layer);
+        setNext(*state, row.start);
         row.prevMaxEnd = state->maxEnd;
         state->lastRow = i;
-        state->maxEnd = std::max(state->maxEnd, qint64(row.line.end().count()));
+        state->maxEnd = std::max(state->maxEnd, row.end);
     }
     // On until each layer's rows see what they saw before.
     qsizetype open = layers.size();
     const int count = int(m_rows.size());
     for (int i = last; i < count && open > 0; ++i) {
-        Row &row = m_rows[i];
-        if (row.line.isComment())
+        Row &row = rows[i];
+        if (row.comment)
             continue;
-        LayerState *state = states.find(row.line.layer());
+        LayerState *state = states.find(row.layer);
         if (!state || !state->open)
             continue;
-        setNext(*state, row.line.start().count());
+        setNext(*state, row.start);
         if (row.prevMaxEnd == state->maxEnd) {
             state->open = false;
             --open;
             continue;
         }
         row.prevMaxEnd = state->maxEnd;
-        touched.append(i);
+        touch(i);
         state->lastRow = i;
-        state->maxEnd = std::max(state->maxEnd, qint64(row.line.end().count()));
+        state->maxEnd = std::max(state->maxEnd, row.end);
     }
     for (LayerState &state : states.all()) {
         if (state.open)
@@ -272,8 +318,23 @@ void QualityIndex::relink(int first, int last, const QList<int> &layers, QList<i
 void QualityIndex::setRules(const QualityRules &rules)
 {
     m_rules = rules;
-    for (Row &row : m_rows)
+    m_problemIdsValid = false;
+    m_problemIds.clear();
+    for (int row = 0; row < m_rows.size(); ++row)
         setMask(row);
+}
+
+bool QualityIndex::lineHasProblems(const QString &id) const
+{
+    if (!m_problemIdsValid) {
+        m_problemIds.reserve(m_problemLines);
+        for (qsizetype row = 0; row < m_rows.size(); ++row) {
+            if (m_rows[row].mask != 0)
+                m_problemIds.insert(m_lines[row].id());
+        }
+        m_problemIdsValid = true;
+    }
+    return m_problemIds.contains(id);
 }
 
 QList<Problem> QualityIndex::problemsAt(int row) const

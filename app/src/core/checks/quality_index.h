@@ -47,15 +47,17 @@ struct Problem
 // (the unchanged head and tail of the list are a pointer compare each), measures
 // only those, and then walks from them to their same-layer neighbours, going on
 // only while the latest end a neighbour sees still changes. An edit of one line
-// of 20,000 therefore measures one text and visits a few rows. Comment lines
-// have no problems and do not count as neighbours.
+// of 20,000 therefore measures one text and visits a few rows. A text the
+// index has seen before (the same string object, as a timing edit or a re-sort
+// keeps it) is not measured again. Comment lines have no problems and do not
+// count as neighbours.
 class QualityIndex
 {
 public:
     explicit QualityIndex(QualityRules rules = {});
 
     // Follows a new line list (sorted by start, as documents keep it). The rows,
-    // counted in the new list, whose problems may look different now.
+    // counted in the new list, whose problems may look different now, each once.
     QList<int> update(const QList<AssEvent> &events);
     // Re-judges every row; texts are not measured again.
     void setRules(const QualityRules &rules);
@@ -65,10 +67,7 @@ public:
     [[nodiscard]] int problemLineCount() const { return m_problemLines; }
     [[nodiscard]] bool hasProblems(int row) const { return maskAt(row) != 0; }
     // By id, for panes that do not count rows (the timeline's blocks).
-    [[nodiscard]] bool lineHasProblems(const QString &id) const
-    {
-        return m_problemIds.contains(id);
-    }
+    [[nodiscard]] bool lineHasProblems(const QString &id) const;
     // Every problem of the row, worst first.
     [[nodiscard]] QList<Problem> problemsAt(int row) const;
     [[nodiscard]] std::optional<Problem> worstAt(int row) const;
@@ -80,13 +79,19 @@ public:
 private:
     static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
     static constexpr qint64 kNoNext = std::numeric_limits<qint64>::max();
+    // What the rules need of a line, kept beside its measure so that judging
+    // and relinking never leave this array.
     struct Row
     {
-        AssEvent line;
-        VisibleText text;
+        qint64 start = 0;
+        qint64 end = 0;
         qint64 prevMaxEnd = kNone;  // latest end of earlier lines in the layer
         qint64 nextStart = kNoNext; // start of the next line in the layer
-        quint8 mask = 0;            // bit per ProblemKind
+        VisibleText text;
+        int layer = 0;
+        bool comment = false;
+        bool touched = false; // listed by the running update already
+        quint8 mask = 0;      // bit per ProblemKind
     };
     [[nodiscard]] quint8 maskAt(int row) const
     {
@@ -95,12 +100,21 @@ private:
     // Writes the row's problems, worst first, and says how many there are.
     int judge(const Row &row, std::array<Problem, kProblemKindCount> &out) const;
     void relink(int first, int last, const QList<int> &layers, QList<int> &touched);
-    void setMask(Row &row);
+    void setMask(int row);
+    [[nodiscard]] QList<Row> measured(const QList<AssEvent> &events,
+                                      qsizetype first,
+                                      qsizetype last,
+                                      qsizetype oldFirst,
+                                      qsizetype oldLast) const;
 
     QualityRules m_rules;
     QList<Row> m_rows;
+    QList<AssEvent> m_lines; // the list followed last, shared with its document
     int m_problemLines = 0;
-    QSet<QString> m_problemIds;
+    // Built when first asked for after an edit of many lines, then kept up to
+    // date by the small edits: opening a file does not hash every id.
+    mutable QSet<QString> m_problemIds;
+    mutable bool m_problemIdsValid = true;
 };
 
 } // namespace kolvane

@@ -1,7 +1,7 @@
 #include "core/checks/visible_text.h"
 
-#include <QList>
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -79,7 +79,13 @@ int graphemes(QStringView text)
     int count = 0;
     bool afterJoiner = false;
     bool openFlag = false; // a regional indicator waiting for its pair
-    for (char32_t c : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+            && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
         if (isJamo(c)) {
             QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.toString());
             int found = 0;
@@ -105,16 +111,22 @@ int graphemes(QStringView text)
 VisibleText measureVisibleText(QStringView text)
 {
     VisibleText result;
-    QString line;
-    line.reserve(text.size());
+    // On the stack for usual lines (this runs for every line of an opened
+    // file); visible characters never outnumber the text's.
+    QVarLengthArray<QChar, 256> buffer(text.size());
+    QChar *line = buffer.data();
+    qsizetype length = 0;
+    bool simple = true; // only characters that are a grapheme each
     auto endLine = [&] {
-        const int n = graphemes(QStringView(line).trimmed()); // edge spaces are not seen
+        const QStringView seen = QStringView(line, length).trimmed(); // edge spaces are not seen
+        const int n = simple ? int(seen.size()) : graphemes(seen);
         if (n > 0) {
             result.characters += n;
             result.longestLine = std::max(result.longestLine, n);
             ++result.lines;
         }
-        line.clear();
+        length = 0;
+        simple = true;
     };
     int drawing = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -140,13 +152,15 @@ VisibleText measureVisibleText(QStringView text)
             }
             if (next == u'h') {
                 if (drawing == 0)
-                    line.append(u' ');
+                    line[length++] = QChar(u' ');
                 ++i;
                 continue;
             }
         }
-        if (drawing == 0 && c != u'\r')
-            line.append(c);
+        if (drawing == 0 && c != u'\r') {
+            line[length++] = c;
+            simple = simple && standsAlone(c.unicode());
+        }
     }
     endLine();
     return result;

@@ -13,29 +13,6 @@ using Lines = QList<AssEvent>;
 // is cheaper for a view than a signal per run.
 constexpr qsizetype kMaxChangeRuns = 64;
 
-// The part of both lists that differs: [begin, oldEnd) and [begin, newEnd).
-struct Window
-{
-    qsizetype begin = 0;
-    qsizetype oldEnd = 0;
-    qsizetype newEnd = 0;
-};
-
-Window differingWindow(const Lines &before, const Lines &after)
-{
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype begin = 0;
-    while (begin < shorter && before[begin].isSameObject(after[begin]))
-        ++begin;
-    qsizetype oldEnd = before.size();
-    qsizetype newEnd = after.size();
-    while (oldEnd > begin && newEnd > begin && before[oldEnd - 1].isSameObject(after[newEnd - 1])) {
-        --oldEnd;
-        --newEnd;
-    }
-    return {begin, oldEnd, newEnd};
-}
-
 // Change steps for the rows of `after` in [first, last] that hold another line
 // object than their row in `before` (`oldRowOf` maps a new row to its old one).
 void appendChanges(QList<LineListStep> &steps,
@@ -104,7 +81,7 @@ std::optional<QList<LineListStep>> extraRuns(const Lines &longer,
 }
 
 std::optional<QList<LineListStep>>
-removals(const Lines &before, const Lines &after, const Window &w)
+removals(const Lines &before, const Lines &after, const LineListWindow &w)
 {
     QList<qsizetype> kept;
     auto runs = extraRuns(before, w.oldEnd, after, w.newEnd, w.begin, Kind::remove, kept);
@@ -119,7 +96,7 @@ removals(const Lines &before, const Lines &after, const Window &w)
 }
 
 std::optional<QList<LineListStep>>
-insertions(const Lines &before, const Lines &after, const Window &w)
+insertions(const Lines &before, const Lines &after, const LineListWindow &w)
 {
     QList<qsizetype> kept;
     auto runs = extraRuns(after, w.newEnd, before, w.oldEnd, w.begin, Kind::insert, kept);
@@ -137,7 +114,8 @@ insertions(const Lines &before, const Lines &after, const Window &w)
 
 // One row taken out and put back elsewhere, as a reorder or the re-sort after
 // a time change does; the moved line may hold new data.
-std::optional<QList<LineListStep>> move(const Lines &before, const Lines &after, const Window &w)
+std::optional<QList<LineListStep>>
+move(const Lines &before, const Lines &after, const LineListWindow &w)
 {
     const qsizetype count = w.oldEnd - w.begin;
     if (count < 2 || count != w.newEnd - w.begin)
@@ -164,9 +142,28 @@ std::optional<QList<LineListStep>> move(const Lines &before, const Lines &after,
 
 } // namespace
 
+LineListWindow differingWindow(const Lines &before, const Lines &after)
+{
+    // A document whose lines stayed (a style edit, new script info) keeps
+    // their list: nothing to walk.
+    if (before.isSharedWith(after))
+        return {before.size(), before.size(), after.size()};
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype begin = 0;
+    while (begin < shorter && before[begin].isSameObject(after[begin]))
+        ++begin;
+    qsizetype oldEnd = before.size();
+    qsizetype newEnd = after.size();
+    while (oldEnd > begin && newEnd > begin && before[oldEnd - 1].isSameObject(after[newEnd - 1])) {
+        --oldEnd;
+        --newEnd;
+    }
+    return {begin, oldEnd, newEnd};
+}
+
 QList<LineListStep> diffLineLists(const Lines &before, const Lines &after)
 {
-    const Window w = differingWindow(before, after);
+    const LineListWindow w = differingWindow(before, after);
     const qsizetype oldCount = w.oldEnd - w.begin;
     const qsizetype newCount = w.newEnd - w.begin;
     if (oldCount == 0 && newCount == 0)

@@ -29,6 +29,18 @@ struct LineListStep
     friend bool operator==(const LineListStep &, const LineListStep &) = default;
 };
 
+// The part of both lists that differs: [begin, oldEnd) of the old list and
+// [begin, newEnd) of the new one; the rest is the same line objects in the
+// same order. One pointer compare per unchanged line at either end.
+struct LineListWindow
+{
+    qsizetype begin = 0;
+    qsizetype oldEnd = 0;
+    qsizetype newEnd = 0;
+};
+[[nodiscard]] LineListWindow differingWindow(const QList<AssEvent> &before,
+                                             const QList<AssEvent> &after);
+
 // What a list view must be told when a document's line list is replaced by
 // another: nothing when the lists share every line, a few row steps for the
 // edits the editor makes (changed lines, inserts, deletes, one line moved by

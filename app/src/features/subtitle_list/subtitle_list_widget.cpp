@@ -222,6 +222,7 @@ void SubtitleListWidget::retranslate()
                 action->setText(m_l10n.text(key));
         }
     }
+    m_problemCountShown = -1;
     refreshProblems();
     refreshSummary();
     m_view->viewport()->update();
@@ -301,13 +302,18 @@ void SubtitleListWidget::setOnlyProblems(bool on)
     m_problems->setChecked(on);
     if (on && !m_filter) {
         m_filter = new QSortFilterProxyModel(this);
-        m_filter->setSourceModel(m_model);
         m_filter->setFilterRole(SubtitleListModel::HasProblemRole);
         m_filter->setFilterFixedString(QStringLiteral("true"));
     }
-    // The filter sits between only while it is on: following every edit of a
-    // 100,000-line list through it would cost more than the list itself.
+    // The filter sits between, and follows the rows at all, only while it is
+    // on: following every edit of a 100,000-line list through it would cost
+    // more than the list itself. While on, it re-filters the rows whose badge
+    // changes (the model tells it), never the whole list.
+    if (on)
+        m_filter->setSourceModel(m_model);
     m_view->setModel(on ? static_cast<QAbstractItemModel *>(m_filter) : m_model);
+    if (!on && m_filter)
+        m_filter->setSourceModel(nullptr);
     refreshProblems();
 }
 
@@ -316,12 +322,14 @@ void SubtitleListWidget::refreshProblems()
     if (!m_checks)
         return;
     const int count = m_checks->index().problemLineCount();
+    m_problems->setVisible(count > 0 || m_onlyProblems);
+    // Every edit lands here: the texts change only with the count or the language.
+    if (count == m_problemCountShown)
+        return;
+    m_problemCountShown = count;
     m_problems->setText(m_l10n.text("problemsButton", QString::number(count)));
     m_problems->setAccessibleName(m_l10n.text("onlyProblemLines"));
     m_problems->setToolTip(m_l10n.text("onlyProblemLines"));
-    m_problems->setVisible(count > 0 || m_onlyProblems);
-    if (m_onlyProblems)
-        m_filter->invalidate();
 }
 
 } // namespace kolvane

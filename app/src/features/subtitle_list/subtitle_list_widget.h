@@ -90,6 +90,7 @@ private:
     QToolButton *m_problems = nullptr;
     QSortFilterProxyModel *m_filter = nullptr;
     bool m_onlyProblems = false;
+    int m_problemCountShown = -1; // the count the button's texts show
 };
 
 } // namespace kolvane

@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace kolvane;
 
 namespace {
@@ -105,6 +107,19 @@ byHand(const QString &video, const QString &ass, const QStringList &fonts, const
     QElapsedTimer clock;
     clock.start();
     return ffmpeg(args) ? clock.elapsed() : -1;
+}
+
+// What the export does after ffmpeg and the hand-typed command does not: the
+// finished file is written to the disk before it takes the destination's
+// name, so a crash cannot leave a torn video there.
+qint64 syncToDisk(const QString &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+        return -1;
+    return clock.elapsed();
 }
 
 qint64 median(std::vector<qint64> values)
@@ -190,23 +205,28 @@ int main(int argc, char **argv)
     FfmpegRunner runner;
     FfmpegExportService service(runner);
     BackgroundPool scans(QStringLiteral("font-scan"));
-    std::vector<qint64> job, hand;
+    std::vector<qint64> job, hand, handSynced;
     for (int round = 0; round < kRounds; ++round) {
         hand.push_back(byHand(video, ass, fonts, dir.filePath("hand.mkv")));
+        const qint64 sync = syncToDisk(dir.filePath("hand.mkv"));
+        handSynced.push_back(hand.back() < 0 || sync < 0 ? -1 : hand.back() + sync);
         job.push_back(byJob(service, document, video, *conf, scans, dir.filePath("job.mkv")));
         QFile::remove(dir.filePath("hand.mkv"));
         if (round + 1 < kRounds)
             QFile::remove(dir.filePath("job.mkv"));
-        if (job.back() < 0 || hand.back() < 0)
+        if (job.back() < 0 || hand.back() < 0 || handSynced.back() < 0)
             return 1;
     }
     const qint64 jobMs = median(job);
     const qint64 handMs = median(hand);
-    std::printf(
-        "track export: job %lld ms, ffmpeg -c copy by hand %lld ms, ratio %.2f (goal <= 1.20)\n",
-        jobMs,
-        handMs,
-        double(jobMs) / double(std::max<qint64>(1, handMs)));
+    const qint64 syncedMs = median(handSynced);
+    std::printf("track export: job %lld ms, ffmpeg -c copy by hand %lld ms, ratio %.2f; by hand "
+                "and written to the disk as the job does %lld ms, ratio %.2f (goal <= 1.20)\n",
+                jobMs,
+                handMs,
+                double(jobMs) / double(std::max<qint64>(1, handMs)),
+                syncedMs,
+                double(jobMs) / double(std::max<qint64>(1, syncedMs)));
 
     std::vector<qint64> extraction;
     for (int round = 0; round < kRounds; ++round) {

@@ -2,6 +2,7 @@
 
 #include "core/checks/quality_checks.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 namespace kolvane::testing {
@@ -49,6 +50,8 @@ protected:
 
 TEST_F(SubtitleListProblemsTest, BadgesCountAndFilterFollowEdits)
 {
+    list->resize(560, 700); // room for the button's words beside a selection
+    QCoreApplication::processEvents();
     EXPECT_EQ(model().index(0).data(SubtitleListModel::ProblemRole).toString(), "Gap: 40 ms");
     EXPECT_EQ(model().index(1).data(SubtitleListModel::ProblemRole).toString(), "");
     EXPECT_EQ(model().index(2).data(Qt::ToolTipRole).toString(),
@@ -96,6 +99,30 @@ TEST_F(SubtitleListProblemsTest, NextProblemSelectsAndMovesThePlayhead)
 
     editor->loadDocument(documentOf({makeLine(0ms, 2000ms, "x", QStringLiteral("Fine"))}));
     EXPECT_FALSE(checks->goToProblem(true));
+}
+
+// Where the header is short of room, the problems button gives up its word
+// before the title is cut; its tooltip and accessible name keep the words.
+TEST_F(SubtitleListProblemsTest, TheProblemsButtonShortensBeforeTheTitleIsCut)
+{
+    auto *title = child<QLabel>("subtitle-list-title");
+    const auto titleFits = [&] {
+        return title->width() >= title->fontMetrics().horizontalAdvance(title->text());
+    };
+    editor->select("b");
+    for (const int width : {560, 300}) {
+        list->resize(width, 700);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(width);
+        if (width == 560) {
+            EXPECT_EQ(problems()->text(), "Problems: 2");
+            EXPECT_TRUE(titleFits());
+        } else {
+            EXPECT_EQ(problems()->text(), "2");
+            EXPECT_EQ(problems()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        }
+        EXPECT_EQ(problems()->accessibleName(), "Only lines with problems");
+    }
 }
 
 } // namespace

@@ -114,6 +114,8 @@ QWidget *SubtitleListWidget::buildHeader()
 {
     const AppThemeData &theme = AppTheme::dark();
     auto *header = new QWidget;
+    m_header = header;
+    header->installEventFilter(this);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(16, 4, 8, 4);
     row->setSpacing(8);
@@ -149,6 +151,7 @@ QWidget *SubtitleListWidget::buildHeader()
     m_problems->setFocusPolicy(Qt::StrongFocus);
     m_problems->setVisible(false);
     setTextColor(m_problems, theme.error);
+    m_problems->setIcon(appIcon(QStringLiteral("warning"), theme.error)); // shown when short of room
     connect(m_problems, &QToolButton::toggled, this, &SubtitleListWidget::setOnlyProblems);
     row->addWidget(m_problems);
     row->addStretch(0);
@@ -192,6 +195,7 @@ void SubtitleListWidget::refreshSummary()
     m_selected->setVisible(selected > 0);
     m_selected->setText(m_l10n.text("selectedCount", QString::number(selected)));
     m_delete->setEnabled(selected > 0);
+    fitHeader();
     m_body->setCurrentWidget(m_model->rowCount() == 0 ? static_cast<QWidget *>(m_empty) : m_view);
 }
 
@@ -327,9 +331,33 @@ void SubtitleListWidget::refreshProblems()
     if (count == m_problemCountShown)
         return;
     m_problemCountShown = count;
-    m_problems->setText(m_l10n.text("problemsButton", QString::number(count)));
     m_problems->setAccessibleName(m_l10n.text("onlyProblemLines"));
     m_problems->setToolTip(m_l10n.text("onlyProblemLines"));
+    fitHeader();
+}
+
+bool SubtitleListWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header && event->type() == QEvent::Resize)
+        fitHeader();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SubtitleListWidget::fitHeader()
+{
+    if (!m_problems || m_problemCountShown < 0)
+        return;
+    const QString count = QString::number(m_problemCountShown);
+    m_problems->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_problems->setText(m_l10n.text("problemsButton", count));
+    // The header's layout asks for the whole title and the worded button.
+    const int needed = m_header->layout()->sizeHint().width();
+    if (needed <= m_header->width())
+        return;
+    // Short of room: the warning sign and the count say it; the tooltip and
+    // the accessible name keep the words.
+    m_problems->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_problems->setText(count);
 }
 
 } // namespace kolvane

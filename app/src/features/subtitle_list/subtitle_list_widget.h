@@ -60,6 +60,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] QWidget *buildHeader();
@@ -86,11 +87,14 @@ private:
     QStackedWidget *m_body = nullptr;
     void buildProblemsMenu();
     void refreshProblems();
+    // The problems button shows its word only where the title keeps its room.
+    void fitHeader();
     QualityChecks *m_checks = nullptr;
     QToolButton *m_problems = nullptr;
     QSortFilterProxyModel *m_filter = nullptr;
     bool m_onlyProblems = false;
     int m_problemCountShown = -1; // the count the button's texts show
+    QWidget *m_header = nullptr;
 };
 
 } // namespace kolvane

@@ -173,37 +173,26 @@ int main(int argc, char **argv)
     view.scrollTo(view.model()->index(kLines / 2, 0), QAbstractItemView::PositionAtTop);
     paint();
     int edits = 0;
+    const auto editLine = [&] {
+        const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
+        editor.updateEvent(line.id(),
+                           line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
+    };
     const Timing edit = medianOf(
         200,
         [&] {
-            const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
-            editor.updateEvent(line.id(),
-                               line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
+            editLine();
             paint();
         },
         kTypingPause);
     const Timing paintOnly = medianOf(200, paint);
-    const Timing commandOnly = medianOf(
-        200,
-        [&] {
-            const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
-            editor.updateEvent(line.id(),
-                               line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
-        },
-        kTypingPause);
+    const Timing commandOnly = medianOf(200, editLine, kTypingPause);
     const Timing playhead
         = medianOf(200, [&] { editor.setPlayhead(editor.state().playhead + 100ms); });
 
     // The editor's own share: the same command with the list not listening.
     QObject::disconnect(&editor, nullptr, view.model(), nullptr);
-    const Timing editorOnly = medianOf(
-        200,
-        [&] {
-            const AssEvent line = editor.state().document->events()[kLines / 2 + 1];
-            editor.updateEvent(line.id(),
-                               line.copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
-        },
-        kTypingPause);
+    const Timing editorOnly = medianOf(200, editLine, kTypingPause);
 
     const Timing openEditorOnly = medianOf(5, [&] {
         editor.loadDocument(*readSubtitleBytes(file, name).document);

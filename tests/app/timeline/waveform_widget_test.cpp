@@ -1,11 +1,9 @@
-#include "core/media/audio_peak_decoder.h"
 #include "core/media/media_fixture.h"
 #include "core/timeline/waveform_snap.h"
 #include "features/timeline/waveform_layer.h"
 #include "timeline_fixture.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace kolvane::testing {
 namespace {
@@ -19,12 +17,8 @@ class WaveformTimelineTest : public TimelineTest
 protected:
     static void SetUpTestSuite()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("tone.mkv"));
-        ASSERT_TRUE(test::makeToneVideo(path));
-        DecodedPeaks decoded = decodeAudioPeaks(path, 0);
-        ASSERT_EQ(decoded.status, DecodedPeaks::Status::ok);
-        s_peaks = std::make_shared<const AudioPeaks>(std::move(decoded.peaks));
+        s_peaks = test::toneVideoPeaks();
+        ASSERT_TRUE(s_peaks);
     }
     static void TearDownTestSuite() { s_peaks.reset(); }
 

@@ -2,9 +2,14 @@
 
 // Small media files made with ffmpeg's lavfi sources at test time:
 // "tone": 1 s silence, 1 s of 440 Hz at half scale (-6 dBFS), 1 s silence.
+#include "core/media/audio_peak_decoder.h"
+
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace kolvane::test {
 
@@ -42,6 +47,19 @@ inline bool makeToneVideo(const QString &path)
     return runFfmpeg(
         smallVideo() + toneAudio()
         + QStringList{"-map", "0:v", "-map", "1:a", "-c:v", "mpeg4", "-c:a", "pcm_s16le", path});
+}
+
+// The tone video's peaks, or nothing when it could not be made or decoded.
+inline std::shared_ptr<const AudioPeaks> toneVideoPeaks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tone.mkv"));
+    if (!makeToneVideo(path))
+        return nullptr;
+    DecodedPeaks decoded = decodeAudioPeaks(path, 0);
+    if (decoded.status != DecodedPeaks::Status::ok)
+        return nullptr;
+    return std::make_shared<const AudioPeaks>(std::move(decoded.peaks));
 }
 
 inline bool makeSilentVideo(const QString &path)

@@ -1,8 +1,5 @@
-#include "core/media/audio_peak_decoder.h"
 #include "core/media/media_fixture.h"
 #include "core/timeline/waveform_snap.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,19 +14,11 @@ class WaveformSnapTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("tone.mkv"));
-        ASSERT_TRUE(test::makeToneVideo(path));
-        DecodedPeaks decoded = decodeAudioPeaks(path, 0);
-        ASSERT_EQ(decoded.status, DecodedPeaks::Status::ok);
-        s_peaks = new AudioPeaks(std::move(decoded.peaks));
+        s_peaks = test::toneVideoPeaks();
+        ASSERT_TRUE(s_peaks);
     }
-    static void TearDownTestSuite()
-    {
-        delete s_peaks;
-        s_peaks = nullptr;
-    }
-    static inline AudioPeaks *s_peaks = nullptr;
+    static void TearDownTestSuite() { s_peaks.reset(); }
+    static inline std::shared_ptr<const AudioPeaks> s_peaks;
 };
 
 TEST_F(WaveformSnapTest, AnEdgeNearTheToneSnapsOntoItsStartOrEnd)

@@ -13,7 +13,7 @@ inline constexpr int kLines = 20000;
 inline AssDocument bigDocument()
 {
     using namespace std::chrono_literals;
-    QList<AssEvent> events;
+    AssEventList events;
     events.reserve(kLines);
     for (int i = 0; i < kLines; ++i) {
         AssEventFields f;

@@ -66,7 +66,7 @@ double percentile(std::vector<double> v, double p)
 AssDocument makeDocument(int count, double seconds)
 {
     const bool few = count * 700 < seconds * 1000;
-    QList<AssEvent> lines;
+    AssEventList lines;
     lines.reserve(count);
     for (int i = 0; i < count; ++i) {
         AssEventFields f;

@@ -42,7 +42,7 @@ double medianOf(int runs, const std::function<void()> &prepare, const std::funct
 
 // Mixed scripts, tags and breaks, two layers, some overlaps: what a real
 // translated episode holds.
-QList<AssEvent> document()
+AssEventList document()
 {
     const QString texts[] = {
         QStringLiteral("{\\i1}Where were you{\\i0} last night?\\NI waited for hours."),
@@ -52,7 +52,7 @@ QList<AssEvent> document()
         QStringLiteral("สวัสดีครับ ยินดีที่ได้รู้จัก"),
         QStringLiteral("We did it! 👍🏽🎉"),
     };
-    QList<AssEvent> lines;
+    AssEventList lines;
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i) {
         AssEventFields f;
@@ -70,7 +70,7 @@ QList<AssEvent> document()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QList<AssEvent> lines = document();
+    const AssEventList lines = document();
 
     QualityIndex scratch;
     const double fromScratch = medianOf(
@@ -78,18 +78,18 @@ int main(int argc, char **argv)
 
     QualityIndex index;
     index.update(lines);
-    QList<AssEvent> edited = lines;
+    AssEventList edited = lines;
     // The list before each edit stays alive until the next one, as the
     // editor's undo history keeps it (and frees it off the UI thread): the
     // index lets go of its share without freeing 20,000 lines in the run.
-    QList<AssEvent> previous;
+    AssEventList previous;
     int edits = 0;
     const double textEdit = medianOf(
         201,
         [&] {
             previous = edited;
             const int at = kLines / 2 + (edits % 50);
-            edited[at] = edited[at].copyWith({.text = QStringLiteral("Edit %1").arg(++edits)});
+            edited.replace(at, edited[at].copyWith({.text = QStringLiteral("Edit %1").arg(++edits)}));
         },
         [&] { index.update(edited); });
     const double timingEdit = medianOf(
@@ -98,7 +98,8 @@ int main(int argc, char **argv)
             previous = edited;
             const int at = kLines / 3 + (edits % 50);
             const AssEvent &line = edited[at];
-            edited[at] = line.copyWith({.end = line.end() + AssTime((++edits % 2) ? 900 : -900)});
+            edited.replace(at,
+                           line.copyWith({.end = line.end() + AssTime((++edits % 2) ? 900 : -900)}));
         },
         [&] { index.update(edited); });
 

@@ -46,7 +46,7 @@ AssDocument document()
         QStringLiteral("The train leaves at seven, and Marcus will wait for nobody. %1"),
         QStringLiteral("Nobody knows what happened to the old lighthouse keeper %1"),
     };
-    QList<AssEvent> events;
+    AssEventList events;
     for (int i = 0; i < kLines; ++i) {
         AssEventFields f;
         f.start = AssTime(qint64(i) * 1500);

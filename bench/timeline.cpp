@@ -28,9 +28,9 @@ namespace {
 constexpr int kLines = 20'000;
 constexpr QSize kSize(900, 260);
 
-QList<AssEvent> makeLines(Microseconds span)
+AssEventList makeLines(Microseconds span)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     const qint64 step = span.count() / 1000 / kLines;
     for (int i = 0; i < kLines; ++i) {
         AssEventFields f;

@@ -99,9 +99,9 @@ std::vector<double> paintTimes(TimelineWidget &w, QImage &image, Microseconds fr
     return ms;
 }
 
-QList<AssEvent> makeLines(Microseconds span, int count)
+AssEventList makeLines(Microseconds span, int count)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     const qint64 step = span.count() / 1000 / count;
     for (int i = 0; i < count; ++i) {
         AssEventFields f;

@@ -47,9 +47,9 @@ protected:
         styles.insert(AssStyle::defaultStyle(QStringLiteral("Sign")));
         m_editor->loadDocument(
             AssDocument::empty().copyWith(styles,
-                                          QList<AssEvent>{lineAt(1000, 3000, "a", "Default"),
-                                                          lineAt(1500, 2500, "b", "Sign"),
-                                                          lineAt(4000, 6000, "c", "Default")}));
+                                          AssEventList{lineAt(1000, 3000, "a", "Default"),
+                                                       lineAt(1500, 2500, "b", "Sign"),
+                                                       lineAt(4000, 6000, "c", "Default")}));
         m_editor->select(QStringLiteral("b"));
         Providers &p = *m_providers;
         m_screen = std::make_unique<EditorScreen>(EditorScreenServices{

@@ -20,7 +20,7 @@ using testing::makeLine;
 class FindDialogTest : public EditorScreenTest
 {
 protected:
-    EditorScreen &screenWith(QList<AssEvent> lines)
+    EditorScreen &screenWith(AssEventList lines)
     {
         EditorScreen &screen = makeScreen({1000, 700});
         screen.activateWindow();

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         SubtitleListTest::SetUp();
-        QList<AssEvent> lines;
+        AssEventList lines;
         for (int i = 0; i < 100; ++i)
             lines.append(makeLine(AssTime(i * 1000), AssTime(i * 1000 + 900), QString::number(i)));
         start(lines);

@@ -26,7 +26,7 @@ struct ModelSignals
 
 TEST_F(SubtitleListTest, OneEditOfALargeDocumentIsOneRowSignal)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     for (int i = 0; i < 100'000; ++i)
         lines.append(makeLine(AssTime(i * 1000), AssTime(i * 1000 + 900), QString::number(i)));
     start(lines);

@@ -47,17 +47,17 @@ protected:
         widget->show();
     }
 
-    void setLines(QList<AssEvent> lines)
+    void setLines(AssEventList lines)
     {
         events = std::move(lines);
         widget->setEvents(events);
     }
     void replace(const QString &id, const AssEvent &line)
     {
-        QList<AssEvent> next = events;
-        for (AssEvent &e : next) {
-            if (e.id() == id)
-                e = line;
+        AssEventList next = events;
+        for (qsizetype i = 0; i < next.size(); ++i) {
+            if (next[i].id() == id)
+                next.replace(i, line);
         }
         setLines(next);
     }
@@ -126,7 +126,7 @@ protected:
     ManualTimers timers;
     test::EnglishLocalizations l10n;
     std::unique_ptr<TimelineWidget> widget;
-    QList<AssEvent> events;
+    AssEventList events;
     QStringList calls;
     QList<double> zooms;
     QList<Microseconds> moves;

@@ -77,7 +77,7 @@ TEST_F(TimelineTest, TrackpadPinchZooms)
 
 TEST_F(TimelineTest, ManyLanesScrollVerticallyWithinTheirContent)
 {
-    QList<AssEvent> stacked;
+    AssEventList stacked;
     for (int i = 0; i < 8; ++i)
         stacked.append(makeLine(29s, 31s, QString::number(i)));
     setLines(stacked);
@@ -98,7 +98,7 @@ TEST_F(TimelineTest, ManyLanesScrollVerticallyWithinTheirContent)
 
 TEST_F(TimelineTest, BlocksRebuildOnlyWhenThePlayheadChangesBucket)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     for (int i = 0; i < 50; ++i)
         lines.append(makeLine(AssTime(i * 1000), AssTime(i * 1000 + 800), QString::number(i)));
     setLines(lines);
@@ -117,7 +117,7 @@ TEST_F(TimelineTest, BlocksRebuildOnlyWhenThePlayheadChangesBucket)
 TEST_F(TimelineTest, ASelectionChangeRedrawsTheFlippedBlocksAsAFullRebuildWould)
 {
     // Overlapping neighbours, so a redrawn block's glow covers others.
-    QList<AssEvent> lines;
+    AssEventList lines;
     for (int i = 0; i < 30; ++i)
         lines.append(makeLine(AssTime(i * 700), AssTime(i * 700 + 1500), QString::number(i)));
     setLines(lines);

@@ -235,7 +235,7 @@ TEST(AssDocumentModel, CopyWithSharesInfoAndLeavesSourceAlone)
 
     const AssDocument copy = doc.copyWith();
     EXPECT_EQ(copy.infoPtr(), doc.infoPtr());
-    QList<AssEvent> events = copy.events();
+    AssEventList events = copy.events();
     events.append(AssEvent(AssEventFields{}));
     const AssDocument grown = copy.copyWith(std::nullopt, events);
     EXPECT_EQ(grown.events().size(), 1);

@@ -53,7 +53,7 @@ public:
             styles.insert(s);
         }
 
-        QList<AssEvent> events;
+        AssEventList events;
         for (int i = 0, n = int(m_rng() % 40); i < n; ++i) {
             const qint64 start = qint64(m_rng() % 20'000'000) - 2'000'000;
             events.append(AssEvent(AssEventFields{
@@ -140,7 +140,7 @@ void expectSameInfo(const AssScriptInfo &read, const AssScriptInfo &source)
     EXPECT_EQ(read, expected);
 }
 
-void expectSameEvents(const QList<AssEvent> &read, const QList<AssEvent> &source)
+void expectSameEvents(const AssEventList &read, const AssEventList &source)
 {
     ASSERT_EQ(read.size(), source.size());
     for (qsizetype i = 0; i < source.size(); ++i) {

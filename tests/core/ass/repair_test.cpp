@@ -20,7 +20,7 @@ AssEvent line(const QString &effect, const QString &text, const QString &style =
     return AssEvent(fields);
 }
 
-AssDocument documentWith(const QList<AssEvent> &events, const QList<AssStyle> &extraStyles = {})
+AssDocument documentWith(const AssEventList &events, const QList<AssStyle> &extraStyles = {})
 {
     const AssDocument empty = AssDocument::empty();
     AssStyleMap styles = empty.styles();

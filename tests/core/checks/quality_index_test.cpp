@@ -15,7 +15,7 @@ AssEvent line(AssTime start, AssTime end, const QString &text, int layer = 0, bo
         .layer = layer, .start = start, .end = end, .text = text, .comment = comment});
 }
 
-QList<Problem> problemsOf(const QList<AssEvent> &lines, int row, QualityRules rules = {})
+QList<Problem> problemsOf(const AssEventList &lines, int row, QualityRules rules = {})
 {
     QualityIndex index(rules);
     index.update(lines);
@@ -25,7 +25,7 @@ QList<Problem> problemsOf(const QList<AssEvent> &lines, int row, QualityRules ru
 struct CheckCase
 {
     const char *name;
-    QList<AssEvent> lines;
+    AssEventList lines;
     int row;
     QList<Problem> expected;
 };
@@ -103,7 +103,7 @@ QString randomText(QRandomGenerator &random, int length)
 TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
 {
     QRandomGenerator random(7);
-    QList<AssEvent> lines;
+    AssEventList lines;
     for (int i = 0; i < 60; ++i) {
         const AssTime start(i * 1500 + random.bounded(400));
         lines.append(line(start,
@@ -121,31 +121,36 @@ TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
         case 0: { // move a line
             const AssEvent &old = lines[at];
             const AssTime start = std::max(0ms, old.start() + AssTime(random.bounded(-3000, 3000)));
-            lines[at] = old.copyWith({.start = start, .end = start + old.duration()});
+            lines.replace(at, old.copyWith({.start = start, .end = start + old.duration()}));
             sortEventsByStart(lines);
             break;
         }
         case 1: // stretch its end
-            lines[at] = lines[at].copyWith(
-                {.end = lines[at].start() + AssTime(random.bounded(50, 12000))});
+            lines.replace(at,
+                          lines[at].copyWith(
+                              {.end = lines[at].start() + AssTime(random.bounded(50, 12000))}));
             break;
         case 2: // retype
-            lines[at] = lines[at].copyWith({.text = randomText(random, random.bounded(0, 90))});
+            lines.replace(at, lines[at].copyWith({.text = randomText(random, random.bounded(0, 90))}));
             break;
         case 3: { // shift every line: the texts stay the same objects
             const AssTime by(random.bounded(1, 500));
-            for (AssEvent &l : lines)
-                l = l.copyWith({.start = l.start() + by, .end = l.end() + by});
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const AssEvent &l = lines[i];
+                lines.replace(i, l.copyWith({.start = l.start() + by, .end = l.end() + by}));
+            }
             break;
         }
         case 4: // read again from a file: equal lines, every object and text new
-            for (AssEvent &l : lines) {
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const AssEvent &l = lines[i];
                 const QString &text = l.text();
-                l = line(l.start(),
-                         l.end(),
-                         QString(text.constData(), text.size()),
-                         l.layer(),
-                         l.isComment());
+                lines.replace(i,
+                              line(l.start(),
+                                   l.end(),
+                                   QString(text.constData(), text.size()),
+                                   l.layer(),
+                                   l.isComment()));
             }
             break;
         default: // delete one, add one
@@ -168,7 +173,7 @@ TEST(QualityIndexUpdates, AgreeWithAFreshScanAfterRandomEdits)
 
 TEST(QualityIndexUpdates, OneEditTouchesItsNeighboursOnly)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     for (int i = 0; i < 1000; ++i)
         lines.append(line(AssTime(i * 3000), AssTime(i * 3000 + 2000), "Hello"));
     QualityIndex index;
@@ -177,7 +182,7 @@ TEST(QualityIndexUpdates, OneEditTouchesItsNeighboursOnly)
     EXPECT_TRUE(index.update(lines).isEmpty());
 
     // Line 500 now runs into line 501: both show it, the one before is told too.
-    lines[500] = lines[500].copyWith({.end = AssTime(501 * 3000 + 200)});
+    lines.replace(500, lines[500].copyWith({.end = AssTime(501 * 3000 + 200)}));
     const QList<int> touched = index.update(lines);
     EXPECT_LE(touched.size(), 4);
     EXPECT_TRUE(touched.contains(500));

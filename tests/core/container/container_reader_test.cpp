@@ -150,8 +150,8 @@ TEST_F(ContainerMkv, AnAssTrackReadsAsTheSameDocumentFieldByField)
     ASSERT_TRUE(original.document && extracted.document) << extracted.error.toStdString();
     EXPECT_EQ(extracted.document->info(), original.document->info());
     EXPECT_EQ(extracted.document->styles(), original.document->styles());
-    const QList<AssEvent> &got = extracted.document->events();
-    const QList<AssEvent> &want = original.document->events();
+    const AssEventList &got = extracted.document->events();
+    const AssEventList &want = original.document->events();
     ASSERT_EQ(got.size(), want.size());
     for (qsizetype i = 0; i < want.size(); ++i) {
         AssEventFields a = got[i].fields();

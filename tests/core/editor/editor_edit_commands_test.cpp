@@ -178,7 +178,7 @@ TEST(EventOrder, PlacingMovedLinesMatchesAFullSort)
 {
     QRandomGenerator random(7);
     for (int round = 0; round < 50; ++round) {
-        QList<AssEvent> events;
+        AssEventList events;
         for (int i = 0; i < 60; ++i) {
             const AssTime s(random.bounded(100) * 100);
             events.append(makeLine(s, s + 500ms, QString::number(i)));
@@ -188,11 +188,11 @@ TEST(EventOrder, PlacingMovedLinesMatchesAFullSort)
         for (qsizetype i = 0; i < events.size(); ++i) {
             if (random.bounded(5) == 0) {
                 const AssTime s(random.bounded(100) * 100);
-                events[i] = events[i].copyWith({.start = s, .end = s + 500ms});
+                events.replace(i, events[i].copyWith({.start = s, .end = s + 500ms}));
                 moved.append(i);
             }
         }
-        QList<AssEvent> expected = events;
+        AssEventList expected = events;
         sortEventsByStart(expected);
         placeMovedEvents(events, moved);
         ASSERT_EQ(events.size(), expected.size());

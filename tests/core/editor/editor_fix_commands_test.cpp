@@ -11,7 +11,7 @@ const QString kLong = QStringLiteral("{\\i1}Thirty-four visible characters, ok")
 struct EndCase
 {
     const char *name;
-    QList<AssEvent> lines;
+    AssEventList lines;
     QStringList selected;
     QList<AssTime> ends; // every line's end afterwards, in order
 };

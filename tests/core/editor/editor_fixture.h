@@ -24,7 +24,7 @@ inline AssEvent makeLine(AssTime start, AssTime end, const QString &id, const QS
     return AssEvent(std::move(fields));
 }
 
-inline AssDocument documentOf(QList<AssEvent> events)
+inline AssDocument documentOf(AssEventList events)
 {
     const AssDocument empty = AssDocument::empty();
     return AssDocument(empty.infoPtr(), empty.styles(), std::move(events));
@@ -51,7 +51,7 @@ protected:
     }
 
     // Replaces the document and starts the history there.
-    void start(QList<AssEvent> events)
+    void start(AssEventList events)
     {
         editor->loadDocument(documentOf(std::move(events)));
         history.pushInitial(*editor->state().document, editor->state().videoPath);

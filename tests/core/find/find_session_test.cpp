@@ -109,7 +109,7 @@ TEST_F(FindSessionTest, InactiveSessionMarksNothing)
 
 TEST(FindReplace, ReplaceAllOverManyLinesIsOneEdit)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     for (int i = 0; i < 500; ++i) {
         lines.append(makeLine(AssTime(i * 1000),
                               AssTime(i * 1000 + 900),

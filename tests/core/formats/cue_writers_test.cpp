@@ -16,7 +16,7 @@ AssEvent line(AssTime start, AssTime end, const QString &text, const QString &st
     return AssEvent(AssEventFields{.start = start, .end = end, .style = style, .text = text});
 }
 
-AssDocument documentOf(QList<AssEvent> events, QList<AssStyle> extraStyles = {})
+AssDocument documentOf(AssEventList events, QList<AssStyle> extraStyles = {})
 {
     const AssDocument base = AssDocument::empty();
     AssStyleMap styles = base.styles();
@@ -44,7 +44,7 @@ QString srtCue(const QString &assText)
 // The settings after the end time, a "|", then the cue text.
 QString vttCue(const QString &assText, const AssDocument *withStyles = nullptr)
 {
-    QList<AssEvent> events{line(1s, 2s, assText, withStyles ? "Lean" : "Default")};
+    AssEventList events{line(1s, 2s, assText, withStyles ? "Lean" : "Default")};
     const QByteArray bytes
         = writeWebVtt(withStyles ? withStyles->copyWith(std::nullopt, events) : documentOf(events));
     const QString file = QString::fromUtf8(bytes);

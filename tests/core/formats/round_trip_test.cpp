@@ -84,7 +84,7 @@ TEST(WebVttConformance, WhateverTheDocumentHoldsTheOutputConforms)
         "Comment: 0,0:00:05.00,0:00:06.00,Default,,0,0,0,,a comment\n"
         "Dialogue: 0,26:00:00.00,27:00:00.00,Default,,0,0,0,,{\\an4}day two &amp;\n");
     AssDocument document = AssParser::parse(ass);
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     const TransitionSpec spec{.inPreset = TransitionPreset::typewriter,
                               .outPreset = TransitionPreset::zoom};
     events.append(events[0].copyWith(

@@ -17,7 +17,7 @@ AssEvent line(int startMs, int endMs, const QString &text, bool comment = false)
     return AssEvent(f);
 }
 
-AssDocument documentOf(QList<AssEvent> events)
+AssDocument documentOf(AssEventList events)
 {
     return AssDocument::empty().copyWith(std::nullopt, events);
 }

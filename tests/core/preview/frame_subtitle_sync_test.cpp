@@ -17,7 +17,7 @@ AssEvent line(qint64 startMs, qint64 endMs, const QString &text = QStringLiteral
     return AssEvent(fields);
 }
 
-AssDocument documentOf(const QList<AssEvent> &lines)
+AssDocument documentOf(const AssEventList &lines)
 {
     return AssDocument::empty().copyWith(std::nullopt, lines);
 }

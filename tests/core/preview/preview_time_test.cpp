@@ -28,7 +28,7 @@ TEST(PreviewTimeTest, ActiveLinesIncludeBothEndsAndSkipComments)
 {
     const AssDocument doc = AssDocument::empty().copyWith(
         std::nullopt,
-        QList<AssEvent>{line(0, 2000), line(1000, 1500), line(500, 3000), line(0, 5000, true)});
+        AssEventList{line(0, 2000), line(1000, 1500), line(500, 3000), line(0, 5000, true)});
     EXPECT_EQ(activeLineCount(doc, 1500ms), 3);
     EXPECT_EQ(activeLineCount(doc, 1500001us), 2);
 }
@@ -38,13 +38,13 @@ TEST(PreviewTimeTest, TheCounterAgreesWithTheScanEverywhere)
     // Out of order, touching ends, a zero-length line, one that ends before it
     // starts, a comment over everything.
     const AssDocument doc = AssDocument::empty().copyWith(std::nullopt,
-                                                          QList<AssEvent>{line(3000, 4000),
-                                                                          line(0, 2000),
-                                                                          line(2000, 3000),
-                                                                          line(1000, 1000),
-                                                                          line(2500, 1500),
-                                                                          line(0, 9000, true),
-                                                                          line(500, 3000)});
+                                                          AssEventList{line(3000, 4000),
+                                                                       line(0, 2000),
+                                                                       line(2000, 3000),
+                                                                       line(1000, 1000),
+                                                                       line(2500, 1500),
+                                                                       line(0, 9000, true),
+                                                                       line(500, 3000)});
     const ActiveLineCounter counter(doc);
     for (const std::chrono::microseconds t : {-1us,
                                               0us,

@@ -113,7 +113,7 @@ protected:
         return service;
     }
 
-    void startIn(const QString &language, QList<AssEvent> events)
+    void startIn(const QString &language, AssEventList events)
     {
         start(std::move(events));
         AssScriptInfo info = doc().info().copy();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace kolvane {
 namespace {
 
@@ -25,15 +28,15 @@ AssEvent edited(const AssEvent &e, AssTime start)
     return e.copyWith({.start = start});
 }
 
-QList<AssEvent> lines(std::initializer_list<const char *> ids)
+AssEventList lines(std::initializer_list<const char *> ids)
 {
-    QList<AssEvent> out;
+    AssEventList out;
     for (const char *id : ids)
         out.append(line(id));
     return out;
 }
 
-QStringList idsOf(const QList<AssEvent> &events)
+QStringList idsOf(const AssEventList &events)
 {
     QStringList ids;
     for (const AssEvent &e : events)
@@ -43,11 +46,10 @@ QStringList idsOf(const QList<AssEvent> &events)
 
 // Plays the steps on a copy of `before` the way a list model does, so every
 // case also checks that the steps really produce `after`.
-QList<AssEvent> replay(const QList<AssEvent> &before,
-                       const QList<AssEvent> &after,
-                       const QList<LineListStep> &steps)
+AssEventList
+replay(const AssEventList &before, const AssEventList &after, const QList<LineListStep> &steps)
 {
-    QList<AssEvent> rows = before;
+    AssEventList rows = before;
     for (const LineListStep &s : steps) {
         switch (s.kind) {
         case Kind::remove:
@@ -66,7 +68,7 @@ QList<AssEvent> replay(const QList<AssEvent> &before,
                 if (s.from >= 0) { // where the replaced line sat in the old list
                     EXPECT_TRUE(rows[r].isSameObject(before[s.from + r - s.first]));
                 }
-                rows[r] = after[r];
+                rows.replace(r, after[r]);
             }
             break;
         case Kind::reset:
@@ -77,11 +79,11 @@ QList<AssEvent> replay(const QList<AssEvent> &before,
     return rows;
 }
 
-void expectReplays(const QList<AssEvent> &before,
-                   const QList<AssEvent> &after,
+void expectReplays(const AssEventList &before,
+                   const AssEventList &after,
                    const QList<LineListStep> &steps)
 {
-    const QList<AssEvent> rows = replay(before, after, steps);
+    const AssEventList rows = replay(before, after, steps);
     ASSERT_EQ(idsOf(rows), idsOf(after));
     for (qsizetype r = 0; r < rows.size(); ++r)
         EXPECT_TRUE(rows[r].isSameObject(after[r])) << "row " << r << " shows stale data";
@@ -89,40 +91,40 @@ void expectReplays(const QList<AssEvent> &before,
 
 TEST(LineListDiffTest, IdenticalListsNeedNothing)
 {
-    const QList<AssEvent> before = lines({"a", "b", "c"});
+    const AssEventList before = lines({"a", "b", "c"});
     EXPECT_TRUE(diffLineLists(before, before).isEmpty());
     EXPECT_TRUE(diffLineLists({}, {}).isEmpty());
     // A rebuilt list that holds the same line objects is still the same list.
-    EXPECT_TRUE(diffLineLists(before, QList<AssEvent>(before.begin(), before.end())).isEmpty());
+    EXPECT_TRUE(diffLineLists(before, AssEventList(before.begin(), before.end())).isEmpty());
 }
 
 TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
 {
-    const QList<AssEvent> base = lines({"a", "b", "c", "d", "e"});
+    const AssEventList base = lines({"a", "b", "c", "d", "e"});
     auto with = [&](auto change) {
-        QList<AssEvent> after = base;
+        AssEventList after = base;
         change(after);
         return after;
     };
     const struct
     {
         const char *name;
-        QList<AssEvent> after;
+        AssEventList after;
         QList<LineListStep> steps;
     } cases[] = {
         {"one changed line",
-         with([](auto &l) { l[2] = edited(l[2], 5ms); }),
+         with([](auto &l) { l.replace(2, edited(l[2], 5ms)); }),
          {{Kind::change, 2, 2, 0, 2}}},
         {"two changed lines apart",
          with([](auto &l) {
-             l[0] = edited(l[0], 5ms);
-             l[3] = edited(l[3], 5ms);
+             l.replace(0, edited(l[0], 5ms));
+             l.replace(3, edited(l[3], 5ms));
          }),
          {{Kind::change, 0, 0, 0, 0}, {Kind::change, 3, 3, 0, 3}}},
         {"neighbours changed together",
          with([](auto &l) {
-             l[1] = edited(l[1], 5ms);
-             l[2] = edited(l[2], 5ms);
+             l.replace(1, edited(l[1], 5ms));
+             l.replace(2, edited(l[2], 5ms));
          }),
          {{Kind::change, 1, 2, 0, 1}}},
         {"insert in the middle",
@@ -142,7 +144,7 @@ TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
          {{Kind::insert, 1, 1}, {Kind::insert, 5, 5}}},
         {"split: a changed line and a new one after it",
          with([](auto &l) {
-             l[1] = edited(l[1], 5ms);
+             l.replace(1, edited(l[1], 5ms));
              l.insert(2, line("x"));
          }),
          {{Kind::insert, 2, 2}, {Kind::change, 1, 1, 0, 1}}},
@@ -153,20 +155,20 @@ TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
              l.remove(1, 2);
          }),
          {{Kind::remove, 4, 4}, {Kind::remove, 1, 2}}},
-        {"remove all", QList<AssEvent>{}, {{Kind::remove, 0, 4}}},
+        {"remove all", AssEventList{}, {{Kind::remove, 0, 4}}},
         {"reorder the first below the third",
          with([](auto &l) { l.move(0, 2); }),
          {{Kind::move, 0, 0, 2}}},
         {"reorder up", with([](auto &l) { l.move(4, 1); }), {{Kind::move, 4, 4, 1}}},
         {"re-sort after a later start",
          with([](auto &l) {
-             l[1] = edited(l[1], 5000ms);
+             l.replace(1, edited(l[1], 5000ms));
              l.move(1, 3);
          }),
          {{Kind::move, 1, 1, 3}, {Kind::change, 3, 3, 0, 1}}},
         {"re-sort after an earlier start",
          with([](auto &l) {
-             l[4] = edited(l[4], 0ms);
+             l.replace(4, edited(l[4], 0ms));
              l.move(4, 0);
          }),
          {{Kind::move, 4, 4, 0}, {Kind::change, 0, 0, 0, 4}}},
@@ -181,10 +183,10 @@ TEST(LineListDiffTest, RowStepsForTheEditorsEdits)
 
 TEST(LineListDiffTest, UnrelatedListsReset)
 {
-    const QList<AssEvent> before = lines({"a", "b", "c"});
-    for (const QList<AssEvent> &after : {lines({"x", "y", "z"}), // another document
-                                         lines({"a", "b", "c"}), // same ids, new objects...
-                                         lines({"c", "a", "x"})}) {
+    const AssEventList before = lines({"a", "b", "c"});
+    for (const AssEventList &after : {lines({"x", "y", "z"}), // another document
+                                      lines({"a", "b", "c"}), // same ids, new objects...
+                                      lines({"c", "a", "x"})}) {
         const QList<LineListStep> steps = diffLineLists(before, after);
         expectReplays(before, after, steps);
         if (after[0].id() == "a") {
@@ -201,15 +203,58 @@ TEST(LineListDiffTest, UnrelatedListsReset)
 
 TEST(LineListDiffTest, ManyScatteredChangesBecomeOneSpan)
 {
-    QList<AssEvent> before;
+    AssEventList before;
     for (int i = 0; i < 1000; ++i)
         before.append(line(QByteArray::number(i).constData()));
-    QList<AssEvent> after = before;
+    AssEventList after = before;
     for (int i = 10; i < 990; i += 2)
-        after[i] = edited(after[i], 7ms);
+        after.replace(i, edited(after[i], 7ms));
     const QList<LineListStep> steps = diffLineLists(before, after);
     EXPECT_EQ(steps, (QList<LineListStep>{{Kind::change, 10, 988, 0, 10}}));
     expectReplays(before, after, steps);
+}
+
+// Edits at and around the chunk boundaries of a long list: the window found
+// by skipping shared chunks is the one a line-by-line scan finds.
+TEST(LineListDiffTest, WindowOfALongListMatchesALineByLineScan)
+{
+    AssEventList base;
+    for (int i = 0; i < 1000; ++i)
+        base.append(line(QByteArray::number(i).constData()));
+    const auto scan = [](const AssEventList &before, const AssEventList &after) {
+        LineListWindow w{0, before.size(), after.size()};
+        while (w.begin < std::min(before.size(), after.size())
+               && before[w.begin].isSameObject(after[w.begin]))
+            ++w.begin;
+        while (w.oldEnd > w.begin && w.newEnd > w.begin
+               && before[w.oldEnd - 1].isSameObject(after[w.newEnd - 1])) {
+            --w.oldEnd;
+            --w.newEnd;
+        }
+        return w;
+    };
+    std::vector<std::function<void(AssEventList &)>> edits;
+    for (const qsizetype at : {0, 1, 255, 256, 257, 511, 512, 767, 768, 998, 999}) {
+        edits.emplace_back([at](AssEventList &l) { l.replace(at, edited(l[at], 5ms)); });
+        edits.emplace_back([at](AssEventList &l) { l.insert(at, line("new")); });
+        edits.emplace_back([at](AssEventList &l) { l.removeAt(at); });
+    }
+    edits.emplace_back([](AssEventList &l) { l.append(line("new")); });
+    edits.emplace_back([](AssEventList &l) {
+        l.replace(3, edited(l[3], 5ms));
+        l.replace(900, edited(l[900], 5ms));
+    });
+    edits.emplace_back([](AssEventList &l) { l.move(10, 700); });
+    edits.emplace_back([](AssEventList &l) { l.resize(256); });
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        AssEventList after = base;
+        edits[i](after);
+        const LineListWindow got = differingWindow(base, after);
+        const LineListWindow want = scan(base, after);
+        EXPECT_EQ(got.begin, want.begin) << "edit " << i;
+        EXPECT_EQ(got.oldEnd, want.oldEnd) << "edit " << i;
+        EXPECT_EQ(got.newEnd, want.newEnd) << "edit " << i;
+    }
 }
 
 TEST(SubtitleRowTextTest, TitleTimingAndMissingCharacters)

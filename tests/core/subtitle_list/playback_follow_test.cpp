@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 AssDocument documentWithStarts(const QList<AssTime> &starts)
 {
-    QList<AssEvent> events;
+    AssEventList events;
     for (const AssTime start : starts) {
         AssEventFields fields;
         fields.id = QString::number(events.size());

@@ -36,7 +36,7 @@ TEST(AssignLanesTest, SameStartPutsTheShorterLineHigherWhateverTheDocumentOrder)
 
 TEST(ProjectLengthTest, Table)
 {
-    const QList<AssEvent> lines{makeLine(1000ms, 200000ms, "a")};
+    const AssEventList lines{makeLine(1000ms, 200000ms, "a")};
     EXPECT_EQ(projectLength({}), Microseconds(120s));
     EXPECT_EQ(projectLength({}, Microseconds(90s)), Microseconds(90s));
     EXPECT_EQ(projectLength(lines, Microseconds(90s)), Microseconds(200s));

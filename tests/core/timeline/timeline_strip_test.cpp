@@ -30,10 +30,10 @@ TEST(LaneMetricsTest, AtLeastTwoLanesClampedHeightsAndScrolling)
 TEST(PlaceBlocksTest, KeepsTheThreeViewportStripAndPadsHitAreas)
 {
     // W = 800 at 80 px/s: a viewport is 10 s; bucket 1 builds 0..30 s.
-    const QList<AssEvent> lines{makeLine(0ms, 100ms, "tiny"),
-                                makeLine(5000ms, 7000ms, "sel"),
-                                makeLine(29000ms, 31000ms, "edge"),
-                                makeLine(31000ms, 32000ms, "far")};
+    const AssEventList lines{makeLine(0ms, 100ms, "tiny"),
+                             makeLine(5000ms, 7000ms, "sel"),
+                             makeLine(29000ms, 31000ms, "edge"),
+                             makeLine(31000ms, 32000ms, "far")};
     const LaneLayout lanes = assignLanes(lines);
     EXPECT_EQ(bucketOf(15s, 80, 800), 1);
     const QList<BlockPlacement> blocks = placeBlocks(lines, lanes, {"sel"}, 80, 800, 1);

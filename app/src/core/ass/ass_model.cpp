@@ -320,7 +320,7 @@ AssDocument::AssDocument()
 
 AssDocument::AssDocument(std::shared_ptr<const AssScriptInfo> info,
                          AssStyleMap styles,
-                         QList<AssEvent> events,
+                         AssEventList events,
                          QList<AssRawSection> rawSections)
     : m_info(info ? std::move(info) : std::make_shared<const AssScriptInfo>())
     , m_styles(std::move(styles))
@@ -336,7 +336,7 @@ AssDocument AssDocument::empty()
 }
 
 AssDocument AssDocument::copyWith(std::optional<AssStyleMap> styles,
-                                  std::optional<QList<AssEvent>> events) const
+                                  std::optional<AssEventList> events) const
 {
     return AssDocument(m_info,
                        styles ? std::move(*styles) : m_styles,
@@ -359,7 +359,7 @@ AssStyle AssDocument::styleOf(const AssEvent &event) const
     return AssStyle::defaultStyle();
 }
 
-void sortEventsByStart(QList<AssEvent> &events)
+void sortEventsByStart(AssEventList &events)
 {
     const auto byStart = [](const AssEvent &a, const AssEvent &b) {
         return a.start() < b.start();
@@ -367,7 +367,9 @@ void sortEventsByStart(QList<AssEvent> &events)
     // Files are nearly always in order already; checking is far cheaper.
     if (std::is_sorted(events.cbegin(), events.cend(), byStart))
         return;
-    std::stable_sort(events.begin(), events.end(), byStart);
+    QList<AssEvent> sorted = events.toList();
+    std::stable_sort(sorted.begin(), sorted.end(), byStart);
+    events = sorted;
 }
 
 QString newEventId()

@@ -8,10 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
+#include <compare>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 // The in-memory subtitle document.
 //
@@ -19,16 +25,18 @@
 // - AssEvent is a handle over immutable shared data: copying one is one pointer
 //   copy plus an atomic increment. Two handles are the same line when their
 //   ids are equal; the data behind a handle never changes.
-// - QList<AssEvent> is implicitly shared: copying the list is O(1); the first
-//   change to a copy duplicates the pointer array only (8 bytes per line).
+// - AssEventList keeps the lines in implicitly shared chunks of 256 handles:
+//   copying the list is O(1); changing one line of a copy duplicates the
+//   chunk table and that one chunk, whatever the length of the document.
+//   Inserting or removing a line rebuilds the chunks after it.
 // - AssStyleMap holds a QList<AssStyle> plus a QHash index, both implicitly
 //   shared, so copying it is O(1) as well. Styles are small plain values.
 // - AssDocument holds the script info behind a shared_ptr, the style map, the
 //   event list and the list of kept foreign sections: a copy is a handful of
 //   reference count increments. Published documents are shared as
 //   std::shared_ptr<const AssDocument> and never change.
-// A snapshot of a 20,000-line document that shares its lines with its
-// neighbours therefore costs ~160 KB (the pointer array), whatever the text.
+// A snapshot of a document that differs from its neighbour in one line
+// therefore costs a few kilobytes, whatever its length and text.
 
 namespace kolvane {
 
@@ -280,6 +288,189 @@ private:
     QExplicitlySharedDataPointer<const Data> d;
 };
 
+// The lines of a document, in order. Reads like a QList<AssEvent>; a change
+// copies only the chunk it touches (see the top of this file), so an edit of
+// one line of 100,000 does not copy 100,000 handles.
+class AssEventList
+{
+public:
+    static constexpr int kChunkBits = 8;
+    static constexpr qsizetype kChunk = qsizetype(1) << kChunkBits;
+
+    template<bool Const>
+    class Iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = AssEvent;
+        using difference_type = qsizetype;
+        using pointer = std::conditional_t<Const, const AssEvent *, AssEvent *>;
+        using reference = std::conditional_t<Const, const AssEvent &, AssEvent &>;
+        using List = std::conditional_t<Const, const AssEventList, AssEventList>;
+
+        Iterator() = default;
+        Iterator(List *list, qsizetype at)
+            : m_list(list)
+            , m_at(at)
+        {}
+        // A mutable iterator reads as a const one.
+        operator Iterator<true>() const
+            requires(!Const)
+        {
+            return {m_list, m_at};
+        }
+
+        reference operator*() const { return at(m_at); }
+        pointer operator->() const { return &at(m_at); }
+        reference operator[](difference_type n) const { return at(m_at + n); }
+        Iterator &operator++() { return ++m_at, *this; }
+        Iterator operator++(int) { return {m_list, m_at++}; }
+        Iterator &operator--() { return --m_at, *this; }
+        Iterator operator--(int) { return {m_list, m_at--}; }
+        Iterator &operator+=(difference_type n) { return m_at += n, *this; }
+        Iterator &operator-=(difference_type n) { return m_at -= n, *this; }
+        friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+        friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+        friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const Iterator &a, const Iterator &b)
+        {
+            return a.m_at - b.m_at;
+        }
+        friend bool operator==(const Iterator &a, const Iterator &b) { return a.m_at == b.m_at; }
+        friend auto operator<=>(const Iterator &a, const Iterator &b) { return a.m_at <=> b.m_at; }
+        [[nodiscard]] qsizetype index() const { return m_at; }
+
+    private:
+        reference at(qsizetype i) const
+        {
+            if constexpr (Const)
+                return (*m_list)[i];
+            else
+                return m_list->writable(i);
+        }
+
+        List *m_list = nullptr;
+        qsizetype m_at = 0;
+    };
+    using const_iterator = Iterator<true>;
+    using iterator = Iterator<false>;
+    using value_type = AssEvent;
+    using size_type = qsizetype;
+
+    AssEventList() = default;
+    // Implicit: a plain list of lines is a line list (one pass over it).
+    AssEventList(const QList<AssEvent> &events);
+    AssEventList(std::initializer_list<AssEvent> events);
+    template<typename It>
+    AssEventList(It first, It last)
+    {
+        for (; first != last; ++first)
+            append(*first);
+    }
+
+    [[nodiscard]] qsizetype size() const { return m_size; }
+    [[nodiscard]] qsizetype count() const { return m_size; }
+    [[nodiscard]] qsizetype length() const { return m_size; }
+    [[nodiscard]] bool isEmpty() const { return m_size == 0; }
+    [[nodiscard]] bool empty() const { return m_size == 0; }
+
+    [[nodiscard]] const AssEvent &operator[](qsizetype i) const
+    {
+        Q_ASSERT(i >= 0 && i < m_size);
+        return m_chunks.at(i >> kChunkBits).at(i & (kChunk - 1));
+    }
+    [[nodiscard]] const AssEvent &at(qsizetype i) const { return (*this)[i]; }
+    [[nodiscard]] const AssEvent &first() const { return (*this)[0]; }
+    [[nodiscard]] const AssEvent &constFirst() const { return (*this)[0]; }
+    [[nodiscard]] const AssEvent &last() const { return (*this)[m_size - 1]; }
+    [[nodiscard]] const AssEvent &constLast() const { return (*this)[m_size - 1]; }
+    [[nodiscard]] AssEvent value(qsizetype i) const
+    {
+        return i >= 0 && i < m_size ? (*this)[i] : AssEvent();
+    }
+
+    [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+    [[nodiscard]] const_iterator end() const { return {this, m_size}; }
+    [[nodiscard]] const_iterator cbegin() const { return begin(); }
+    [[nodiscard]] const_iterator cend() const { return end(); }
+    [[nodiscard]] const_iterator constBegin() const { return begin(); }
+    [[nodiscard]] const_iterator constEnd() const { return end(); }
+    // Reading never copies a chunk, even through a list that is not const:
+    // writing is asked for by name (replace(), the mutable iterators).
+    [[nodiscard]] const_iterator begin() { return {this, 0}; }
+    [[nodiscard]] const_iterator end() { return {this, m_size}; }
+    // For algorithms that move lines around (rotate, sort): each line they
+    // touch detaches its chunk.
+    [[nodiscard]] iterator mutableBegin() { return {this, 0}; }
+    [[nodiscard]] iterator mutableEnd() { return {this, m_size}; }
+
+    // Detaches only the chunk that holds line i.
+    void replace(qsizetype i, AssEvent event) { writable(i) = std::move(event); }
+    void append(const AssEvent &event);
+    void append(const AssEventList &events);
+    void push_back(const AssEvent &event) { append(event); }
+    void insert(qsizetype i, const AssEvent &event) { insert(i, 1, event); }
+    void insert(qsizetype i, qsizetype n, const AssEvent &event);
+    void removeAt(qsizetype i) { remove(i, 1); }
+    void remove(qsizetype i, qsizetype n = 1);
+    void removeLast() { remove(m_size - 1, 1); }
+    AssEvent takeAt(qsizetype i);
+    void move(qsizetype from, qsizetype to);
+    template<typename Pred>
+    qsizetype removeIf(Pred pred)
+    {
+        AssEventList kept;
+        for (const AssEvent &e : std::as_const(*this)) {
+            if (!pred(e))
+                kept.append(e);
+        }
+        const qsizetype removed = m_size - kept.m_size;
+        if (removed > 0)
+            *this = std::move(kept);
+        return removed;
+    }
+    void clear() { *this = {}; }
+    // Nothing to reserve: chunks are allocated whole.
+    void reserve(qsizetype) {}
+    void resize(qsizetype n);
+
+    AssEventList &operator<<(const AssEvent &event) { return append(event), *this; }
+    AssEventList &operator+=(const AssEvent &event) { return append(event), *this; }
+    AssEventList &operator+=(const AssEventList &events) { return append(events), *this; }
+
+    [[nodiscard]] AssEventList mid(qsizetype from, qsizetype n = -1) const;
+    [[nodiscard]] QList<AssEvent> toList() const;
+
+    // The same chunks: a copy of the other list with no change since.
+    [[nodiscard]] bool isSharedWith(const AssEventList &other) const
+    {
+        return m_size == other.m_size && m_chunks.isSharedWith(other.m_chunks);
+    }
+    // Whether the chunk that holds line i is the very same in both lists,
+    // which then hold the same line objects at [i & ~(kChunk - 1), + kChunk).
+    [[nodiscard]] bool sameChunkAt(qsizetype i, const AssEventList &other) const
+    {
+        const qsizetype c = i >> kChunkBits;
+        return c < m_chunks.size() && c < other.m_chunks.size()
+               && m_chunks.at(c).isSharedWith(other.m_chunks.at(c));
+    }
+
+    // The lines whose chunk no other list shares: what dropping this list
+    // would free.
+    [[nodiscard]] qsizetype ownedLines() const;
+
+private:
+    AssEvent &writable(qsizetype i)
+    {
+        Q_ASSERT(i >= 0 && i < m_size);
+        return m_chunks[i >> kChunkBits][i & (kChunk - 1)];
+    }
+
+    // Every chunk holds kChunk lines but the last, which holds at least one.
+    QList<QList<AssEvent>> m_chunks;
+    qsizetype m_size = 0;
+};
+
 // Removes override blocks and turns "\N" and "\n" into line feeds.
 [[nodiscard]] QString plainText(const QString &text);
 
@@ -299,7 +490,7 @@ public:
     AssDocument();
     AssDocument(std::shared_ptr<const AssScriptInfo> info,
                 AssStyleMap styles,
-                QList<AssEvent> events,
+                AssEventList events,
                 QList<AssRawSection> rawSections = {});
 
     // Default script info, the default style under "Default", no events.
@@ -309,13 +500,13 @@ public:
     [[nodiscard]] const std::shared_ptr<const AssScriptInfo> &infoPtr() const { return m_info; }
     [[nodiscard]] const AssStyleMap &styles() const { return m_styles; }
     // Sorted by start.
-    [[nodiscard]] const QList<AssEvent> &events() const { return m_events; }
+    [[nodiscard]] const AssEventList &events() const { return m_events; }
     // Foreign sections in file order, written after the events.
     [[nodiscard]] const QList<AssRawSection> &rawSections() const { return m_rawSections; }
 
     // Shares the info object; styles and events are shared too.
     [[nodiscard]] AssDocument copyWith(std::optional<AssStyleMap> styles = std::nullopt,
-                                       std::optional<QList<AssEvent>> events = std::nullopt) const;
+                                       std::optional<AssEventList> events = std::nullopt) const;
     // Like copyWith() but with its own copy of the script info.
     [[nodiscard]] AssDocument deepClone() const;
 
@@ -325,12 +516,12 @@ public:
 private:
     std::shared_ptr<const AssScriptInfo> m_info;
     AssStyleMap m_styles;
-    QList<AssEvent> m_events;
+    AssEventList m_events;
     QList<AssRawSection> m_rawSections;
 };
 
 // Sorts by start, keeping the given order among equal starts.
-void sortEventsByStart(QList<AssEvent> &events);
+void sortEventsByStart(AssEventList &events);
 
 // A random UUID version 4 in its 36-character text form.
 [[nodiscard]] QString newEventId();

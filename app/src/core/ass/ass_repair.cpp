@@ -177,11 +177,12 @@ CustomFontAliasMigration::Result CustomFontAliasMigration::run(const AssDocument
     }
     result.styles = styles;
 
-    for (AssEvent &event : result.events) {
+    for (qsizetype i = 0; i < result.events.size(); ++i) {
+        const AssEvent &event = result.events[i];
         QString text = event.text();
         const int count = replaceAliases(text, aliases);
         if (count > 0) {
-            event = event.copyWith({.text = text});
+            result.events.replace(i, event.copyWith({.text = text}));
             result.replaced += count;
         }
     }

@@ -18,7 +18,7 @@ class LegacyTransitionRepair
 public:
     struct Result
     {
-        QList<AssEvent> events; // in document order
+        AssEventList events; // in document order
         int repaired = 0;
     };
 
@@ -40,7 +40,7 @@ public:
     struct Result
     {
         AssStyleMap styles; // same names, same order
-        QList<AssEvent> events;
+        AssEventList events;
         int replaced = 0;
     };
 

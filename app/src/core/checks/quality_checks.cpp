@@ -45,7 +45,7 @@ void QualityChecks::setRules(const StoredRules &stored)
 std::optional<QString> QualityChecks::nextProblemId(bool forward) const
 {
     const EditorState &state = m_editor.state();
-    const QList<AssEvent> &events = state.document->events();
+    const AssEventList &events = state.document->events();
     int from = -1;
     if (!state.selectedIds.isEmpty()) {
         const QString &current = state.selectedIds.first();

@@ -142,7 +142,7 @@ void QualityIndex::setMask(int at)
         m_problemIds.remove(m_lines[at].id());
 }
 
-QList<QualityIndex::Row> QualityIndex::measured(const QList<AssEvent> &events,
+QList<QualityIndex::Row> QualityIndex::measured(const AssEventList &events,
                                                 qsizetype first,
                                                 qsizetype last,
                                                 qsizetype oldFirst,
@@ -183,7 +183,7 @@ QList<QualityIndex::Row> QualityIndex::measured(const QList<AssEvent> &events,
     return rows;
 }
 
-QList<int> QualityIndex::update(const QList<AssEvent> &events)
+QList<int> QualityIndex::update(const AssEventList &events)
 {
     const LineListWindow window = differingWindow(m_lines, events);
     const qsizetype head = window.begin;

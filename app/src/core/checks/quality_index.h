@@ -58,7 +58,7 @@ public:
 
     // Follows a new line list (sorted by start, as documents keep it). The rows,
     // counted in the new list, whose problems may look different now, each once.
-    QList<int> update(const QList<AssEvent> &events);
+    QList<int> update(const AssEventList &events);
     // Re-judges every row; texts are not measured again.
     void setRules(const QualityRules &rules);
     [[nodiscard]] const QualityRules &rules() const { return m_rules; }
@@ -101,7 +101,7 @@ private:
     int judge(const Row &row, std::array<Problem, kProblemKindCount> &out) const;
     void relink(int first, int last, const QList<int> &layers, QList<int> &touched);
     void setMask(int row);
-    [[nodiscard]] QList<Row> measured(const QList<AssEvent> &events,
+    [[nodiscard]] QList<Row> measured(const AssEventList &events,
                                       qsizetype first,
                                       qsizetype last,
                                       qsizetype oldFirst,
@@ -109,7 +109,7 @@ private:
 
     QualityRules m_rules;
     QList<Row> m_rows;
-    QList<AssEvent> m_lines; // the list followed last, shared with its document
+    AssEventList m_lines; // the list followed last, shared with its document
     int m_problemLines = 0;
     // Built when first asked for after an edit of many lines, then kept up to
     // date by the small edits: opening a file does not hash every id.

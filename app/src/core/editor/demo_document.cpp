@@ -31,7 +31,7 @@ AssDocument demoDocument(const EditorTexts &texts, const QString &language)
     const QString mixed = QStringLiteral("{\\c&H00FFFF00&}") + texts.text("demoWord1")
                           + QStringLiteral(" {\\c&H00FF00FF&}") + texts.text("demoWord2")
                           + QStringLiteral(" {\\c&H00FFFFFF&}") + texts.text("demoWord3");
-    QList<AssEvent> events{
+    AssEventList events{
         demoLine(1000ms,
                  3500ms,
                  QStringLiteral("{\\c&H00FFFFFF&\\3c&H00000000&\\bord2}")

@@ -56,7 +56,7 @@ private:
 };
 
 // The index of the line `id` in `events`, or -1: for commands on one line.
-[[nodiscard]] inline qsizetype indexOfLine(const QList<AssEvent> &events, const QString &id)
+[[nodiscard]] inline qsizetype indexOfLine(const AssEventList &events, const QString &id)
 {
     for (qsizetype i = 0; i < events.size(); ++i) {
         if (events[i].id() == id)

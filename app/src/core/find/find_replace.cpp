@@ -43,7 +43,7 @@ std::optional<FindHit> findAdjacent(const AssDocument &document,
                                     const FindAnchor &anchor,
                                     Direction direction)
 {
-    const QList<AssEvent> &events = document.events();
+    const AssEventList &events = document.events();
     const qsizetype n = events.size();
     if (n == 0 || !matcher.isValid())
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<FindHit> findAdjacent(const AssDocument &document,
 MatchCount countMatches(const AssDocument &document, const TextMatcher &matcher)
 {
     MatchCount count;
-    const QList<AssEvent> &events = document.events();
+    const AssEventList &events = document.events();
     count.perLine.fill(0, events.size());
     if (!matcher.isValid())
         return count;
@@ -93,7 +93,7 @@ MatchCount countMatches(const AssDocument &document, const TextMatcher &matcher)
 
 std::optional<EditResult> replaceAll(const AssDocument &document, const TextMatcher &matcher)
 {
-    const QList<AssEvent> &events = document.events();
+    const AssEventList &events = document.events();
     QList<std::pair<qsizetype, AssEvent>> replaced;
     qsizetype count = 0;
     for (qsizetype i = 0; i < events.size(); ++i) {

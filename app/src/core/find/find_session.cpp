@@ -130,7 +130,7 @@ std::optional<qsizetype> FindSession::currentNumber() const
 {
     if (!m_current || !m_active)
         return std::nullopt;
-    const QList<AssEvent> &events = m_editor.state().document->events();
+    const AssEventList &events = m_editor.state().document->events();
     qsizetype number = 0;
     for (qsizetype i = 0; i < events.size() && i < m_count.perLine.size(); ++i) {
         if (events[i].id() != m_current->lineId) {

@@ -2,7 +2,7 @@
 
 namespace kolvane {
 
-AssDocument documentFromCues(QList<AssEvent> events, const QString &language)
+AssDocument documentFromCues(AssEventList events, const QString &language)
 {
     const AssDocument base = AssDocument::empty();
     auto info = std::make_shared<AssScriptInfo>(base.info());

@@ -167,7 +167,7 @@ CueText cueTextOf(const AssEvent &event, const AssDocument &document)
 
 QList<Cue> cuesOf(const AssDocument &document)
 {
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     sortEventsByStart(events);
     QList<Cue> cues;
     for (const AssEvent &event : std::as_const(events)) {

@@ -12,8 +12,7 @@ void releaseInBackground(BackgroundPool &pool, std::shared_ptr<const AssDocument
 {
     // Only the last owner of the lines pays for freeing them; a document
     // sharing its lines with another (an undo snapshot) is cheap to drop.
-    if (!document || document.use_count() > 1 || !document->events().isDetached()
-        || document->events().size() < kLargeDocument)
+    if (!document || document.use_count() > 1 || document->events().ownedLines() < kLargeDocument)
         return;
     pool.start([document = std::move(document)]() mutable { document.reset(); });
 }

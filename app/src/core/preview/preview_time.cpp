@@ -25,7 +25,7 @@ int activeLineCount(const AssDocument &document, std::chrono::microseconds playh
 
 ActiveLineCounter::ActiveLineCounter(const AssDocument &document)
 {
-    const QList<AssEvent> &lines = document.events();
+    const AssEventList &lines = document.events();
     m_starts.reserve(size_t(lines.size()));
     m_ends.reserve(size_t(lines.size()));
     for (const AssEvent &e : lines) {

@@ -8,7 +8,7 @@ QList<SpellingProblem> spellingProblems(const AssDocument &document, const Spell
 {
     const QSet<QString> ignored = documentIgnoredWords(document.info());
     QList<SpellingProblem> problems;
-    const QList<AssEvent> &lines = document.events();
+    const AssEventList &lines = document.events();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].isComment())
             continue;

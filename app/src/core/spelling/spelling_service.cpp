@@ -15,7 +15,7 @@ namespace kolvane {
 // whose single thread runs one task at a time.
 struct SpellingService::Cache
 {
-    QList<AssEvent> lines; // as last checked, to find the changed ones by identity
+    AssEventList lines; // as last checked, to find the changed ones by identity
     LineMisspellings results;
 };
 
@@ -134,8 +134,8 @@ void SpellingService::checkDocument(bool fresh)
                 cache->results.clear();
             }
             // Lines an edit kept are the same objects: only the others are checked.
-            const QList<AssEvent> &now = document->events();
-            const QList<AssEvent> &before = cache->lines;
+            const AssEventList &now = document->events();
+            const AssEventList &before = cache->lines;
             if (now.size() == before.size()) {
                 QList<qsizetype> changed;
                 for (qsizetype i = 0; i < now.size(); ++i) {

@@ -28,7 +28,7 @@ QString replacedIn(QString text, QList<TextWord> words, const QString &replaceme
 std::optional<SpellingStop> SpellingWalk::next(const AssDocument &document,
                                                const LineMisspellings &found) const
 {
-    const QList<AssEvent> &lines = document.events();
+    const AssEventList &lines = document.events();
     for (qsizetype i = m_line; i < lines.size(); ++i) {
         const auto words = found.constFind(lines[i].id());
         if (words == found.cend())

@@ -44,7 +44,7 @@ QList<TransitionPreset> TransitionDraft::exitChoices()
     return choices;
 }
 
-void TransitionDraft::syncFrom(const QList<AssEvent> &selected)
+void TransitionDraft::syncFrom(const AssEventList &selected)
 {
     QStringList ids;
     QStringList markers;
@@ -111,9 +111,9 @@ void TransitionDraft::forceFadeIfBothSlide()
         m_pending.outPreset = TransitionPreset::fade;
 }
 
-QList<AssEvent> selectedLines(const EditorState &state)
+AssEventList selectedLines(const EditorState &state)
 {
-    QList<AssEvent> lines;
+    AssEventList lines;
     if (state.selectedIds.isEmpty())
         return lines;
     const IdLookup selected(state.selectedIds);

@@ -26,7 +26,7 @@ public:
 
     // Reloads the choices from `selected` (document order) when the selection
     // or their markers changed since the last call; otherwise keeps them.
-    void syncFrom(const QList<AssEvent> &selected);
+    void syncFrom(const AssEventList &selected);
 
     [[nodiscard]] const TransitionChanges &pending() const { return m_pending; }
     [[nodiscard]] bool forcedFade() const { return m_forcedFade; }
@@ -52,6 +52,6 @@ private:
 };
 
 // The selected lines in document order.
-[[nodiscard]] QList<AssEvent> selectedLines(const EditorState &state);
+[[nodiscard]] AssEventList selectedLines(const EditorState &state);
 
 } // namespace kolvane

@@ -1,5 +1,6 @@
 #include "core/subtitle_list/line_list_diff.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -7,7 +8,7 @@ namespace kolvane {
 namespace {
 
 using Kind = LineListStep::Kind;
-using Lines = QList<AssEvent>;
+using Lines = AssEventList;
 
 // Beyond this many separate runs of changed rows one step spanning them all
 // is cheaper for a view than a signal per run.
@@ -148,13 +149,32 @@ LineListWindow differingWindow(const Lines &before, const Lines &after)
     // their list: nothing to walk.
     if (before.isSharedWith(after))
         return {before.size(), before.size(), after.size()};
+    constexpr qsizetype chunk = AssEventList::kChunk;
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype begin = 0;
-    while (begin < shorter && before[begin].isSameObject(after[begin]))
+    while (begin < shorter) {
+        // A chunk both lists share holds the same lines: skip it whole.
+        if (begin % chunk == 0 && begin + chunk <= shorter && before.sameChunkAt(begin, after)) {
+            begin += chunk;
+            continue;
+        }
+        if (!before[begin].isSameObject(after[begin]))
+            break;
         ++begin;
+    }
     qsizetype oldEnd = before.size();
     qsizetype newEnd = after.size();
-    while (oldEnd > begin && newEnd > begin && before[oldEnd - 1].isSameObject(after[newEnd - 1])) {
+    // Chunks line up at the end only when no line came or went.
+    const bool aligned = before.size() == after.size();
+    while (oldEnd > begin && newEnd > begin) {
+        const qsizetype chunkStart = (oldEnd - 1) / chunk * chunk;
+        if (aligned && chunkStart >= begin && (oldEnd % chunk == 0 || oldEnd == before.size())
+            && before.sameChunkAt(oldEnd - 1, after)) {
+            oldEnd = newEnd = chunkStart;
+            continue;
+        }
+        if (!before[oldEnd - 1].isSameObject(after[newEnd - 1]))
+            break;
         --oldEnd;
         --newEnd;
     }

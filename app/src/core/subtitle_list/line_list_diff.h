@@ -38,8 +38,7 @@ struct LineListWindow
     qsizetype oldEnd = 0;
     qsizetype newEnd = 0;
 };
-[[nodiscard]] LineListWindow differingWindow(const QList<AssEvent> &before,
-                                             const QList<AssEvent> &after);
+[[nodiscard]] LineListWindow differingWindow(const AssEventList &before, const AssEventList &after);
 
 // What a list view must be told when a document's line list is replaced by
 // another: nothing when the lists share every line, a few row steps for the
@@ -47,7 +46,7 @@ struct LineListWindow
 // a reorder or a re-sort), a reset otherwise. Lines are matched first by
 // handle (the same line object, one pointer compare) and then by id, so an
 // edit of one line of 100,000 costs a pointer scan and yields one change step.
-[[nodiscard]] QList<LineListStep> diffLineLists(const QList<AssEvent> &before,
-                                                const QList<AssEvent> &after);
+[[nodiscard]] QList<LineListStep> diffLineLists(const AssEventList &before,
+                                                const AssEventList &after);
 
 } // namespace kolvane

@@ -7,7 +7,7 @@ namespace kolvane {
 void RowsByStart::rebuild(const AssDocument &document)
 {
     m_entries.clear();
-    const QList<AssEvent> &events = document.events();
+    const AssEventList &events = document.events();
     m_entries.reserve(events.size());
     for (int row = 0; row < events.size(); ++row)
         m_entries.append({events[row].start(), row});

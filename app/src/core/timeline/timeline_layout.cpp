@@ -46,9 +46,9 @@ QString TimeWindow::toString() const
     return QStringLiteral("TimeWindow(%1, %2)").arg(start.count()).arg(end.count());
 }
 
-LaneLayout assignLanes(const QList<AssEvent> &events)
+LaneLayout assignLanes(const AssEventList &events)
 {
-    QList<AssEvent> sorted = events;
+    QList<AssEvent> sorted = events.toList();
     std::stable_sort(sorted.begin(), sorted.end(), [](const AssEvent &a, const AssEvent &b) {
         return a.start() != b.start() ? a.start() < b.start() : a.end() < b.end();
     });
@@ -70,7 +70,7 @@ LaneLayout assignLanes(const QList<AssEvent> &events)
     return layout;
 }
 
-Microseconds projectLength(const QList<AssEvent> &events, std::optional<Microseconds> videoDuration)
+Microseconds projectLength(const AssEventList &events, std::optional<Microseconds> videoDuration)
 {
     Microseconds maxEnd{0};
     for (const AssEvent &line : events)

@@ -44,9 +44,9 @@ struct RulerSteps
 };
 
 // Greedy first fit: a line that starts exactly when another ends shares its lane.
-[[nodiscard]] LaneLayout assignLanes(const QList<AssEvent> &events);
+[[nodiscard]] LaneLayout assignLanes(const AssEventList &events);
 // The latest end plus 5 s, or the video when that is longer; 120 s when empty.
-[[nodiscard]] Microseconds projectLength(const QList<AssEvent> &events,
+[[nodiscard]] Microseconds projectLength(const AssEventList &events,
                                          std::optional<Microseconds> videoDuration = std::nullopt);
 [[nodiscard]] double timeToX(Microseconds t, Microseconds center, double pps, double width);
 [[nodiscard]] TimeWindow visibleWindow(Microseconds center, double pps, double width);

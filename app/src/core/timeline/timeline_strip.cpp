@@ -40,7 +40,7 @@ double stripOrigin(qint64 bucket, double width)
     return double(bucket - 1) * width;
 }
 
-QList<BlockPlacement> placeBlocks(const QList<AssEvent> &events,
+QList<BlockPlacement> placeBlocks(const AssEventList &events,
                                   const LaneLayout &lanes,
                                   const QSet<QString> &selected,
                                   double pps,

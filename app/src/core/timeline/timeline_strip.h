@@ -51,7 +51,7 @@ struct BlockPlacement
 // playhead's bucket, plus 32 pixels, in document order. Every block offers at
 // least 32 pixels to hit; a selected one reaches 32 - e beyond each edge for
 // its resize grips.
-[[nodiscard]] QList<BlockPlacement> placeBlocks(const QList<AssEvent> &events,
+[[nodiscard]] QList<BlockPlacement> placeBlocks(const AssEventList &events,
                                                 const LaneLayout &lanes,
                                                 const QSet<QString> &selected,
                                                 double pps,

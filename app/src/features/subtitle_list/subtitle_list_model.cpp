@@ -133,7 +133,7 @@ void SubtitleListModel::follow(EditorChanges what)
 
 void SubtitleListModel::applyLines(const std::shared_ptr<const AssDocument> &document)
 {
-    const QList<AssEvent> &after = document->events();
+    const AssEventList &after = document->events();
     const QList<LineListStep> steps = diffLineLists(m_rows, after);
     const auto structural = std::count_if(steps.begin(), steps.end(), [](const LineListStep &s) {
         return s.kind != LineListStep::Kind::change;
@@ -151,7 +151,7 @@ void SubtitleListModel::applyLines(const std::shared_ptr<const AssDocument> &doc
         m_dialogueCount = dialogueIn(m_rows, 0, m_rows.size() - 1);
 }
 
-void SubtitleListModel::applyStep(const LineListStep &step, const QList<AssEvent> &after)
+void SubtitleListModel::applyStep(const LineListStep &step, const AssEventList &after)
 {
     const int first = int(step.first);
     const int last = int(step.last);
@@ -172,7 +172,8 @@ void SubtitleListModel::applyStep(const LineListStep &step, const QList<AssEvent
             m_rows = after;
         } else {
             m_rows.insert(first, last - first + 1, AssEvent());
-            std::copy(after.begin() + first, after.begin() + last + 1, m_rows.begin() + first);
+            for (int r = first; r <= last; ++r)
+                m_rows.replace(r, after[r]);
         }
         m_dialogueCount += dialogueIn(m_rows, first, last);
         m_rowOfIdValid = false;
@@ -374,8 +375,7 @@ QString SubtitleListModel::accessibleDescription(const AssEvent &line) const
     return parts.join(QStringLiteral(", "));
 }
 
-qsizetype
-SubtitleListModel::dialogueIn(const QList<AssEvent> &lines, qsizetype first, qsizetype last)
+qsizetype SubtitleListModel::dialogueIn(const AssEventList &lines, qsizetype first, qsizetype last)
 {
     qsizetype count = 0;
     for (qsizetype row = first; row <= last; ++row)

@@ -72,22 +72,22 @@ signals:
 private:
     void follow(EditorChanges what);
     void applyLines(const std::shared_ptr<const AssDocument> &document);
-    void applyStep(const LineListStep &step, const QList<AssEvent> &after);
+    void applyStep(const LineListStep &step, const AssEventList &after);
     void applySelection(const QStringList &selected);
     void emitRowsChanged(QList<int> rows, const QList<int> &roles);
     void retranslate();
     [[nodiscard]] QString missingIn(const AssEvent &line) const;
     [[nodiscard]] QString accessibleDescription(const AssEvent &line) const;
     [[nodiscard]] static qsizetype
-    dialogueIn(const QList<AssEvent> &lines, qsizetype first, qsizetype last);
+    dialogueIn(const AssEventList &lines, qsizetype first, qsizetype last);
 
     EditorController &m_editor;
     const CurrentLocalizations &m_l10n;
-    QList<AssEvent> m_rows;
+    AssEventList m_rows;
     qsizetype m_dialogueCount = 0;
     // While a diff is applied: the rows before it, and whether the count of
     // dialogue lines must be taken afresh.
-    QList<AssEvent> m_before;
+    AssEventList m_before;
     bool m_adoptWhole = false;
     bool m_recount = false;
     QStringList m_selectedList;

@@ -140,7 +140,7 @@ void TimelineWidget::renderOverviewMarks(QSizeF bar)
         p.fillRect(QRectF(x, top, end - x, h), mark);
         x = end;
     }
-    m_marksEvents = m_events.constData();
+    m_marksEvents = m_events;
     m_marksCount = m_events.size();
     m_marksLength = m_length;
 }
@@ -148,7 +148,7 @@ void TimelineWidget::renderOverviewMarks(QSizeF bar)
 void TimelineWidget::paintOverview(QPainter &p)
 {
     const QRectF bar(0, (kOverviewHeight - kBarHeight) / 2, m_width, kBarHeight);
-    if (m_marksEvents != m_events.constData() || m_marksCount != m_events.size()
+    if (!m_marksEvents.isSharedWith(m_events) || m_marksCount != m_events.size()
         || m_marksLength != m_length || m_overviewMarks.deviceIndependentSize() != bar.size())
         renderOverviewMarks(bar.size());
     p.setPen(Qt::NoPen);

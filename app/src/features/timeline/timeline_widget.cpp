@@ -45,11 +45,9 @@ TimelineWidget::~TimelineWidget()
         orphan->end();
 }
 
-void TimelineWidget::setEvents(const QList<AssEvent> &events)
+void TimelineWidget::setEvents(const AssEventList &events)
 {
-    const bool same
-        = events.constData() == m_events.constData() && events.size() == m_events.size();
-    if (same)
+    if (events.isSharedWith(m_events))
         return;
     m_events = events;
     m_indexOf.clear();

@@ -65,7 +65,7 @@ public:
     TimelineWidget(Timers &timers, const CurrentLocalizations &l10n, QWidget *parent = nullptr);
     ~TimelineWidget() override;
 
-    void setEvents(const QList<AssEvent> &events);
+    void setEvents(const AssEventList &events);
     void setPlayhead(Microseconds playhead);
     void setLength(Microseconds length);
     void setPxPerSecond(double pxPerSecond);
@@ -205,7 +205,7 @@ private:
     std::function<void(double)> m_altWheel;
 
     // Inputs.
-    QList<AssEvent> m_events;
+    AssEventList m_events;
     QHash<QString, qsizetype> m_indexOf;
     Microseconds m_playhead{0};
     Microseconds m_length{std::chrono::seconds(120)};
@@ -236,7 +236,7 @@ private:
     QPixmap m_frame; // the panel's rounded corners and border
     QColor m_frameBase;
     QPixmap m_overviewMarks;
-    const AssEvent *m_marksEvents = nullptr;
+    AssEventList m_marksEvents; // the lines the marks were drawn for
     qsizetype m_marksCount = -1;
     Microseconds m_marksLength{-1};
 

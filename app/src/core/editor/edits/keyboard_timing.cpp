@@ -22,7 +22,7 @@ std::optional<QString> adjacentLine(const AssDocument &document,
                                     Microseconds playhead,
                                     LineStep step)
 {
-    const QList<AssEvent> &events = document.events();
+    const AssEventList &events = document.events();
     qsizetype at = lastSelected(document, selected);
     if (at >= 0) {
         at += step == LineStep::next ? 1 : -1;
@@ -62,7 +62,7 @@ addLineAtPlayhead(const AssDocument &document, const QStringList &selected, Micr
         }
     }
     const AssEvent line(std::move(fields));
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     events.append(line);
     placeMovedEvents(events, {events.size() - 1});
     return {.document = document.copyWith(std::nullopt, std::move(events)),

@@ -33,7 +33,7 @@ bool startsBefore(const AssEvent &a, const AssEvent &b)
 }
 
 // Ids are compared raw: this runs over every line of large documents.
-qsizetype indexOf(const QList<AssEvent> &events, const QString &id)
+qsizetype indexOf(const AssEventList &events, const QString &id)
 {
     const qsizetype size = id.size();
     const QChar *data = id.constData();
@@ -49,7 +49,7 @@ qsizetype indexOf(const QList<AssEvent> &events, const QString &id)
 
 // Most edits keep a line's start: the lines starting then are found by
 // bisection, and only a moved line costs the full scan.
-qsizetype indexOf(const QList<AssEvent> &events, const QString &id, AssTime startHint)
+qsizetype indexOf(const AssEventList &events, const QString &id, AssTime startHint)
 {
     auto it = std::lower_bound(
         events.cbegin(), events.cend(), startHint, [](const AssEvent &line, AssTime start) {
@@ -62,7 +62,7 @@ qsizetype indexOf(const QList<AssEvent> &events, const QString &id, AssTime star
     return indexOf(events, id);
 }
 
-AssDocument withEvents(const AssDocument &document, QList<AssEvent> events)
+AssDocument withEvents(const AssDocument &document, AssEventList events)
 {
     return document.copyWith(std::nullopt, std::move(events));
 }
@@ -95,7 +95,7 @@ EditResult addLine(const AssDocument &document, Microseconds playhead, const QSt
     fields.end = fields.start + 2000ms;
     fields.text = text;
     const AssEvent line(std::move(fields));
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     events.append(line);
     placeMovedEvents(events, {events.size() - 1});
     return {.document = withEvents(document, std::move(events)),
@@ -106,7 +106,7 @@ EditResult addLine(const AssDocument &document, Microseconds playhead, const QSt
 std::optional<EditResult> duplicateLines(const AssDocument &document, const QStringList &ids)
 {
     const IdLookup selected(ids);
-    QList<AssEvent> picked;
+    AssEventList picked;
     for (const AssEvent &line : document.events()) {
         if (selected.contains(line.id()))
             picked.append(line);
@@ -120,7 +120,7 @@ std::optional<EditResult> duplicateLines(const AssDocument &document, const QStr
         latest = std::max(latest, line.end());
     }
     const AssTime offset = latest - earliest;
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     QList<qsizetype> added;
     QStringList copies;
     for (const AssEvent &line : picked) {
@@ -141,7 +141,7 @@ splitAtPlayhead(const AssDocument &document, const QStringList &selected, Micros
 {
     if (selected.size() != 1)
         return std::nullopt;
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     const qsizetype at = indexOf(events, selected.first());
     if (at < 0)
         return std::nullopt;
@@ -157,7 +157,7 @@ splitAtPlayhead(const AssDocument &document, const QStringList &selected, Micros
         = splitTransitionTexts(document, line.copyWith({.text = secondWords}), *t).second;
     const AssEvent first = line.copyWith({.end = *t, .text = firstText});
     const AssEvent second = line.copyWith({.id = newEventId(), .start = *t, .text = secondText});
-    events[at] = first;
+    events.replace(at, first);
     events.insert(at + 1, second);
     return EditResult{.document = withEvents(document, std::move(events)),
                       .label = QStringLiteral("split"),
@@ -169,7 +169,7 @@ std::optional<EditResult> deleteLines(const AssDocument &document, const QString
     if (ids.isEmpty())
         return std::nullopt;
     const IdLookup selected(ids);
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     events.removeIf([&](const AssEvent &line) { return selected.contains(line.id()); });
     return EditResult{.document = withEvents(document, std::move(events)),
                       .label = QStringLiteral("delete"),
@@ -183,11 +183,11 @@ shiftLines(const AssDocument &document, const QStringList &ids, Microseconds del
     if (ids.isEmpty() || d == 0ms)
         return std::nullopt;
     const IdLookup selected(ids);
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < events.size(); ++i) {
         if (selected.contains(events[i].id())) {
-            events[i] = moved(events[i], d);
+            events.replace(i, moved(events[i], d));
             changed.append(i);
         }
     }
@@ -238,12 +238,12 @@ EdgeEdit setEdgeToPlayhead(const AssDocument &document,
 std::optional<EditResult>
 updateLine(const AssDocument &document, const QString &id, const AssEvent &event)
 {
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     const qsizetype at = indexOf(events, id, event.start());
     if (at < 0)
         return std::nullopt;
     const bool startChanged = events[at].start() != event.start();
-    events[at] = event;
+    events.replace(at, event);
     if (startChanged)
         placeMovedEvents(events, {at});
     return EditResult{.document = withEvents(document, std::move(events)),
@@ -258,7 +258,7 @@ std::optional<EditResult> updateLines(const AssDocument &document,
 {
     if (replacements.isEmpty())
         return std::nullopt;
-    const QList<AssEvent> &lines = document.events();
+    const AssEventList &lines = document.events();
     const IdLookup keys(replacements.keys());
     QList<std::pair<qsizetype, AssEvent>> at;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -274,7 +274,7 @@ std::optional<EditResult> replaceLinesAt(const AssDocument &document,
 {
     if (replacements.isEmpty())
         return std::nullopt;
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     QList<qsizetype> moved; // only lines whose start changed need placing
     QSet<QString> changedIds;
     for (const auto &[index, event] : replacements) {
@@ -282,7 +282,7 @@ std::optional<EditResult> replaceLinesAt(const AssDocument &document,
         changedIds.insert(event.id());
         if (events[index].start() != event.start())
             moved.append(index);
-        events[index] = event;
+        events.replace(index, event);
     }
     if (!moved.isEmpty())
         placeMovedEvents(events, moved);
@@ -303,7 +303,7 @@ replaceLines(const AssDocument &document,
         return std::nullopt;
     const IdLookup selected(ids);
     QList<std::pair<qsizetype, AssEvent>> replaced;
-    const QList<AssEvent> &lines = document.events();
+    const AssEventList &lines = document.events();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!selected.contains(lines[i].id()))
             continue;
@@ -315,7 +315,7 @@ replaceLines(const AssDocument &document,
 
 std::optional<EditResult> reorderLines(const AssDocument &document, int oldIndex, int newIndex)
 {
-    QList<AssEvent> events = document.events();
+    AssEventList events = document.events();
     if (oldIndex < 0 || oldIndex >= events.size() || newIndex < 0 || newIndex > events.size())
         return std::nullopt;
     const AssEvent line = events.takeAt(oldIndex);

@@ -43,10 +43,10 @@ setStyleOfLines(const AssDocument &document, const QStringList &ids, const QStri
     if (!styles.contains(name))
         styles.insert(AssStyle::defaultStyle(name));
     const IdLookup selected(ids);
-    QList<AssEvent> events = document.events();
-    for (AssEvent &line : events) {
-        if (selected.contains(line.id()))
-            line = line.copyWith({.style = name});
+    AssEventList events = document.events();
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (selected.contains(events[i].id()))
+            events.replace(i, events[i].copyWith({.style = name}));
     }
     return EditResult{.document = document.copyWith(styles, events),
                       .label = QStringLiteral("style:assign:") + name,

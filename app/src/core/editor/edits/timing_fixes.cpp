@@ -13,7 +13,7 @@ namespace kolvane::edits {
 namespace {
 
 // For each line, the index of the next non-comment line of its layer; -1 for none.
-QList<qsizetype> nextInLayer(const QList<AssEvent> &lines)
+QList<qsizetype> nextInLayer(const AssEventList &lines)
 {
     QList<qsizetype> next(lines.size(), -1);
     QHash<int, qsizetype> following;
@@ -33,7 +33,7 @@ moveEnds(const AssDocument &document,
          const QString &label,
          const std::function<std::optional<AssTime>(const AssEvent &, const AssEvent *)> &newEnd)
 {
-    const QList<AssEvent> &lines = document.events();
+    const AssEventList &lines = document.events();
     const QList<qsizetype> next = nextInLayer(lines);
     const IdLookup chosen(ids);
     QList<std::pair<qsizetype, AssEvent>> replaced;

@@ -3,6 +3,8 @@
 #include "core/ass/ass_transitions.h"
 #include "core/editor/edits/line_edits.h"
 
+#include <algorithm>
+
 namespace kolvane::edits {
 
 AssDocument refreshTransitions(const AssDocument &document,
@@ -16,16 +18,21 @@ AssDocument refreshTransitions(const AssDocument &document,
     // same script info and styles, was refreshed when that document was made.
     // Comparing handles reads no line, which keeps a one-line edit of a long
     // document from touching every line's memory.
-    const QList<AssEvent> *unchanged = nullptr;
+    const AssEventList *unchanged = nullptr;
     if (previous && changedStyles.isEmpty() && previous->infoPtr() == document.infoPtr()
         && previous->styles() == document.styles())
         unchanged = &previous->events();
     static const QString marker = QStringLiteral("{kolvane:tr");
     static const QString defaultStyle = QStringLiteral("Default");
-    const QList<AssEvent> &lines = document.events();
-    QList<AssEvent> events; // a copy only once a line changes
+    const AssEventList &lines = document.events();
+    AssEventList events; // a copy only once a line changes
     bool any = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (unchanged && i % AssEventList::kChunk == 0 && lines.sameChunkAt(i, *unchanged)
+            && i + AssEventList::kChunk <= std::min(lines.size(), unchanged->size())) {
+            i += AssEventList::kChunk - 1;
+            continue;
+        }
         const AssEvent &line = lines[i];
         if (unchanged && i < unchanged->size() && line.isSameObject((*unchanged)[i]))
             continue;
@@ -46,7 +53,7 @@ AssDocument refreshTransitions(const AssDocument &document,
             continue;
         if (!any)
             events = lines;
-        events[i] = line.copyWith({.text = std::move(text)});
+        events.replace(i, line.copyWith({.text = std::move(text)}));
         any = true;
     }
     return any ? document.copyWith(std::nullopt, std::move(events)) : document;

@@ -235,7 +235,7 @@ AssDocument AssParser::parse(QStringView text)
     auto info = std::make_shared<AssScriptInfo>(AssScriptInfo::ofFile());
     AssStyleMap styles;
     styles.insert(AssStyle::defaultStyle());
-    QList<AssEvent> events;
+    AssEventList events;
     QList<AssRawSection> rawSections;
     NamePool styleNames;
 

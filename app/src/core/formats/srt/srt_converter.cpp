@@ -85,7 +85,7 @@ AssDocument srtToAss(QStringView text, const QString &uiLanguage, SrtTags tags)
     normalized.replace(u'\r', u'\n');
 
     static const QRegularExpression blockSeparator(QStringLiteral("\\n[ \\t]*\\n"));
-    QList<AssEvent> events;
+    AssEventList events;
     for (QStringView block : QStringView(normalized).split(blockSeparator)) {
         if (auto event = readBlock(block, tags))
             events.append(std::move(*event));

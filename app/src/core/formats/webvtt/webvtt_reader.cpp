@@ -150,9 +150,9 @@ QString cueTextLines(LineWalker &walker)
     return text;
 }
 
-QList<AssEvent> readCues(LineWalker &walker)
+AssEventList readCues(LineWalker &walker)
 {
-    QList<AssEvent> events;
+    AssEventList events;
     while (true) {
         walker.skipEmpty();
         if (walker.atEnd())

@@ -4,6 +4,7 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/spelling/document_spelling.h"
 #include "core/spelling/spelling_service.h"
+#include "features/edit_dialog/spelling_highlighter.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
 #include "features/spelling/check_spelling_dialog.h"
 #include "features/subtitle_list/row_spelling_count.h"
@@ -46,6 +47,12 @@ protected:
     {
         spelling->waitForIdle();
         QCoreApplication::processEvents();
+    }
+    // The user stops typing long enough for the field to be checked.
+    void pause()
+    {
+        timers.advance(SpellingHighlighter::kTypingPause);
+        settle();
     }
     void openEditor(const QString &id)
     {
@@ -137,16 +144,39 @@ TEST_F(SpellingWidgetsTest, TypingMovesTheUnderlinesOfUntouchedWordsAtOnce)
     for (const char key : QByteArray("Oh wrold")) {
         QTest::keyClick(field(), key);
         EXPECT_EQ(underlined(), (QStringList{"Ths", "tset"})) << key;
-        settle();
+        pause();
     }
     EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tset"}));
     // Typing in the second block leaves the first one's underlines alone.
     QTest::keyClick(field(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(field(), 's');
     EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths"}));
-    settle();
+    pause();
     EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tsets"}));
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("Oh wrold- Ths is\na tsets"));
+}
+
+TEST_F(SpellingWidgetsTest, TypingIsCheckedOnceItPauses)
+{
+    openEditor("b");
+    auto *underlines = editDialog->findChild<SpellingHighlighter *>();
+    ASSERT_NE(underlines, nullptr);
+    int answers = 0;
+    QObject::connect(underlines, &SpellingHighlighter::checked, [&] { ++answers; });
+    QTest::keyClick(field(), Qt::Key_End);
+    for (const char key : QByteArray(" wrold")) {
+        QTest::keyClick(field(), key);
+        settle(); // an answer on its way would come now
+        timers.advance(SpellingHighlighter::kTypingPause - 10ms);
+        settle();
+    }
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(underlined(), QStringList{"tset"});
+
+    pause();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(underlined(), (QStringList{"tset", "wrold"}));
+    EXPECT_EQ(underlines->misspelt().last().start, field()->toPlainText().indexOf("wrold"));
 }
 
 TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)

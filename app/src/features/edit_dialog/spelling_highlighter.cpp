@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 #include "core/spelling/spelling_service.h"
+#include "core/timing/timers.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -10,9 +11,12 @@
 
 namespace kolvane {
 
-SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field, SpellingService &service)
+SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field,
+                                         SpellingService &service,
+                                         Timers &timers)
     : QSyntaxHighlighter(static_cast<QTextDocument *>(nullptr))
     , m_service(service)
+    , m_timers(timers)
 {
     QTextDocument *text = field.document();
     setParent(text);
@@ -25,6 +29,8 @@ SpellingHighlighter::SpellingHighlighter(QPlainTextEdit &field, SpellingService 
     connect(&service, &SpellingService::languageChanged, this, &SpellingHighlighter::recheck);
     ask();
 }
+
+SpellingHighlighter::~SpellingHighlighter() = default;
 
 std::optional<TextWord> SpellingHighlighter::wordAt(qsizetype position) const
 {
@@ -40,7 +46,7 @@ void SpellingHighlighter::recheck()
     ask();
 }
 
-void SpellingHighlighter::contentsChange()
+void SpellingHighlighter::contentsChange(int /*position*/, int /*removed*/, int added)
 {
     const QString text = document()->toPlainText();
     if (text == m_checked)
@@ -51,11 +57,17 @@ void SpellingHighlighter::contentsChange()
     // base class's redrawing of the edited blocks is all that changes.
     m_words = wordsAfterEdit(m_checked, text, m_words);
     m_checked = text;
-    ask();
+    // A key adds one character at most. Asking at each one would cost every
+    // keystroke a wake-up of the checker and the handling of its answer.
+    if (added <= 1)
+        m_pause = m_timers.singleShot(kTypingPause, [this] { ask(); });
+    else
+        ask();
 }
 
 void SpellingHighlighter::ask()
 {
+    m_pause.reset();
     m_service.checkText(m_checked, this, [this, text = m_checked](const QList<TextWord> &words) {
         answered(text, words);
     });

@@ -31,20 +31,23 @@ void showMenu(QPlainTextEdit &field,
     auto *menu = new QMenu(&field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("spelling-menu"));
+    SpellingService *spelling = &service;
+    SpellingHighlighter *underlines = &highlighter;
     for (const QString &s : suggestions.mid(0, kMaxSuggestions)) {
         QAction *action = menu->addAction(s);
         action->setObjectName(QStringLiteral("spelling-suggestion"));
         QPlainTextEdit *edit = &field;
-        QObject::connect(
-            action, &QAction::triggered, edit, [edit, word, s] { replaceWord(*edit, word, s); });
+        QObject::connect(action, &QAction::triggered, edit, [edit, underlines, word, s] {
+            replaceWord(*edit, word, s);
+            // A one-letter replacement would otherwise wait like typing.
+            underlines->recheck();
+        });
     }
     if (suggestions.isEmpty())
         menu->addAction(l10n.text("spellingNoSuggestions"))->setEnabled(false);
     menu->addSeparator();
     QAction *add = menu->addAction(l10n.text("spellingAddToDictionary"));
     add->setObjectName(QStringLiteral("spelling-add"));
-    SpellingService *spelling = &service;
-    SpellingHighlighter *underlines = &highlighter;
     QObject::connect(add, &QAction::triggered, underlines, [spelling, underlines, word] {
         spelling->addToDictionary(word.word);
         underlines->recheck();
@@ -67,10 +70,12 @@ void showMenu(QPlainTextEdit &field,
 
 } // namespace
 
-SpellingHighlighter *
-attachSpelling(QPlainTextEdit &field, SpellingService &service, const CurrentLocalizations &l10n)
+SpellingHighlighter *attachSpelling(QPlainTextEdit &field,
+                                    SpellingService &service,
+                                    Timers &timers,
+                                    const CurrentLocalizations &l10n)
 {
-    auto *highlighter = new SpellingHighlighter(field, service);
+    auto *highlighter = new SpellingHighlighter(field, service, timers);
     field.setContextMenuPolicy(Qt::CustomContextMenu);
     QPlainTextEdit *edit = &field;
     SpellingService *spelling = &service;

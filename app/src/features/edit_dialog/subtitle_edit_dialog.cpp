@@ -162,7 +162,7 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     connect(&m_hideTags, &HideTagsController::changed, this, &SubtitleEditDialog::followHideTags);
     showText(m_text.shown());
     if (m_services.spelling)
-        attachSpelling(*m_field, *m_services.spelling, m_services.l10n);
+        attachSpelling(*m_field, *m_services.spelling, m_editor.timers(), m_services.l10n);
     m_field->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "core/spelling/spelling_service.h"
 #include "features/edit_dialog/spelling_highlighter.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
+#include "features/edit_dialog/subtitle_text_field.h"
 #include "features/spelling/check_spelling_dialog.h"
 #include "features/subtitle_list/row_spelling_count.h"
 
@@ -14,8 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <QScrollBar>
 
 namespace kolvane::testing {
 namespace {
@@ -63,21 +63,17 @@ protected:
         ASSERT_NE(editDialog, nullptr);
         settle();
     }
-    [[nodiscard]] QPlainTextEdit *field() const
+    [[nodiscard]] SubtitleTextField *field() const
     {
-        return editDialog->findChild<QPlainTextEdit *>(QStringLiteral("edit-text"));
+        return editDialog->findChild<SubtitleTextField *>(QStringLiteral("edit-text"));
     }
     // The underlined ranges of the field, as the text they cover.
     [[nodiscard]] QStringList underlined() const
     {
         QStringList words;
-        for (QTextBlock block = field()->document()->firstBlock(); block.isValid();
-             block = block.next()) {
-            for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
-                if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                    words.append(block.text().mid(r.start, r.length));
-            }
-        }
+        const QString text = field()->toPlainText();
+        for (const TextWord &w : field()->drawnWords())
+            words.append(text.mid(w.start, w.length));
         return words;
     }
     QMenu *openMenuAt(int position)

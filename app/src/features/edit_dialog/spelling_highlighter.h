@@ -2,26 +2,26 @@
 
 #include "core/spelling/visible_words.h"
 
-#include <QSyntaxHighlighter>
+#include <QObject>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 
-class QPlainTextEdit;
-
 namespace kolvane {
 
 class CurrentLocalizations;
 class SpellingService;
+class SubtitleTextField;
 class TimerHandle;
 class Timers;
 
 // Underlines the misspelt words of the edit dialog's text field. Typed text
 // is checked in the background once the typing pauses; text set, pasted or
 // replaced as a whole is checked at once. Until the answer comes the words
-// the changes did not touch keep their underline at their new place.
-class SpellingHighlighter : public QSyntaxHighlighter
+// the changes did not touch keep their underline at their new place. The
+// field paints the underlines; this hands it the words.
+class SpellingHighlighter : public QObject
 {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
     // enough that its underline shows as soon as the user stops to look.
     static constexpr std::chrono::milliseconds kTypingPause{300};
 
-    SpellingHighlighter(QPlainTextEdit &field, SpellingService &service, Timers &timers);
+    SpellingHighlighter(SubtitleTextField &field, SpellingService &service, Timers &timers);
     ~SpellingHighlighter() override;
 
     // The misspelt words of the field's text as last checked, by field position.
@@ -42,27 +42,26 @@ public:
 signals:
     void checked();
 
-protected:
-    void highlightBlock(const QString &text) override;
-
 private:
     void contentsChange(int position, int removed, int added);
+    void typingPaused();
     void ask();
     void answered(const QString &text, const QList<TextWord> &words);
-    // Redraws only the blocks whose underlines differ between the two lists.
-    void redraw(const QList<TextWord> &before, const QList<TextWord> &after);
 
+    SubtitleTextField &m_field;
     SpellingService &m_service;
     Timers &m_timers;
-    // The check waiting for typing to pause.
+    // The check waiting for typing to pause: armed by the first key after a
+    // check and moved on when it fires early, rather than made anew at each key.
     std::unique_ptr<TimerHandle> m_pause;
+    std::chrono::microseconds m_typedAt{0};
     QString m_checked; // the field's text, which `m_words` stand in
     QList<TextWord> m_words;
 };
 
 // Underlines and a context menu with suggestions, "Add to dictionary" and
 // "Ignore in this document" for the field.
-SpellingHighlighter *attachSpelling(QPlainTextEdit &field,
+SpellingHighlighter *attachSpelling(SubtitleTextField &field,
                                     SpellingService &service,
                                     Timers &timers,
                                     const CurrentLocalizations &l10n);

@@ -1,6 +1,7 @@
 #include "core/l10n/current_localizations.h"
 #include "core/spelling/spelling_service.h"
 #include "features/edit_dialog/spelling_highlighter.h"
+#include "features/edit_dialog/subtitle_text_field.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -70,7 +71,7 @@ void showMenu(QPlainTextEdit &field,
 
 } // namespace
 
-SpellingHighlighter *attachSpelling(QPlainTextEdit &field,
+SpellingHighlighter *attachSpelling(SubtitleTextField &field,
                                     SpellingService &service,
                                     Timers &timers,
                                     const CurrentLocalizations &l10n)

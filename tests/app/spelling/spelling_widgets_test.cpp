@@ -76,6 +76,35 @@ protected:
             words.append(text.mid(w.start, w.length));
         return words;
     }
+    // Red pixels of the field's viewport across the text from `from` to
+    // `to` on one line: in the upper half of the line (through the letters)
+    // and from its middle down to just below it (under them).
+    struct Red
+    {
+        int through = 0;
+        int under = 0;
+    };
+    [[nodiscard]] Red redAt(int from, int to) const
+    {
+        const QImage shot = field()->viewport()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        QTextCursor cursor = field()->textCursor();
+        cursor.setPosition(from);
+        const QRect start = field()->cursorRect(cursor);
+        cursor.setPosition(to);
+        const QRect end = field()->cursorRect(cursor);
+        Red red;
+        for (int y = start.top(); y <= start.bottom() + 2; ++y) {
+            for (int x = std::min(start.left(), end.left()) + 1;
+                 x < std::max(start.left(), end.left());
+                 ++x) {
+                const QColor c = shot.pixelColor(QPoint(int(x * dpr), int(y * dpr)));
+                if (c.red() > 150 && c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                    ++(y < start.center().y() ? red.through : red.under);
+            }
+        }
+        return red;
+    }
     QMenu *openMenuAt(int position)
     {
         QTextCursor cursor = field()->textCursor();
@@ -122,6 +151,63 @@ TEST_F(SpellingWidgetsTest, TheTextFieldUnderlinesMisspeltWordsAndFollowsTyping)
     EXPECT_TRUE(underlined().isEmpty() || underlined() == QStringList{"tset"});
     settle();
     EXPECT_EQ(underlined(), QStringList{"tsets"});
+}
+
+TEST_F(SpellingWidgetsTest, TheFieldPaintsWavesUnderMisspeltWordsOnly)
+{
+    openEditor("a");
+    // A word too long for a line wraps; each piece is underlined. The last
+    // line reads right to left, and the text is one line too long to show.
+    const QString longWord = QStringLiteral("Zqxv").repeated(30);
+    const QString rtl
+        = QStringLiteral("\u05e9\u05dc\u05d5\u05dd tset good \u05e9\u05dc\u05d5\u05dd");
+    field()->setPlainText(QStringLiteral("Ths is\na good tset\nand one more\n") + longWord + u'\n'
+                          + rtl);
+    settle();
+    const QString text = field()->toPlainText();
+    // Between two letters in a right-to-left line: a word's edge there is
+    // also the edge of the run beside it, which the caret may stand at.
+    const auto range = [&](const QString &word, qsizetype after = 0) {
+        const int at = int(text.indexOf(word, after));
+        const int inset = after > 0 ? 1 : 0;
+        return std::pair{at + inset, at + int(word.size()) - inset};
+    };
+    const qsizetype inRtl = text.indexOf(rtl);
+    const auto [longFrom, longTo] = range(longWord);
+    ASSERT_TRUE(underlined().contains(longWord));
+    const struct
+    {
+        std::pair<int, int> range;
+        bool misspelt;
+    } cases[] = {
+        {range("Ths"), true},
+        {range("tset"), true},
+        {{longFrom, longFrom + 3}, true},
+        {{longTo - 3, longTo}, true}, // on the wrapped line
+        {range("is"), false},
+        {range("good"), false},
+    };
+    for (const auto &c : cases) {
+        const QString word = text.mid(c.range.first, c.range.second - c.range.first);
+        const Red red = redAt(c.range.first, c.range.second);
+        EXPECT_EQ(red.under > 0, c.misspelt) << word.toStdString();
+        EXPECT_EQ(red.through, 0) << word.toStdString();
+    }
+    const QList<QRectF> pieces = field()->underlineRects(
+        {.start = longFrom, .length = longTo - longFrom, .word = longWord});
+    ASSERT_GE(pieces.size(), 2);
+    EXPECT_LT(pieces[0].bottom(), pieces[1].top());
+
+    // Scrolling shows the last line, with its underlines.
+    QScrollBar *scroll = field()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    QCoreApplication::processEvents();
+    const auto [tsetFrom, tsetTo] = range("tset", inRtl);
+    const auto [goodFrom, goodTo] = range("good", inRtl);
+    EXPECT_GT(redAt(tsetFrom, tsetTo).under, 0);
+    EXPECT_EQ(redAt(tsetFrom, tsetTo).through, 0);
+    EXPECT_EQ(redAt(goodFrom, goodTo).under, 0);
 }
 
 TEST_F(SpellingWidgetsTest, TypingMovesTheUnderlinesOfUntouchedWordsAtOnce)

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_theme.h"
 
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -116,16 +118,24 @@ QList<QRectF> SubtitleTextField::underlineRects(const TextWord &word) const
         const int end = std::min(to, line.textStart() + line.textLength());
         if (end <= from)
             break;
-        // Right-to-left text runs from right to left.
-        const qreal a = box.left() + line.cursorToX(from);
-        const qreal b = box.left() + line.cursorToX(end);
+        // Where the glyphs of the word's letters stand: a position between a
+        // left-to-right and a right-to-left run is drawn at either run's
+        // edge, so the cursor's places would not tell.
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = std::numeric_limits<qreal>::lowest();
+        for (const QGlyphRun &run : line.glyphRuns(from, end - from)) {
+            left = std::min(left, box.left() + run.boundingRect().left());
+            right = std::max(right, box.left() + run.boundingRect().right());
+        }
         const qreal baseline = box.top() + line.y() + line.ascent();
         const qreal bottom = box.top() + line.y() + line.height();
         // Under the letters, and inside the line so the next one does not
         // cover it.
         const qreal top = std::max(baseline, std::min(baseline + below, bottom - height));
-        const qreal left = std::floor(std::min(a, b));
-        bands.append(QRectF(left, std::round(top), std::ceil(std::max(a, b)) - left, height));
+        if (left < right) {
+            left = std::floor(left);
+            bands.append(QRectF(left, std::round(top), std::ceil(right) - left, height));
+        }
         from = end;
     }
     return bands;

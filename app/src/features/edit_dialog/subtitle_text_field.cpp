@@ -18,10 +18,28 @@
 namespace kolvane {
 namespace {
 
-// The wave's amplitude grows with the text, so it reads at any font size.
-qreal waveAmplitude(const QFontMetricsF &metrics)
+// Where the letters from `from` to `end` stand on `line`, left and right.
+std::pair<qreal, qreal> letterSpan(const QTextLine &line, int from, int end)
 {
-    return std::max(1.0, std::round(metrics.height() / 14.0));
+    // A position between a left-to-right and a right-to-left run stands at
+    // either run's edge. Inside the word the positions run one way; where
+    // its edges continue them, they are the letters' own.
+    if (end - from >= 2) {
+        const qreal first = line.cursorToX(from);
+        const qreal second = line.cursorToX(from + 1);
+        const qreal beforeLast = line.cursorToX(end - 1);
+        const qreal last = line.cursorToX(end);
+        if ((first < second && beforeLast < last) || (first > second && beforeLast > last))
+            return {std::min(first, last), std::max(first, last)};
+    }
+    // Else where the letters' glyphs are, which takes longer.
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (const QGlyphRun &run : line.glyphRuns(from, end - from)) {
+        left = std::min(left, run.boundingRect().left());
+        right = std::max(right, run.boundingRect().right());
+    }
+    return {left, right};
 }
 
 // One period of the wave, `height` high.
@@ -94,9 +112,12 @@ bool SubtitleTextField::standsOnItsLetters(const TextWord &w) const
     return QStringView(text).mid(at, w.length) == QStringView(m_text).mid(w.start, w.length);
 }
 
-qreal SubtitleTextField::waveHeight() const
+SubtitleTextField::Wave SubtitleTextField::wave() const
 {
-    return 2 * waveAmplitude(QFontMetricsF(font())) + 2;
+    const QFontMetricsF metrics(font());
+    // It grows with the text, so it reads at any size.
+    const qreal amplitude = std::max(1.0, std::round(metrics.height() / 14.0));
+    return {amplitude, 2 * amplitude + 2, std::max(1.0, metrics.underlinePos())};
 }
 
 QList<QRectF> SubtitleTextField::underlineRects(const TextWord &word) const
@@ -104,10 +125,15 @@ QList<QRectF> SubtitleTextField::underlineRects(const TextWord &word) const
     const QTextBlock block = document()->findBlock(int(word.start));
     if (!block.isValid() || !block.isVisible() || !block.layout())
         return {};
-    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    return bands(word, block, blockBoundingGeometry(block).translated(contentOffset()), wave());
+}
+
+QList<QRectF> SubtitleTextField::bands(const TextWord &word,
+                                       const QTextBlock &block,
+                                       const QRectF &box,
+                                       const Wave &wave) const
+{
     const QTextLayout &layout = *block.layout();
-    const qreal height = waveHeight();
-    const qreal below = std::max(1.0, QFontMetricsF(font()).underlinePos());
     QList<QRectF> bands;
     int from = int(word.start - block.position());
     const int to = int(word.start + word.length - block.position());
@@ -118,23 +144,16 @@ QList<QRectF> SubtitleTextField::underlineRects(const TextWord &word) const
         const int end = std::min(to, line.textStart() + line.textLength());
         if (end <= from)
             break;
-        // Where the glyphs of the word's letters stand: a position between a
-        // left-to-right and a right-to-left run is drawn at either run's
-        // edge, so the cursor's places would not tell.
-        qreal left = std::numeric_limits<qreal>::max();
-        qreal right = std::numeric_limits<qreal>::lowest();
-        for (const QGlyphRun &run : line.glyphRuns(from, end - from)) {
-            left = std::min(left, box.left() + run.boundingRect().left());
-            right = std::max(right, box.left() + run.boundingRect().right());
-        }
+        const auto [left, right] = letterSpan(line, from, end);
         const qreal baseline = box.top() + line.y() + line.ascent();
         const qreal bottom = box.top() + line.y() + line.height();
         // Under the letters, and inside the line so the next one does not
         // cover it.
-        const qreal top = std::max(baseline, std::min(baseline + below, bottom - height));
+        const qreal top = std::max(baseline, std::min(baseline + wave.gap, bottom - wave.height));
         if (left < right) {
-            left = std::floor(left);
-            bands.append(QRectF(left, std::round(top), std::ceil(right) - left, height));
+            const qreal x = std::floor(box.left() + left);
+            bands.append(
+                QRectF(x, std::round(top), std::ceil(box.left() + right) - x, wave.height));
         }
         from = end;
     }
@@ -149,28 +168,31 @@ void SubtitleTextField::paintEvent(QPaintEvent *event)
     // Only the underlines in the repainted part: the caret's blinking
     // repaints a sliver of a line twice a second.
     std::optional<QPainter> painter;
+    const QRect area = event->rect();
+    const Wave shape = wave();
     for (const TextWord &w : m_words) {
         const QTextBlock block = document()->findBlock(int(w.start));
-        if (!block.isValid()
-            || !blockBoundingGeometry(block).translated(contentOffset()).intersects(event->rect())
-            || !standsOnItsLetters(w))
+        if (!block.isValid() || !block.isVisible() || !block.layout())
             continue;
-        for (const QRectF &band : underlineRects(w)) {
-            if (!band.intersects(event->rect()))
+        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+        if (!box.intersects(area) || !standsOnItsLetters(w))
+            continue;
+        for (const QRectF &band : bands(w, block, box, shape)) {
+            if (!band.intersects(area))
                 continue;
             if (!painter)
                 painter.emplace(viewport());
-            drawWave(*painter, band);
+            drawWave(*painter, band, shape);
         }
     }
 }
 
-void SubtitleTextField::drawWave(QPainter &painter, const QRectF &band)
+void SubtitleTextField::drawWave(QPainter &painter, const QRectF &band, const Wave &shape)
 {
     const qreal dpr = viewport()->devicePixelRatioF();
     if (m_tile.isNull() || m_tile.devicePixelRatio() != dpr
-        || m_tile.deviceIndependentSize().height() != band.height())
-        m_tile = waveTile(waveAmplitude(QFontMetricsF(font())), band.height(), dpr);
+        || m_tile.deviceIndependentSize().height() != shape.height)
+        m_tile = waveTile(shape.amplitude, shape.height, dpr);
     // Tiled from the band's own left edge, so a part repainted alone (under
     // the caret) matches what is around it.
     painter.drawTiledPixmap(band, m_tile, QPointF(0, 0));

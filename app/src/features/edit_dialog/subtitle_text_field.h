@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 class QPainter;
+class QTextBlock;
 
 namespace kolvane {
 
@@ -37,9 +38,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Wave
+    {
+        qreal amplitude = 1;
+        qreal height = 4;
+        qreal gap = 1; // between the baseline and the wave
+    };
+    [[nodiscard]] Wave wave() const;
+    [[nodiscard]] QList<QRectF>
+    bands(const TextWord &word, const QTextBlock &block, const QRectF &box, const Wave &wave) const;
     [[nodiscard]] bool standsOnItsLetters(const TextWord &word) const;
-    void drawWave(QPainter &painter, const QRectF &band);
-    [[nodiscard]] qreal waveHeight() const;
+    void drawWave(QPainter &painter, const QRectF &band, const Wave &shape);
 
     QList<TextWord> m_words;
     QString m_text;

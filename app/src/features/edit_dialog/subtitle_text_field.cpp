@@ -18,9 +18,35 @@
 namespace kolvane {
 namespace {
 
-// Where the letters from `from` to `end` stand on `line`, left and right.
-std::pair<qreal, qreal> letterSpan(const QTextLine &line, int from, int end)
+// Whether a block's text reads left to right all through, so that no
+// position stands between runs of the two directions.
+bool readsLeftToRight(const QTextBlock &block, QStringView text)
 {
+    if (block.textDirection() != Qt::LeftToRight)
+        return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        // Hebrew, the first script written right to left, starts there.
+        if (c.unicode() < 0x0590)
+            return false;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// Where the letters from `from` to `end` stand on `line`, left and right.
+std::pair<qreal, qreal> letterSpan(const QTextLine &line, int from, int end, bool leftToRight)
+{
+    // Each place asked for costs a look along the whole line.
+    if (leftToRight)
+        return {line.cursorToX(from), line.cursorToX(end)};
     // A position between a left-to-right and a right-to-left run stands at
     // either run's edge. Inside the word the positions run one way; where
     // its edges continue them, they are the letters' own.
@@ -93,23 +119,22 @@ QList<TextWord> SubtitleTextField::drawnWords() const
 {
     QList<TextWord> drawn;
     for (const TextWord &w : m_words) {
-        if (standsOnItsLetters(w))
+        const QTextBlock block = document()->findBlock(int(w.start));
+        if (block.isValid() && standsOnItsLetters(w, block.position(), block.text()))
             drawn.append(w);
     }
     return drawn;
 }
 
-bool SubtitleTextField::standsOnItsLetters(const TextWord &w) const
+bool SubtitleTextField::standsOnItsLetters(const TextWord &w,
+                                           qsizetype blockStart,
+                                           QStringView blockText) const
 {
-    const QTextBlock block = document()->findBlock(int(w.start));
-    if (!block.isValid())
-        return false;
-    const QString text = block.text();
-    const qsizetype at = w.start - block.position();
-    if (at < 0 || at + w.length > text.size())
+    const qsizetype at = w.start - blockStart;
+    if (at < 0 || at + w.length > blockText.size())
         return false;
     // Words may be handed over before the text they were found in is shown.
-    return QStringView(text).mid(at, w.length) == QStringView(m_text).mid(w.start, w.length);
+    return blockText.mid(at, w.length) == QStringView(m_text).mid(w.start, w.length);
 }
 
 SubtitleTextField::Wave SubtitleTextField::wave() const
@@ -125,13 +150,18 @@ QList<QRectF> SubtitleTextField::underlineRects(const TextWord &word) const
     const QTextBlock block = document()->findBlock(int(word.start));
     if (!block.isValid() || !block.isVisible() || !block.layout())
         return {};
-    return bands(word, block, blockBoundingGeometry(block).translated(contentOffset()), wave());
+    return bands(word,
+                 block,
+                 blockBoundingGeometry(block).translated(contentOffset()),
+                 wave(),
+                 readsLeftToRight(block, block.text()));
 }
 
 QList<QRectF> SubtitleTextField::bands(const TextWord &word,
                                        const QTextBlock &block,
                                        const QRectF &box,
-                                       const Wave &wave) const
+                                       const Wave &wave,
+                                       bool leftToRight) const
 {
     const QTextLayout &layout = *block.layout();
     QList<QRectF> bands;
@@ -144,7 +174,7 @@ QList<QRectF> SubtitleTextField::bands(const TextWord &word,
         const int end = std::min(to, line.textStart() + line.textLength());
         if (end <= from)
             break;
-        const auto [left, right] = letterSpan(line, from, end);
+        const auto [left, right] = letterSpan(line, from, end, leftToRight);
         const qreal baseline = box.top() + line.y() + line.ascent();
         const qreal bottom = box.top() + line.y() + line.height();
         // Under the letters, and inside the line so the next one does not
@@ -175,27 +205,31 @@ void SubtitleTextField::paintEvent(QPaintEvent *event)
         if (!block.isValid() || !block.isVisible() || !block.layout())
             continue;
         const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
-        if (!box.intersects(area) || !standsOnItsLetters(w))
+        if (!box.intersects(area))
             continue;
-        for (const QRectF &band : bands(w, block, box, shape)) {
+        const QString text = block.text();
+        if (!standsOnItsLetters(w, block.position(), text))
+            continue;
+        for (const QRectF &band : bands(w, block, box, shape, readsLeftToRight(block, text))) {
             if (!band.intersects(area))
                 continue;
-            if (!painter)
+            if (!painter) {
                 painter.emplace(viewport());
-            drawWave(*painter, band, shape);
+                prepareTile(shape);
+            }
+            // Tiled from the band's own left edge, so a part repainted alone
+            // (under the caret) matches what is around it.
+            painter->drawTiledPixmap(band, m_tile, QPointF(0, 0));
         }
     }
 }
 
-void SubtitleTextField::drawWave(QPainter &painter, const QRectF &band, const Wave &shape)
+void SubtitleTextField::prepareTile(const Wave &shape)
 {
     const qreal dpr = viewport()->devicePixelRatioF();
     if (m_tile.isNull() || m_tile.devicePixelRatio() != dpr
         || m_tile.deviceIndependentSize().height() != shape.height)
         m_tile = waveTile(shape.amplitude, shape.height, dpr);
-    // Tiled from the band's own left edge, so a part repainted alone (under
-    // the caret) matches what is around it.
-    painter.drawTiledPixmap(band, m_tile, QPointF(0, 0));
 }
 
 } // namespace kolvane

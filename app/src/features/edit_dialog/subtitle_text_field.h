@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
-class QPainter;
 class QTextBlock;
 
 namespace kolvane {
@@ -45,10 +44,15 @@ private:
         qreal gap = 1; // between the baseline and the wave
     };
     [[nodiscard]] Wave wave() const;
-    [[nodiscard]] QList<QRectF>
-    bands(const TextWord &word, const QTextBlock &block, const QRectF &box, const Wave &wave) const;
-    [[nodiscard]] bool standsOnItsLetters(const TextWord &word) const;
-    void drawWave(QPainter &painter, const QRectF &band, const Wave &shape);
+    // `leftToRight`: the block's text reads so all through.
+    [[nodiscard]] QList<QRectF> bands(const TextWord &word,
+                                      const QTextBlock &block,
+                                      const QRectF &box,
+                                      const Wave &wave,
+                                      bool leftToRight) const;
+    [[nodiscard]] bool
+    standsOnItsLetters(const TextWord &word, qsizetype blockStart, QStringView blockText) const;
+    void prepareTile(const Wave &shape);
 
     QList<TextWord> m_words;
     QString m_text;

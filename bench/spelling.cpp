@@ -3,9 +3,10 @@
 // re-checked, from the edit to its results (medians), (c) the UI thread's CPU
 // time of typing a phrase in the edit dialog word by word, with a pause after
 // each word (the worst case: every word is checked), divided by the
-// keystrokes, checking on against off. It counts the keys, the pauses' checks
-// being asked for and their answers redrawing the underlines; the checks
-// themselves run on the spelling pool and are left out. The keystrokes'
+// keystrokes, checking on against off (the same field, with no checker). It
+// counts the keys, the pauses' checks being asked for and their answers
+// redrawing the underlines; the checks themselves run on the spelling pool
+// and are left out. The keystrokes'
 // medians alone are printed too.
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"

@@ -28,6 +28,9 @@ bool readsLeftToRight(const QTextBlock &block, QStringView text)
         // Hebrew, the first script written right to left, starts there.
         if (c.unicode() < 0x0590)
             return false;
+        // Some scripts beyond the first plane are written right to left.
+        if (c.isSurrogate())
+            return true;
         switch (c.direction()) {
         case QChar::DirR:
         case QChar::DirAL:

@@ -198,6 +198,19 @@ TEST_F(SpellingWidgetsTest, TheFieldPaintsWavesUnderMisspeltWordsOnly)
     ASSERT_GE(pieces.size(), 2);
     EXPECT_LT(pieces[0].bottom(), pieces[1].top());
 
+    // The caret's blinking repaints a sliver across a word: the wave there
+    // matches the rest of it.
+    const QImage whole = field()->viewport()->grab().toImage();
+    const QRect sliver = pieces[1].toAlignedRect().adjusted(0, -8, 0, 2);
+    for (const int x : {5, 6, 7}) {
+        QImage redrawn = whole.copy();
+        field()->viewport()->render(
+            &redrawn,
+            sliver.topLeft() + QPoint(x, 0),
+            QRegion(QRect(sliver.topLeft() + QPoint(x, 0), QSize(3, sliver.height()))));
+        EXPECT_TRUE(redrawn == whole) << x;
+    }
+
     // Scrolling shows the last line, with its underlines.
     QScrollBar *scroll = field()->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);

@@ -194,25 +194,30 @@ int main(int argc, char **argv)
     }
     std::printf("full check of %d lines: %.1f ms (goal < 1000)\n", kLines, median(full));
     std::printf("one edited line re-checked: %.3f ms (goal < 2)\n", median(one));
-    // Off and on take turns, so a busy spell of the machine weighs on both.
+    // Off and on take turns, so a busy spell of the machine weighs on both;
+    // the figure is the median of the turns' ratios, which one preempted
+    // keystroke in a turn does not move.
     Typing off;
     Typing on;
-    for (int turn = 0; turn < 3; ++turn) {
+    std::vector<double> ratios;
+    for (int turn = 0; turn < 9; ++turn) {
+        double perKey[2] = {};
         for (const bool checking : {false, true}) {
             const Typing t = typingCpu(b, checking);
             Typing &all = checking ? on : off;
             all.keys.insert(all.keys.end(), t.keys.begin(), t.keys.end());
             all.total += t.total;
             all.keystrokes += t.keystrokes;
+            perKey[checking ? 1 : 0] = t.total / t.keystrokes;
         }
+        ratios.push_back(perKey[1] / perKey[0]);
     }
-    const double offPerKey = off.total / off.keystrokes;
-    const double onPerKey = on.total / on.keystrokes;
     std::printf("keystroke UI time, pauses and answers included: %.3f ms checking off, %.3f ms "
-                "on, ratio %.2f (goal <= 1.2)\n",
-                offPerKey,
-                onPerKey,
-                onPerKey / offPerKey);
+                "on; ratio, median of %zu turns: %.2f (goal <= 1.2)\n",
+                off.total / off.keystrokes,
+                on.total / on.keystrokes,
+                ratios.size(),
+                median(ratios));
     std::printf("keystroke alone, median: %.3f ms checking off, %.3f ms on\n",
                 median(off.keys),
                 median(on.keys));

@@ -1,9 +1,13 @@
 // Spell checking with the en_US dictionary: (a) a 20,000-line document
 // checked in the background from load to results, (b) one edited line of it
-// re-checked, from the edit to its results, (c) the UI thread's CPU time per
-// keystroke in the edit dialog with checking on against off, from the key to
-// the underlines of the check's answer (the checks run on the spelling pool,
-// which this figure leaves out). Medians.
+// re-checked, from the edit to its results (medians), (c) the UI thread's CPU
+// time of typing a phrase in the edit dialog word by word, with a pause after
+// each word (the worst case: every word is checked), divided by the
+// keystrokes, checking on against off (the same field, with no checker). It
+// counts the keys, the pauses' checks being asked for and their answers
+// redrawing the underlines; the checks themselves run on the spelling pool
+// and are left out. The keystrokes'
+// medians alone are printed too.
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/editor/editor_controller.h"
 #include "core/history/history_controller.h"
@@ -88,7 +92,14 @@ struct Bench
                              SpellingService::Folders{systemDictionaryFolders(), words.path()}};
 };
 
-std::vector<double> keystrokeCpu(Bench &b, bool checking)
+struct Typing
+{
+    std::vector<double> keys; // each keystroke's UI-thread CPU, ms
+    double total = 0;         // all of it, pauses and answers included, ms
+    int keystrokes = 0;
+};
+
+Typing typingCpu(Bench &b, bool checking)
 {
     QTemporaryDir dir;
     auto preferences = Preferences::openFile(dir.filePath(QStringLiteral("settings.ini")));
@@ -104,8 +115,8 @@ std::vector<double> keystrokeCpu(Bench &b, bool checking)
     auto *field = dialog.findChild<QPlainTextEdit *>(QStringLiteral("edit-text"));
     b.spelling.waitForIdle();
     QCoreApplication::processEvents();
-    // Each keystroke's answer is awaited in the event loop, as the program
-    // does: the thread sleeps meanwhile, and the pool keeps its thread (a
+    // Each pause's answer is awaited in the event loop, as the program does:
+    // the thread sleeps meanwhile, and the pool keeps its thread (a
     // waitForIdle() would join it, and the next check start a new one).
     int answers = 0;
     QEventLoop answered;
@@ -119,30 +130,39 @@ std::vector<double> keystrokeCpu(Bench &b, bool checking)
             answered.quit();
         });
     }
-    std::vector<double> samples;
+    Typing result;
     const QString typed = QStringLiteral("and then she sayd nothing more to anyone ");
     for (int round = 0; round < 3; ++round) {
-        for (const QChar c : typed) {
+        for (const QString &word : typed.split(u' ', Qt::SkipEmptyParts)) {
+            for (const QChar c : word + u' ') {
+                const double before = threadCpuMs();
+                QTest::keyClick(field, c.toLatin1());
+                QCoreApplication::processEvents();
+                const double key = threadCpuMs() - before;
+                result.keys.push_back(key);
+                result.total += key;
+                ++result.keystrokes;
+            }
+            // The user stops after each word, the worst case: every word is
+            // checked, and its answer and new underlines are UI work too.
             const int expected = answers + 1;
             tooLong.start();
             const double before = threadCpuMs();
-            QTest::keyClick(field, c.toLatin1());
-            QCoreApplication::processEvents();
-            // The check's answer and the new underlines are UI work too.
+            b.timers.advance(SpellingHighlighter::kTypingPause);
             if (checking) {
                 while (answers < expected) {
                     if (answered.exec() != 0) {
-                        std::printf("unexpected: no answer for a keystroke\n");
+                        std::printf("unexpected: no answer after a pause in typing\n");
                         std::exit(1);
                     }
                 }
             }
             QCoreApplication::processEvents();
-            samples.push_back(threadCpuMs() - before);
+            result.total += threadCpuMs() - before;
             tooLong.stop();
         }
     }
-    return samples;
+    return result;
 }
 
 } // namespace
@@ -174,21 +194,32 @@ int main(int argc, char **argv)
     }
     std::printf("full check of %d lines: %.1f ms (goal < 1000)\n", kLines, median(full));
     std::printf("one edited line re-checked: %.3f ms (goal < 2)\n", median(one));
-    // Off and on take turns, so a busy spell of the machine weighs on both.
-    std::vector<double> offSamples;
-    std::vector<double> onSamples;
-    for (int turn = 0; turn < 3; ++turn) {
+    // Off and on take turns, so a busy spell of the machine weighs on both;
+    // the figure is the median of the turns' ratios, which one preempted
+    // keystroke in a turn does not move.
+    Typing off;
+    Typing on;
+    std::vector<double> ratios;
+    for (int turn = 0; turn < 9; ++turn) {
+        double perKey[2] = {};
         for (const bool checking : {false, true}) {
-            const std::vector<double> samples = keystrokeCpu(b, checking);
-            (checking ? onSamples : offSamples)
-                .insert((checking ? onSamples : offSamples).end(), samples.begin(), samples.end());
+            const Typing t = typingCpu(b, checking);
+            Typing &all = checking ? on : off;
+            all.keys.insert(all.keys.end(), t.keys.begin(), t.keys.end());
+            all.total += t.total;
+            all.keystrokes += t.keystrokes;
+            perKey[checking ? 1 : 0] = t.total / t.keystrokes;
         }
+        ratios.push_back(perKey[1] / perKey[0]);
     }
-    const double off = median(offSamples);
-    const double on = median(onSamples);
-    std::printf("keystroke UI time: %.3f ms checking off, %.3f ms on, ratio %.2f (goal <= 1.2)\n",
-                off,
-                on,
-                on / off);
+    std::printf("keystroke UI time, pauses and answers included: %.3f ms checking off, %.3f ms "
+                "on; ratio, median of %zu turns: %.2f (goal <= 1.2)\n",
+                off.total / off.keystrokes,
+                on.total / on.keystrokes,
+                ratios.size(),
+                median(ratios));
+    std::printf("keystroke alone, median: %.3f ms checking off, %.3f ms on\n",
+                median(off.keys),
+                median(on.keys));
     return 0;
 }

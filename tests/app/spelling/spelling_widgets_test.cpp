@@ -4,7 +4,9 @@
 #include "core/edit_dialog/hide_tags_controller.h"
 #include "core/spelling/document_spelling.h"
 #include "core/spelling/spelling_service.h"
+#include "features/edit_dialog/spelling_highlighter.h"
 #include "features/edit_dialog/subtitle_edit_dialog.h"
+#include "features/edit_dialog/subtitle_text_field.h"
 #include "features/spelling/check_spelling_dialog.h"
 #include "features/subtitle_list/row_spelling_count.h"
 
@@ -13,8 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <QScrollBar>
 
 namespace kolvane::testing {
 namespace {
@@ -47,6 +48,12 @@ protected:
         spelling->waitForIdle();
         QCoreApplication::processEvents();
     }
+    // The user stops typing long enough for the field to be checked.
+    void pause()
+    {
+        timers.advance(SpellingHighlighter::kTypingPause);
+        settle();
+    }
     void openEditor(const QString &id)
     {
         editDialog = showSubtitleEditDialog(
@@ -56,22 +63,47 @@ protected:
         ASSERT_NE(editDialog, nullptr);
         settle();
     }
-    [[nodiscard]] QPlainTextEdit *field() const
+    [[nodiscard]] SubtitleTextField *field() const
     {
-        return editDialog->findChild<QPlainTextEdit *>(QStringLiteral("edit-text"));
+        return editDialog->findChild<SubtitleTextField *>(QStringLiteral("edit-text"));
     }
     // The underlined ranges of the field, as the text they cover.
     [[nodiscard]] QStringList underlined() const
     {
         QStringList words;
-        for (QTextBlock block = field()->document()->firstBlock(); block.isValid();
-             block = block.next()) {
-            for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
-                if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                    words.append(block.text().mid(r.start, r.length));
+        const QString text = field()->toPlainText();
+        for (const TextWord &w : field()->drawnWords())
+            words.append(text.mid(w.start, w.length));
+        return words;
+    }
+    // Red pixels of the field's viewport across the text from `from` to
+    // `to` on one line: in the upper half of the line (through the letters)
+    // and from its middle down to just below it (under them).
+    struct Red
+    {
+        int through = 0;
+        int under = 0;
+    };
+    [[nodiscard]] Red redAt(int from, int to) const
+    {
+        const QImage shot = field()->viewport()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        QTextCursor cursor = field()->textCursor();
+        cursor.setPosition(from);
+        const QRect start = field()->cursorRect(cursor);
+        cursor.setPosition(to);
+        const QRect end = field()->cursorRect(cursor);
+        Red red;
+        for (int y = start.top(); y <= start.bottom() + 2; ++y) {
+            for (int x = std::min(start.left(), end.left()) + 1;
+                 x < std::max(start.left(), end.left());
+                 ++x) {
+                const QColor c = shot.pixelColor(QPoint(int(x * dpr), int(y * dpr)));
+                if (c.red() > 150 && c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                    ++(y < start.center().y() ? red.through : red.under);
             }
         }
-        return words;
+        return red;
     }
     QMenu *openMenuAt(int position)
     {
@@ -121,6 +153,76 @@ TEST_F(SpellingWidgetsTest, TheTextFieldUnderlinesMisspeltWordsAndFollowsTyping)
     EXPECT_EQ(underlined(), QStringList{"tsets"});
 }
 
+TEST_F(SpellingWidgetsTest, TheFieldPaintsWavesUnderMisspeltWordsOnly)
+{
+    openEditor("a");
+    // A word too long for a line wraps; each piece is underlined. The last
+    // line reads right to left, and the text is one line too long to show.
+    const QString longWord = QStringLiteral("Zqxv").repeated(30);
+    const QString rtl
+        = QStringLiteral("\u05e9\u05dc\u05d5\u05dd tset good \u05e9\u05dc\u05d5\u05dd");
+    field()->setPlainText(QStringLiteral("Ths is\na good tset\nand one more\n") + longWord + u'\n'
+                          + rtl);
+    settle();
+    const QString text = field()->toPlainText();
+    // Between two letters in a right-to-left line: a word's edge there is
+    // also the edge of the run beside it, which the caret may stand at.
+    const auto range = [&](const QString &word, qsizetype after = 0) {
+        const int at = int(text.indexOf(word, after));
+        const int inset = after > 0 ? 1 : 0;
+        return std::pair{at + inset, at + int(word.size()) - inset};
+    };
+    const qsizetype inRtl = text.indexOf(rtl);
+    const auto [longFrom, longTo] = range(longWord);
+    ASSERT_TRUE(underlined().contains(longWord));
+    const struct
+    {
+        std::pair<int, int> range;
+        bool misspelt;
+    } cases[] = {
+        {range("Ths"), true},
+        {range("tset"), true},
+        {{longFrom, longFrom + 3}, true},
+        {{longTo - 3, longTo}, true}, // on the wrapped line
+        {range("is"), false},
+        {range("good"), false},
+    };
+    for (const auto &c : cases) {
+        const QString word = text.mid(c.range.first, c.range.second - c.range.first);
+        const Red red = redAt(c.range.first, c.range.second);
+        EXPECT_EQ(red.under > 0, c.misspelt) << word.toStdString();
+        EXPECT_EQ(red.through, 0) << word.toStdString();
+    }
+    const QList<QRectF> pieces = field()->underlineRects(
+        {.start = longFrom, .length = longTo - longFrom, .word = longWord});
+    ASSERT_GE(pieces.size(), 2);
+    EXPECT_LT(pieces[0].bottom(), pieces[1].top());
+
+    // The caret's blinking repaints a sliver across a word: the wave there
+    // matches the rest of it.
+    const QImage whole = field()->viewport()->grab().toImage();
+    const QRect sliver = pieces[1].toAlignedRect().adjusted(0, -8, 0, 2);
+    for (const int x : {5, 6, 7}) {
+        QImage redrawn = whole.copy();
+        field()->viewport()->render(
+            &redrawn,
+            sliver.topLeft() + QPoint(x, 0),
+            QRegion(QRect(sliver.topLeft() + QPoint(x, 0), QSize(3, sliver.height()))));
+        EXPECT_TRUE(redrawn == whole) << x;
+    }
+
+    // Scrolling shows the last line, with its underlines.
+    QScrollBar *scroll = field()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    QCoreApplication::processEvents();
+    const auto [tsetFrom, tsetTo] = range("tset", inRtl);
+    const auto [goodFrom, goodTo] = range("good", inRtl);
+    EXPECT_GT(redAt(tsetFrom, tsetTo).under, 0);
+    EXPECT_EQ(redAt(tsetFrom, tsetTo).through, 0);
+    EXPECT_EQ(redAt(goodFrom, goodTo).under, 0);
+}
+
 TEST_F(SpellingWidgetsTest, TypingMovesTheUnderlinesOfUntouchedWordsAtOnce)
 {
     openEditor("a");
@@ -137,16 +239,39 @@ TEST_F(SpellingWidgetsTest, TypingMovesTheUnderlinesOfUntouchedWordsAtOnce)
     for (const char key : QByteArray("Oh wrold")) {
         QTest::keyClick(field(), key);
         EXPECT_EQ(underlined(), (QStringList{"Ths", "tset"})) << key;
-        settle();
+        pause();
     }
     EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tset"}));
     // Typing in the second block leaves the first one's underlines alone.
     QTest::keyClick(field(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(field(), 's');
     EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths"}));
-    settle();
+    pause();
     EXPECT_EQ(underlined(), (QStringList{"wrold", "Ths", "tsets"}));
     EXPECT_EQ(field()->toPlainText(), QStringLiteral("Oh wrold- Ths is\na tsets"));
+}
+
+TEST_F(SpellingWidgetsTest, TypingIsCheckedOnceItPauses)
+{
+    openEditor("b");
+    auto *underlines = editDialog->findChild<SpellingHighlighter *>();
+    ASSERT_NE(underlines, nullptr);
+    int answers = 0;
+    QObject::connect(underlines, &SpellingHighlighter::checked, [&] { ++answers; });
+    QTest::keyClick(field(), Qt::Key_End);
+    for (const char key : QByteArray(" wrold")) {
+        QTest::keyClick(field(), key);
+        settle(); // an answer on its way would come now
+        timers.advance(SpellingHighlighter::kTypingPause - 10ms);
+        settle();
+    }
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(underlined(), QStringList{"tset"});
+
+    pause();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(underlined(), (QStringList{"tset", "wrold"}));
+    EXPECT_EQ(underlines->misspelt().last().start, field()->toPlainText().indexOf("wrold"));
 }
 
 TEST_F(SpellingWidgetsTest, ContextMenuSuggestsReplacesAndIgnoresInTheDocument)

@@ -1,6 +1,7 @@
 #include "core/l10n/current_localizations.h"
 #include "core/spelling/spelling_service.h"
 #include "features/edit_dialog/spelling_highlighter.h"
+#include "features/edit_dialog/subtitle_text_field.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -31,20 +32,23 @@ void showMenu(QPlainTextEdit &field,
     auto *menu = new QMenu(&field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("spelling-menu"));
+    SpellingService *spelling = &service;
+    SpellingHighlighter *underlines = &highlighter;
     for (const QString &s : suggestions.mid(0, kMaxSuggestions)) {
         QAction *action = menu->addAction(s);
         action->setObjectName(QStringLiteral("spelling-suggestion"));
         QPlainTextEdit *edit = &field;
-        QObject::connect(
-            action, &QAction::triggered, edit, [edit, word, s] { replaceWord(*edit, word, s); });
+        QObject::connect(action, &QAction::triggered, edit, [edit, underlines, word, s] {
+            replaceWord(*edit, word, s);
+            // A one-letter replacement would otherwise wait like typing.
+            underlines->recheck();
+        });
     }
     if (suggestions.isEmpty())
         menu->addAction(l10n.text("spellingNoSuggestions"))->setEnabled(false);
     menu->addSeparator();
     QAction *add = menu->addAction(l10n.text("spellingAddToDictionary"));
     add->setObjectName(QStringLiteral("spelling-add"));
-    SpellingService *spelling = &service;
-    SpellingHighlighter *underlines = &highlighter;
     QObject::connect(add, &QAction::triggered, underlines, [spelling, underlines, word] {
         spelling->addToDictionary(word.word);
         underlines->recheck();
@@ -67,10 +71,12 @@ void showMenu(QPlainTextEdit &field,
 
 } // namespace
 
-SpellingHighlighter *
-attachSpelling(QPlainTextEdit &field, SpellingService &service, const CurrentLocalizations &l10n)
+SpellingHighlighter *attachSpelling(SubtitleTextField &field,
+                                    SpellingService &service,
+                                    Timers &timers,
+                                    const CurrentLocalizations &l10n)
 {
-    auto *highlighter = new SpellingHighlighter(field, service);
+    auto *highlighter = new SpellingHighlighter(field, service, timers);
     field.setContextMenuPolicy(Qt::CustomContextMenu);
     QPlainTextEdit *edit = &field;
     SpellingService *spelling = &service;

@@ -11,6 +11,7 @@
 #include "core/l10n/current_localizations.h"
 #include "core/preview/line_preview_document.h"
 #include "features/edit_dialog/spelling_highlighter.h"
+#include "features/edit_dialog/subtitle_text_field.h"
 #include "features/preview/libass_line_preview.h"
 #include "features/edit_dialog/reading_speed_label.h"
 
@@ -162,7 +163,7 @@ SubtitleEditDialog::SubtitleEditDialog(EditDialogServices services, AssEvent lin
     connect(&m_hideTags, &HideTagsController::changed, this, &SubtitleEditDialog::followHideTags);
     showText(m_text.shown());
     if (m_services.spelling)
-        attachSpelling(*m_field, *m_services.spelling, m_services.l10n);
+        attachSpelling(*m_field, *m_services.spelling, m_editor.timers(), m_services.l10n);
     m_field->setFocus();
 }
 
@@ -242,7 +243,7 @@ QWidget *SubtitleEditDialog::buildToolbar()
 
 QWidget *SubtitleEditDialog::buildText()
 {
-    m_field = new QPlainTextEdit;
+    m_field = new SubtitleTextField;
     m_field->setObjectName(QStringLiteral("edit-text"));
     m_field->setAccessibleName(m_services.l10n.text("subtitleTextHint"));
     m_field->setPlaceholderText(m_services.l10n.text("subtitleTextHint"));

@@ -27,6 +27,7 @@ class HideTagsController;
 class LibassLinePreview;
 class SpellingService;
 class SubtitleEngine;
+class SubtitleTextField;
 class Timers;
 
 // What the edit dialog works with.
@@ -104,7 +105,7 @@ private:
     QLabel *m_timeError = nullptr;
     QPushButton *m_save = nullptr;
     QToolButton *m_hideSwitch = nullptr;
-    QPlainTextEdit *m_field = nullptr;
+    SubtitleTextField *m_field = nullptr;
     LibassLinePreview *m_preview = nullptr;
     QWidget *m_missingGlyphsSlot = nullptr;
 };

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace kolvane::testing {
@@ -242,6 +244,31 @@ TEST_F(SubtitleEditDialogTest, LongToolNamesWrapInsideTheDialog)
             EXPECT_GE(button->width(), button->sizeHint().width()) << tag;
         }
         delete dialog.data();
+    }
+}
+
+// The text reads in its own direction whatever the interface's: Arabic from
+// the right edge, English from the left; an empty field from the
+// interface's side.
+TEST_F(SubtitleEditDialogTest, TheTextStartsAtItsOwnSide)
+{
+    open(QStringLiteral("b"));
+    const auto startsAtRight = [&](const QString &text) {
+        field()->setPlainText(text);
+        field()->viewport()->grab(); // lays the lines out
+        const QTextBlock block = field()->document()->firstBlock();
+        EXPECT_TRUE(block.layout() && block.layout()->lineCount() == 1);
+        const QTextLine line = block.layout()->lineAt(0);
+        EXPECT_GT(line.width() - line.naturalTextWidth(), 50) << "a short line";
+        const QRectF box = text.isEmpty() ? field()->cursorRect() : line.naturalTextRect();
+        return box.center().x() > field()->viewport()->width() / 2;
+    };
+    for (const Qt::LayoutDirection ui : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        dialog->setLayoutDirection(ui);
+        EXPECT_FALSE(startsAtRight(QStringLiteral("Hello there"))) << ui;
+        EXPECT_TRUE(startsAtRight(QStringLiteral("مرحبا بالعالم"))) << ui;
+        EXPECT_TRUE(startsAtRight(QStringLiteral("{\\i1}\\Nשלום{\\i0} world"))) << ui;
+        EXPECT_EQ(startsAtRight(QString()), ui == Qt::RightToLeft) << ui;
     }
 }
 

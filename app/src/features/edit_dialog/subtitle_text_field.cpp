@@ -2,11 +2,13 @@
 
 #include "common/theme/app_theme.h"
 
+#include <QEvent>
 #include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -42,6 +44,37 @@ bool readsLeftToRight(const QTextBlock &block, QStringView text)
             return false;
         }
     });
+}
+
+// Whether the first letter of a subtitle's text, override blocks and the
+// \N, \n and \h escapes aside, is one of a right-to-left script.
+bool startsRightToLeft(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'{') {
+            const qsizetype close = text.indexOf(u'}', i);
+            if (close < 0)
+                return false;
+            i = close;
+            continue;
+        }
+        if (c == u'\\' && i + 1 < text.size()
+            && (text[i + 1] == u'N' || text[i + 1] == u'n' || text[i + 1] == u'h')) {
+            ++i;
+            continue;
+        }
+        switch (c.direction()) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 // Where the letters from `from` to `end` stand on `line`, left and right.
@@ -94,7 +127,38 @@ QPixmap waveTile(qreal amplitude, qreal height, qreal dpr)
 
 SubtitleTextField::SubtitleTextField(QWidget *parent)
     : QPlainTextEdit(parent)
-{}
+{
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { followTextDirection(); });
+    followTextDirection();
+}
+
+void SubtitleTextField::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The base class hands the text the interface's direction again.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followTextDirection();
+}
+
+void SubtitleTextField::followTextDirection()
+{
+    // The text reads in its own direction, whatever the interface's: an
+    // Arabic line starts at the right also in an English interface, an
+    // English one at the left also in an Arabic one. The first letter
+    // decides, as for a paragraph, the tags' letters aside; an empty field
+    // follows the interface.
+    const bool rightToLeft = document()->characterCount() <= 1
+                                 ? isRightToLeft()
+                                 : startsRightToLeft(document()->firstBlock().text());
+    QTextOption option = document()->defaultTextOption();
+    const Qt::Alignment alignment = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    if (option.alignment() == alignment && option.textDirection() == direction)
+        return;
+    option.setAlignment(alignment);
+    option.setTextDirection(direction);
+    document()->setDefaultTextOption(option);
+}
 
 void SubtitleTextField::followEdit(QList<TextWord> words, QString text)
 {

@@ -35,8 +35,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void followTextDirection();
+
     struct Wave
     {
         qreal amplitude = 1;

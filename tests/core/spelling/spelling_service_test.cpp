@@ -59,6 +59,20 @@ TEST(SpellChecker, SkipsTagsDrawingsIgnoredWordsAndForeignUnspacedScripts)
     EXPECT_EQ(misspelt(*english, line, {"Zorg"}), QStringList{"wrld"});
 }
 
+// Words in another script than the dictionary's are not its to judge: the
+// English names in an Arabic line, a Russian word in an English one.
+TEST(SpellChecker, LeavesWordsOfOtherScriptsAlone)
+{
+    const auto english = checkerFor("en_US");
+    const auto russian = checkerFor("ru_RU");
+    const auto arabic = checkerFor("ar");
+    ASSERT_TRUE(english && russian && arabic) << "the hunspell-en-us, -ru and -ar packages are needed";
+    EXPECT_EQ(misspelt(*english, u"Ths Привет карова tset"_qs), (QStringList{"Ths", "tset"}));
+    EXPECT_EQ(misspelt(*russian, u"Превет Zorg wrold мир"_qs), QStringList{u"Превет"_qs});
+    EXPECT_EQ(misspelt(*arabic, u"ذهبت إلى المدرسه مع iPhone ثم Marcus"_qs),
+              QStringList{u"المدرسه"_qs});
+}
+
 // The sample a new user sees first has nothing marked in it.
 TEST(SpellingProblems, TheDemoDocumentHasNone)
 {

@@ -2,6 +2,7 @@
 
 #include "core/spelling/visible_words.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <hunspell.hxx>
@@ -35,6 +36,47 @@ QString encodingName(Hunspell &hunspell)
     return name.isEmpty() ? QStringLiteral("ISO-8859-1") : name;
 }
 
+// The first script of a word's letters; Common when it has none.
+QChar::Script scriptOfWord(QStringView word)
+{
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t c = word[i].unicode();
+        if (word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(word[i], word[i + 1]);
+            ++i;
+        }
+        const QChar::Script script = QChar::script(c);
+        if (script > QChar::Script_Common)
+            return script;
+    }
+    return QChar::Script_Common;
+}
+
+// The scripts a dictionary is written in, read from the letters its TRY line
+// lists for suggestions; none when it has no such line.
+QSet<QChar::Script> scriptsOf(const QString &affPath, const QString &encoding)
+{
+    QFile file(affPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.size() < 5 || !line.startsWith("TRY") || (line[3] != ' ' && line[3] != '\t'))
+            continue;
+        QStringDecoder decode(encoding.toLatin1().constData());
+        const QByteArray letters = line.mid(4).trimmed();
+        const QString text = decode.isValid() ? decode.decode(letters) : QString::fromLatin1(letters);
+        QSet<QChar::Script> scripts;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar::Script script = scriptOfWord(QStringView(text).mid(i, 1));
+            if (script > QChar::Script_Common)
+                scripts.insert(script);
+        }
+        return scripts;
+    }
+    return {};
+}
+
 } // namespace
 
 std::shared_ptr<SpellChecker> SpellChecker::load(const SpellingDictionary &dictionary,
@@ -48,6 +90,7 @@ std::shared_ptr<SpellChecker> SpellChecker::load(const SpellingDictionary &dicti
                                                dictionary.dicPath.toLocal8Bit().constData());
     std::shared_ptr<SpellChecker> checker(
         new SpellChecker(std::move(hunspell), dictionary.language));
+    checker->m_scripts = scriptsOf(dictionary.affPath, encodingName(*checker->m_hunspell));
     for (const QString &word : userWords)
         checker->add(word);
     return checker;
@@ -79,6 +122,13 @@ bool SpellChecker::isCorrect(const QString &word) const
 {
     if (!m_unspacedLanguage && isUnspacedScript(word))
         return true;
+    // A word in another script than the dictionary's (a name in Latin
+    // letters in an Arabic line) is not this dictionary's to judge.
+    if (!m_scripts.isEmpty()) {
+        const QChar::Script script = scriptOfWord(word);
+        if (script > QChar::Script_Common && !m_scripts.contains(script))
+            return true;
+    }
     const QString plain = normalised(word);
     const std::lock_guard lock(m_lock);
     const auto known = m_known.constFind(plain);

@@ -2,7 +2,9 @@
 
 #include "core/spelling/spelling_dictionaries.h"
 
+#include <QChar>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
@@ -28,7 +30,8 @@ public:
 
     [[nodiscard]] const QString &language() const { return m_language; }
     // Words of a script only a dictionary of it can split count as right
-    // (see isUnspacedScript) unless this is such a dictionary.
+    // (see isUnspacedScript) unless this is such a dictionary; so do words
+    // in a script the dictionary's letters do not belong to.
     [[nodiscard]] bool isCorrect(const QString &word) const;
     [[nodiscard]] QStringList suggest(const QString &word) const;
     // Known from now on (the caller keeps the user's list on disk).
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<Hunspell> m_hunspell;
     QString m_language;
     bool m_unspacedLanguage = false;
+    QSet<QChar::Script> m_scripts; // the dictionary's; empty: it did not say
     mutable QStringEncoder m_encoder;
     mutable QStringDecoder m_decoder;
     mutable QHash<QString, bool> m_known;

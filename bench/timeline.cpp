@@ -128,7 +128,8 @@ int main(int argc, char **argv)
     QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
 
     const Microseconds twoHours = 2h;
-    w.setEvents(makeLines(twoHours));
+    AssEventList lines = makeLines(twoHours);
+    w.setEvents(lines);
     w.setLength(twoHours + 5s);
     w.render(&image); // first paint builds the layers
     const double reference = referenceBlitMs(image);
@@ -159,5 +160,28 @@ int main(int argc, char **argv)
                 "selection change at the fit (redraw)",
                 percentile(ms, 0.5),
                 *std::max_element(ms.begin(), ms.end()));
+
+    // A document edit reaching the timeline, at 80 px/s: one line's text
+    // (what typing does), then one line's end (what a drag does).
+    w.setPxPerSecond(80);
+    w.render(&image);
+    for (const bool timing : {false, true}) {
+        ms.clear();
+        for (int i = 0; i < 60; ++i) {
+            const qsizetype at = kLines / 2 + i % 10;
+            const AssEvent &line = lines[at];
+            lines.replace(at,
+                          timing ? line.copyWith({.end = line.end() + AssTime(i % 2 ? -100 : 100)})
+                                 : line.copyWith({.text = QStringLiteral("Edit %1").arg(i)}));
+            timer.start();
+            w.setEvents(lines);
+            w.render(&image);
+            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("%-34s median %.3f ms  max %.3f ms\n",
+                    timing ? "one line's end moved (redraw)" : "one line's text edited (redraw)",
+                    percentile(ms, 0.5),
+                    *std::max_element(ms.begin(), ms.end()));
+    }
     return 0;
 }

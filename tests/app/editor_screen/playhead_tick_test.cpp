@@ -69,6 +69,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));
         settle();
         ASSERT_TRUE(m_screen->layoutShown().wide);
+        // The fonts' coverage comes from background scans, and each new one
+        // renews every row's warning: not what the tests here watch for.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.fontsController().state().scanning; },
+                                    20'000));
+        settle();
     }
 
     // Every playhead pane shows `t`.

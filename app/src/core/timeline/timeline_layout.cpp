@@ -46,16 +46,15 @@ QString TimeWindow::toString() const
     return QStringLiteral("TimeWindow(%1, %2)").arg(start.count()).arg(end.count());
 }
 
-LaneLayout assignLanes(const AssEventList &events)
+namespace {
+
+template<typename Lines>
+LaneLayout lanesInOrder(const Lines &sorted)
 {
-    QList<AssEvent> sorted = events.toList();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const AssEvent &a, const AssEvent &b) {
-        return a.start() != b.start() ? a.start() < b.start() : a.end() < b.end();
-    });
     LaneLayout layout;
     layout.laneOf.reserve(sorted.size());
     QList<AssTime> laneEnds;
-    for (const AssEvent &line : std::as_const(sorted)) {
+    for (const AssEvent &line : sorted) {
         const auto free = std::find_if(
             laneEnds.begin(), laneEnds.end(), [&](AssTime end) { return end <= line.start(); });
         if (free != laneEnds.end()) {
@@ -68,6 +67,22 @@ LaneLayout assignLanes(const AssEventList &events)
     }
     layout.laneCount = int(laneEnds.size());
     return layout;
+}
+
+} // namespace
+
+LaneLayout assignLanes(const AssEventList &events)
+{
+    const auto byStartThenEnd = [](const AssEvent &a, const AssEvent &b) {
+        return a.start() != b.start() ? a.start() < b.start() : a.end() < b.end();
+    };
+    // A document's lines are in order of start already, nearly always of
+    // end too: then there is nothing to sort or copy.
+    if (std::is_sorted(events.cbegin(), events.cend(), byStartThenEnd))
+        return lanesInOrder(events);
+    QList<AssEvent> sorted = events.toList();
+    std::stable_sort(sorted.begin(), sorted.end(), byStartThenEnd);
+    return lanesInOrder(sorted);
 }
 
 Microseconds projectLength(const AssEventList &events, std::optional<Microseconds> videoDuration)

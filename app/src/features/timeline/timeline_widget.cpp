@@ -1,5 +1,6 @@
 #include "features/timeline/timeline_widget.h"
 
+#include "core/subtitle_list/line_list_diff.h"
 #include "core/timing/timers.h"
 #include "features/timeline/timeline_accessibility.h"
 
@@ -49,12 +50,28 @@ void TimelineWidget::setEvents(const AssEventList &events)
 {
     if (events.isSharedWith(m_events))
         return;
+    // An edit changes a few lines in place: only they are looked at. The
+    // index by id stands while every row keeps its line, the lanes while no
+    // line moved in time; anything else builds both again.
+    const LineListWindow changed = differingWindow(m_events, events);
+    bool sameRows = changed.oldEnd == changed.newEnd && !m_indexOf.isEmpty();
+    bool sameTimes = sameRows;
+    for (qsizetype i = changed.begin; sameRows && i < changed.newEnd; ++i) {
+        const AssEvent &before = m_events[i];
+        const AssEvent &after = events[i];
+        sameRows = before.id() == after.id();
+        sameTimes = sameTimes && sameRows && before.start() == after.start()
+                    && before.end() == after.end();
+    }
     m_events = events;
-    m_indexOf.clear();
-    m_indexOf.reserve(m_events.size());
-    for (qsizetype i = 0; i < m_events.size(); ++i)
-        m_indexOf.insert(m_events[i].id(), i);
-    m_lanes = assignLanes(m_events);
+    if (!sameRows) {
+        m_indexOf.clear();
+        m_indexOf.reserve(m_events.size());
+        for (qsizetype i = 0; i < m_events.size(); ++i)
+            m_indexOf.insert(m_events[i].id(), i);
+    }
+    if (!sameTimes)
+        m_lanes = assignLanes(m_events);
     syncGestureLine();
     rebuildBlocks();
     update();

@@ -2,6 +2,8 @@
 
 #include <QNativeGestureEvent>
 
+#include <functional>
+
 namespace kolvane::testing {
 namespace {
 
@@ -62,6 +64,39 @@ TEST_F(TimelineTest, WheelScrubsAndCtrlWheelZoomsExponentially)
     for (int i = 0; i < 40; ++i)
         wheel({0, -300}, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(zooms.last(), fitPxPerSecond(60s, kWidth)); // never beyond the fit
+}
+
+// After each edit the blocks stand where a timeline given the same lines
+// afresh draws them: the index and lanes kept across in-place edits are
+// right, and so are the ones built again.
+TEST_F(TimelineTest, BlocksAfterEachEditMatchAFreshTimeline)
+{
+    widget->setPlayhead(30s);
+    setLines({makeLine(29s, 31s, "a"), makeLine(30s, 32s, "b"), makeLine(31s, 33s, "c"),
+              makeLine(34s, 35s, "d")});
+    const auto retimed = [&](const char *id, Microseconds start, Microseconds end) {
+        return lineOf(QString::fromLatin1(id)).copyWith(
+            {.start = toAssTime(start), .end = toAssTime(end)});
+    };
+    const std::function<void()> edits[] = {
+        [&] { replace("b", lineOf("b").copyWith({.text = QStringLiteral("retyped")})); },
+        [&] { replace("c", retimed("c", 32100ms, 33s)); }, // frees a lane
+        [&] { replace("d", retimed("d", 29500ms, 34s)); }, // needs one more
+        [&] { setLines({events[1], events[0], events[2], events[3]}); }, // two rows swap
+        [&] { setLines({events[0], events[1], makeLine(30500ms, 31s, "e"), events[2]}); },
+        [&] { setLines({events[0], events[2]}); },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        edits[i]();
+        TimelineWidget fresh(timers, *l10n);
+        fresh.resize(widget->size());
+        fresh.setLength(widget->length());
+        fresh.setPlayhead(widget->playhead());
+        fresh.setEvents(AssEventList(events.toList())); // other list, same lines
+        for (const AssEvent &line : events)
+            EXPECT_EQ(widget->blockRect(line.id()), fresh.blockRect(line.id()))
+                << "edit " << i << ", line " << line.id().toStdString();
+    }
 }
 
 TEST_F(TimelineTest, TrackpadPinchZooms)

@@ -137,5 +137,36 @@ TEST(AssEventListTest, AnEditCopiesOnlyTheChunkItTouches)
     EXPECT_EQ(copy.ownedLines(), 0);
 }
 
+// Moving lines out of a list and into one touches no other holder's lines.
+TEST(AssEventListTest, MovingTheLinesOutAndInLeavesOtherHoldersWhole)
+{
+    AssEventList original;
+    for (int i = 0; i < 600; ++i)
+        original.append(numbered(i));
+    AssEventList edited = original;
+    edited.replace(300, numbered(-1)); // owns that chunk, shares the others
+
+    QList<AssEvent> taken = std::move(edited).toList();
+    EXPECT_TRUE(edited.isEmpty());
+    ASSERT_EQ(taken.size(), 600);
+    EXPECT_EQ(taken[300].id(), QStringLiteral("-1"));
+    EXPECT_EQ(original[300].id(), QStringLiteral("300"));
+    for (qsizetype i = 0; i < 600; ++i) {
+        if (i != 300) {
+            ASSERT_TRUE(taken[i].isSameObject(original[i])) << i;
+        }
+    }
+
+    const QList<AssEvent> alsoHeld = taken; // shared: copied, not emptied
+    const AssEventList fromShared(QList<AssEvent>{alsoHeld});
+    EXPECT_EQ(alsoHeld.size(), 600);
+    const AssEventList fromOwn(std::move(taken));
+    for (const AssEventList *list : {&fromShared, &fromOwn}) {
+        ASSERT_EQ(list->size(), 600);
+        for (qsizetype i = 0; i < 600; ++i)
+            ASSERT_TRUE((*list)[i].isSameObject(alsoHeld[i])) << i;
+    }
+}
+
 } // namespace
 } // namespace kolvane

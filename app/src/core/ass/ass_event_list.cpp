@@ -10,6 +10,18 @@ AssEventList::AssEventList(const QList<AssEvent> &events)
     m_size = events.size();
 }
 
+AssEventList::AssEventList(QList<AssEvent> &&events)
+{
+    if (!events.isDetached()) {
+        *this = AssEventList(std::as_const(events));
+        return;
+    }
+    m_chunks.reserve((events.size() + kChunk - 1) / kChunk);
+    for (AssEvent &e : events)
+        append(std::move(e));
+    events.clear();
+}
+
 AssEventList::AssEventList(std::initializer_list<AssEvent> events)
 {
     for (const AssEvent &e : events)
@@ -24,6 +36,17 @@ void AssEventList::append(const AssEvent &event)
         m_chunks.append(std::move(chunk));
     }
     m_chunks.last().append(event);
+    ++m_size;
+}
+
+void AssEventList::append(AssEvent &&event)
+{
+    if ((m_size & (kChunk - 1)) == 0) {
+        QList<AssEvent> chunk;
+        chunk.reserve(kChunk);
+        m_chunks.append(std::move(chunk));
+    }
+    m_chunks.last().append(std::move(event));
     ++m_size;
 }
 
@@ -137,7 +160,25 @@ qsizetype AssEventList::ownedLines() const
     return owned;
 }
 
-QList<AssEvent> AssEventList::toList() const
+QList<AssEvent> AssEventList::toList() &&
+{
+    QList<AssEvent> out;
+    out.reserve(m_size);
+    const bool ownTable = m_chunks.isDetached();
+    for (qsizetype c = 0; c < m_chunks.size(); ++c) {
+        const QList<AssEvent> &chunk = std::as_const(m_chunks)[c];
+        if (ownTable && chunk.isDetached()) {
+            for (AssEvent &e : m_chunks[c]) // neither the table nor the chunk is shared
+                out.append(std::move(e));
+        } else {
+            out.append(chunk);
+        }
+    }
+    *this = {};
+    return out;
+}
+
+QList<AssEvent> AssEventList::toList() const &
 {
     QList<AssEvent> out;
     out.reserve(m_size);

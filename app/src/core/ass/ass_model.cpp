@@ -367,9 +367,9 @@ void sortEventsByStart(AssEventList &events)
     // Files are nearly always in order already; checking is far cheaper.
     if (std::is_sorted(events.cbegin(), events.cend(), byStart))
         return;
-    QList<AssEvent> sorted = events.toList();
+    QList<AssEvent> sorted = std::move(events).toList();
     std::stable_sort(sorted.begin(), sorted.end(), byStart);
-    events = sorted;
+    events = std::move(sorted);
 }
 
 QString newEventId()

@@ -360,6 +360,8 @@ public:
     AssEventList() = default;
     // Implicit: a plain list of lines is a line list (one pass over it).
     AssEventList(const QList<AssEvent> &events);
+    // Moves the handles of a list nobody else holds, touching no count.
+    AssEventList(QList<AssEvent> &&events);
     AssEventList(std::initializer_list<AssEvent> events);
     template<typename It>
     AssEventList(It first, It last)
@@ -407,6 +409,7 @@ public:
     // Detaches only the chunk that holds line i.
     void replace(qsizetype i, AssEvent event) { writable(i) = std::move(event); }
     void append(const AssEvent &event);
+    void append(AssEvent &&event);
     void append(const AssEventList &events);
     void push_back(const AssEvent &event) { append(event); }
     void insert(qsizetype i, const AssEvent &event) { insert(i, 1, event); }
@@ -439,7 +442,9 @@ public:
     AssEventList &operator+=(const AssEventList &events) { return append(events), *this; }
 
     [[nodiscard]] AssEventList mid(qsizetype from, qsizetype n = -1) const;
-    [[nodiscard]] QList<AssEvent> toList() const;
+    [[nodiscard]] QList<AssEvent> toList() const &;
+    // Moves the handles out of the chunks only this list holds.
+    [[nodiscard]] QList<AssEvent> toList() &&;
 
     // The same chunks: a copy of the other list with no change since.
     [[nodiscard]] bool isSharedWith(const AssEventList &other) const

@@ -48,17 +48,19 @@ void placeMovedEvents(AssEventList &events, const QList<qsizetype> &moved)
         placeOne(events, moved.first());
         return;
     }
+    // The lines this list alone holds are moved out, the others copied once.
+    QList<AssEvent> all = std::move(events).toList();
     QList<AssEvent> rest;
     QList<AssEvent> movedLines;
-    rest.reserve(events.size() - moved.size());
+    rest.reserve(all.size() - moved.size());
     movedLines.reserve(moved.size());
     qsizetype next = 0;
-    for (qsizetype i = 0; i < events.size(); ++i) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
         if (next < moved.size() && moved[next] == i) {
-            movedLines.append(events[i]);
+            movedLines.append(std::move(all[i]));
             ++next;
         } else {
-            rest.append(events[i]);
+            rest.append(std::move(all[i]));
         }
     }
     std::stable_sort(movedLines.begin(), movedLines.end(), byStart);
@@ -66,7 +68,7 @@ void placeMovedEvents(AssEventList &events, const QList<qsizetype> &moved)
         // A reorder or a split left the list out of order: sort it all.
         rest.append(movedLines);
         std::stable_sort(rest.begin(), rest.end(), byStart);
-        events = rest;
+        events = std::move(rest);
         return;
     }
     QList<AssEvent> merged;
@@ -77,7 +79,7 @@ void placeMovedEvents(AssEventList &events, const QList<qsizetype> &moved)
                std::make_move_iterator(movedLines.end()),
                std::back_inserter(merged),
                byStart);
-    events = merged;
+    events = std::move(merged);
 }
 
 } // namespace kolvane

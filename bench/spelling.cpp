@@ -195,12 +195,12 @@ int main(int argc, char **argv)
     std::printf("full check of %d lines: %.1f ms (goal < 1000)\n", kLines, median(full));
     std::printf("one edited line re-checked: %.3f ms (goal < 2)\n", median(one));
     // Off and on take turns, so a busy spell of the machine weighs on both;
-    // the figure is the median of the turns' ratios, which one preempted
+    // the figure is the median of fifteen turns' ratios, which one preempted
     // keystroke in a turn does not move.
     Typing off;
     Typing on;
     std::vector<double> ratios;
-    for (int turn = 0; turn < 9; ++turn) {
+    for (int turn = 0; turn < 15; ++turn) {
         double perKey[2] = {};
         for (const bool checking : {false, true}) {
             const Typing t = typingCpu(b, checking);

@@ -35,7 +35,7 @@ AssEvent onlyEvent(const QString &eventsBody)
 {
     const AssDocument doc = AssParser::parse(QStringLiteral("[Events]\n") + eventsBody);
     EXPECT_EQ(doc.events().size(), 1);
-    return doc.events().value(0);
+    return doc.events().isEmpty() ? AssEvent() : doc.events().first();
 }
 
 TEST(AssParser, EmptyTextGivesTheFixedLayout)

@@ -183,7 +183,8 @@ TEST_F(History, RedoWhileANudgeWaitsKeepsTheNudge)
     timers.advance(1000ms); // the history's and the autosave's timers are due
     const AssDocument &present = *history.state().present.document;
     EXPECT_EQ(idsOf(present), QStringList{"a"});
-    EXPECT_EQ(present.events().value(0).start(), 1100ms);
+    ASSERT_FALSE(present.events().isEmpty());
+    EXPECT_EQ(present.events().first().start(), 1100ms);
     const std::optional<AssDocument> saved = backup.restore();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->events().size(), 1);
@@ -217,7 +218,9 @@ TEST_F(History, UndoAndRedoEndAnOpenGestureFirst)
     editor->redo();
     EXPECT_EQ(line("a").start(), 1800ms);
     timers.advance(1000ms);
-    EXPECT_EQ(history.state().present.document->events().value(0).start(), 1800ms);
+    const AssEventList &lines = history.state().present.document->events();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first().start(), 1800ms);
 }
 
 TEST_F(History, SnapshotsDoNotShareTheScriptInfo)

@@ -28,18 +28,7 @@ AssEventList::AssEventList(std::initializer_list<AssEvent> events)
         append(e);
 }
 
-void AssEventList::append(const AssEvent &event)
-{
-    if ((m_size & (kChunk - 1)) == 0) {
-        QList<AssEvent> chunk;
-        chunk.reserve(kChunk);
-        m_chunks.append(std::move(chunk));
-    }
-    m_chunks.last().append(event);
-    ++m_size;
-}
-
-void AssEventList::append(AssEvent &&event)
+void AssEventList::append(AssEvent event)
 {
     if ((m_size & (kChunk - 1)) == 0) {
         QList<AssEvent> chunk;
@@ -86,11 +75,11 @@ QList<AssEvent> cutTail(QList<QList<AssEvent>> &chunks, qsizetype &size, qsizety
 void AssEventList::insert(qsizetype i, qsizetype n, const AssEvent &event)
 {
     Q_ASSERT(i >= 0 && i <= m_size && n >= 0);
-    const QList<AssEvent> tail = cutTail(m_chunks, m_size, i);
+    QList<AssEvent> tail = cutTail(m_chunks, m_size, i);
     for (qsizetype k = 0; k < n; ++k)
         append(event);
-    for (const AssEvent &e : tail)
-        append(e);
+    for (AssEvent &e : tail)
+        append(std::move(e));
 }
 
 void AssEventList::remove(qsizetype i, qsizetype n)
@@ -98,9 +87,9 @@ void AssEventList::remove(qsizetype i, qsizetype n)
     Q_ASSERT(i >= 0 && n >= 0 && i + n <= m_size);
     if (n == 0)
         return;
-    const QList<AssEvent> tail = cutTail(m_chunks, m_size, i);
+    QList<AssEvent> tail = cutTail(m_chunks, m_size, i);
     for (qsizetype k = n; k < tail.size(); ++k)
-        append(tail.at(k));
+        append(std::move(tail[k]));
 }
 
 AssEvent AssEventList::takeAt(qsizetype i)

@@ -338,7 +338,6 @@ public:
         }
         friend bool operator==(const Iterator &a, const Iterator &b) { return a.m_at == b.m_at; }
         friend auto operator<=>(const Iterator &a, const Iterator &b) { return a.m_at <=> b.m_at; }
-        [[nodiscard]] qsizetype index() const { return m_at; }
 
     private:
         reference at(qsizetype i) const
@@ -372,7 +371,6 @@ public:
 
     [[nodiscard]] qsizetype size() const { return m_size; }
     [[nodiscard]] qsizetype count() const { return m_size; }
-    [[nodiscard]] qsizetype length() const { return m_size; }
     [[nodiscard]] bool isEmpty() const { return m_size == 0; }
     [[nodiscard]] bool empty() const { return m_size == 0; }
 
@@ -386,17 +384,11 @@ public:
     [[nodiscard]] const AssEvent &constFirst() const { return (*this)[0]; }
     [[nodiscard]] const AssEvent &last() const { return (*this)[m_size - 1]; }
     [[nodiscard]] const AssEvent &constLast() const { return (*this)[m_size - 1]; }
-    [[nodiscard]] AssEvent value(qsizetype i) const
-    {
-        return i >= 0 && i < m_size ? (*this)[i] : AssEvent();
-    }
 
     [[nodiscard]] const_iterator begin() const { return {this, 0}; }
     [[nodiscard]] const_iterator end() const { return {this, m_size}; }
     [[nodiscard]] const_iterator cbegin() const { return begin(); }
     [[nodiscard]] const_iterator cend() const { return end(); }
-    [[nodiscard]] const_iterator constBegin() const { return begin(); }
-    [[nodiscard]] const_iterator constEnd() const { return end(); }
     // Reading never copies a chunk, even through a list that is not const:
     // writing is asked for by name (replace(), the mutable iterators).
     [[nodiscard]] const_iterator begin() { return {this, 0}; }
@@ -408,15 +400,12 @@ public:
 
     // Detaches only the chunk that holds line i.
     void replace(qsizetype i, AssEvent event) { writable(i) = std::move(event); }
-    void append(const AssEvent &event);
-    void append(AssEvent &&event);
+    void append(AssEvent event);
     void append(const AssEventList &events);
-    void push_back(const AssEvent &event) { append(event); }
     void insert(qsizetype i, const AssEvent &event) { insert(i, 1, event); }
     void insert(qsizetype i, qsizetype n, const AssEvent &event);
     void removeAt(qsizetype i) { remove(i, 1); }
     void remove(qsizetype i, qsizetype n = 1);
-    void removeLast() { remove(m_size - 1, 1); }
     AssEvent takeAt(qsizetype i);
     void move(qsizetype from, qsizetype to);
     template<typename Pred>
@@ -437,9 +426,6 @@ public:
     void reserve(qsizetype) {}
     void resize(qsizetype n);
 
-    AssEventList &operator<<(const AssEvent &event) { return append(event), *this; }
-    AssEventList &operator+=(const AssEvent &event) { return append(event), *this; }
-    AssEventList &operator+=(const AssEventList &events) { return append(events), *this; }
 
     [[nodiscard]] AssEventList mid(qsizetype from, qsizetype n = -1) const;
     [[nodiscard]] QList<AssEvent> toList() const &;

@@ -146,10 +146,10 @@ LegacyTransitionRepair::Result LegacyTransitionRepair::run(const AssDocument &do
     result.events.reserve(document.events().size());
     for (const AssEvent &event : document.events()) {
         if (auto repaired = repair(event, document.styleOf(event), document.info())) {
-            result.events << *repaired;
+            result.events.append(std::move(*repaired));
             ++result.repaired;
         } else {
-            result.events << event;
+            result.events.append(event);
         }
     }
     return result;

@@ -267,17 +267,26 @@ void SubtitleTextField::paintEvent(QPaintEvent *event)
     std::optional<QPainter> painter;
     const QRect area = event->rect();
     const Wave shape = wave();
+    // The words come in text order: a block's text, place and direction are
+    // read once for all its words.
+    QTextBlock block;
+    QString text;
+    QRectF box;
+    bool leftToRight = true;
     for (const TextWord &w : m_words) {
-        const QTextBlock block = document()->findBlock(int(w.start));
-        if (!block.isValid() || !block.isVisible() || !block.layout())
+        if (!block.isValid() || !block.contains(int(w.start))) {
+            block = document()->findBlock(int(w.start));
+            if (!block.isValid())
+                continue;
+            text = block.text();
+            box = blockBoundingGeometry(block).translated(contentOffset());
+            leftToRight = readsLeftToRight(block, text);
+        }
+        if (!block.isVisible() || !block.layout() || !box.intersects(area))
             continue;
-        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
-        if (!box.intersects(area))
-            continue;
-        const QString text = block.text();
         if (!standsOnItsLetters(w, block.position(), text))
             continue;
-        for (const QRectF &band : bands(w, block, box, shape, readsLeftToRight(block, text))) {
+        for (const QRectF &band : bands(w, block, box, shape, leftToRight)) {
             if (!band.intersects(area))
                 continue;
             if (!painter) {
